@@ -1,0 +1,110 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <limits>
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T min, T max, T& out) {
+  T value{};
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value < min || value > max) return false;
+  out = value;
+  return true;
+}
+
+}  // namespace
+
+const char* CommandLine::Usage() {
+  return "usage: sticksiege [options]\n"
+         "       sticksiege save dump FILE     print the save file FILE as JSON\n"
+         "       sticksiege save check FILE    exit 0 if FILE holds a readable record, else 1\n"
+         "options:\n"
+         "  --headless           run without a window (tests, autoplay, benchmarks)\n"
+         "  --scene N            start in scene N (0 start-up, 1 home, 2..25 map levels 1..24)\n"
+         "  --frames F           headless: run F frames of 1/60 s, then exit (default 600)\n"
+         "  --seed S             seed of the random decisions (deterministic runs)\n"
+         "  --data-dir DIR       keep the save file in DIR instead of the user's data directory\n"
+         "  --screenshot FILE    headless: render the last frame to FILE (PNG)\n"
+         "  --autoplay           headless: a bot plays the level to its end and prints a JSON line\n"
+         "  --ads ok|slow|fail   how the simulated advertising network answers (default ok)\n"
+         "  --help               show this text\n";
+}
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
+  CommandLine cl;
+  if (!args.empty() && args[0] == "save") {
+    if (args.size() != 3 || (args[1] != "dump" && args[1] != "check")) {
+      error = "save needs: save dump FILE | save check FILE";
+      return std::nullopt;
+    }
+    cl.mode = args[1] == "dump" ? Mode::SAVE_DUMP : Mode::SAVE_CHECK;
+    cl.saveFile = args[2];
+    return cl;
+  }
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = "option " + a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--help" || a == "-h") {
+      cl.mode = Mode::HELP;
+    } else if (a == "--headless") {
+      cl.mode = Mode::HEADLESS;
+    } else if (a == "--autoplay") {
+      cl.autoplay = true;
+    } else if (a == "--scene") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseNumber(v, 0, 25, cl.scene)) {
+        error = "--scene wants a whole number from 0 to 25, not '" + v + "'";
+        return std::nullopt;
+      }
+    } else if (a == "--frames") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseNumber(v, 0LL, 1'000'000'000LL, cl.frames)) {
+        error = "--frames wants a whole number from 0 to 1000000000, not '" + v + "'";
+        return std::nullopt;
+      }
+      cl.framesGiven = true;
+    } else if (a == "--seed") {
+      if (!value(v)) return std::nullopt;
+      unsigned seed = 0;
+      if (!ParseNumber(v, 0u, std::numeric_limits<unsigned>::max(), seed)) {
+        error = "--seed wants a whole number from 0 to 4294967295, not '" + v + "'";
+        return std::nullopt;
+      }
+      cl.seed = seed;
+    } else if (a == "--data-dir") {
+      if (!value(cl.dataDir)) return std::nullopt;
+      if (cl.dataDir.empty()) {
+        error = "--data-dir wants a directory";
+        return std::nullopt;
+      }
+    } else if (a == "--screenshot") {
+      if (!value(cl.screenshot)) return std::nullopt;
+    } else if (a == "--ads") {
+      if (!value(cl.ads)) return std::nullopt;
+      if (cl.ads != "ok" && cl.ads != "slow" && cl.ads != "fail") {
+        error = "--ads wants ok, slow or fail, not '" + cl.ads + "'";
+        return std::nullopt;
+      }
+    } else {
+      error = "unknown option '" + a + "'";
+      return std::nullopt;
+    }
+  }
+  if (cl.mode == Mode::WINDOW && (cl.framesGiven || !cl.screenshot.empty() || cl.autoplay)) {
+    if (!cl.screenshot.empty() || cl.autoplay) {
+      error = "--screenshot and --autoplay need --headless";
+      return std::nullopt;
+    }
+  }
+  return cl;
+}

@@ -1,0 +1,58 @@
+#include "app/GameApp.h"
+
+#include <iostream>
+
+#include "app/CommandLine.h"
+#include "backend/headless/HeadlessRunner.h"
+#include "content/SceneRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/Platform.h"
+
+namespace {
+
+void PrintLogTo(engine::Log& log, std::ostream& out) {
+  log.AddSink([&out](engine::LogLevel level, std::string_view text) {
+    out << "[" << engine::LogLevelName(level) << "] " << text << "\n";
+  });
+}
+
+}  // namespace
+
+int GameApp::Run(const CommandLine& cl) {
+  switch (cl.mode) {
+    case CommandLine::Mode::HEADLESS: return RunHeadless(cl);
+    case CommandLine::Mode::SAVE_DUMP:
+    case CommandLine::Mode::SAVE_CHECK: return RunSaveTool(cl);
+    case CommandLine::Mode::WINDOW: return RunWindow(cl);
+    case CommandLine::Mode::HELP: return 0;
+  }
+  return 0;
+}
+
+int GameApp::RunHeadless(const CommandLine& cl) {
+  engine::DesktopPlatform platform(cl.dataDir.empty() ? engine::DesktopPlatform::DefaultDataDirectory()
+                                                      : std::filesystem::path(cl.dataDir));
+  engine::Log& log = engine::Log::Default();
+  PrintLogTo(log, std::cerr);
+  engine::Engine engine(platform, log);
+  if (cl.seed) engine.random.Seed(*cl.seed);
+  content::RegisterScenes(engine.sceneManager);
+  if (!engine.sceneManager.IsRegistered(cl.scene)) {
+    std::cerr << "sticksiege: scene " << cl.scene << " does not exist yet\n";
+    return 2;
+  }
+  engine.sceneManager.LoadSceneImmediately(cl.scene);
+  engine::HeadlessRunner runner(engine);
+  runner.Run(cl.frames);
+  return 0;
+}
+
+int GameApp::RunWindow(const CommandLine&) {
+  std::cerr << "sticksiege: this build has no desktop window yet; run with --headless\n";
+  return 1;
+}
+
+int GameApp::RunSaveTool(const CommandLine&) {
+  std::cerr << "sticksiege: the save tools are not in this build yet\n";
+  return 1;
+}

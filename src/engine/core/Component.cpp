@@ -1,0 +1,29 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+Scene& Component::GetScene() const { return *gameObject->GetScene(); }
+
+Engine& Component::GetEngine() const { return gameObject->GetScene()->GetEngine(); }
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  UpdateLiveness();
+}
+
+void Component::UpdateLiveness() {
+  const bool shouldLive = enabled_ && gameObject && gameObject->ActiveInHierarchy() && awake_;
+  if (shouldLive == live_) return;
+  live_ = shouldLive;
+  if (live_) {
+    OnBecameLive();
+  } else {
+    OnBecameDead();
+  }
+}
+
+}  // namespace engine

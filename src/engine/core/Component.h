@@ -1,0 +1,48 @@
+#pragma once
+// The base of everything attached to a scene object: transforms, behaviours, bodies, renderers.
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Scene;
+class Engine;
+
+class Component {
+ public:
+  Component() = default;
+  virtual ~Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  GameObject* gameObject = nullptr;
+  Transform* transform = nullptr;
+
+  Scene& GetScene() const;
+  Engine& GetEngine() const;
+
+  // Whether the component takes part (its own switch; Transform is always on).
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Enabled and its object active in the hierarchy.
+  bool IsActiveAndEnabled() const { return live_; }
+
+ protected:
+  friend class GameObject;
+  friend class Scene;
+  // Engine hooks, called when the component starts or stops taking part in its scene (object active
+  // in the hierarchy and component enabled). Subclasses in the engine build on these.
+  virtual void OnBecameLive() {}
+  virtual void OnBecameDead() {}
+  // Called once, when the object first becomes active after being built.
+  virtual void OnAwake() {}
+
+  // Applies a change of liveness; called by the object.
+  void UpdateLiveness();
+
+  bool enabled_ = true;
+  bool live_ = false;
+  bool awake_ = false;
+};
+
+}  // namespace engine

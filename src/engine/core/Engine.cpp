@@ -1,0 +1,70 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+
+#include "engine/core/Scene.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+Engine::Engine(Platform& platformIn, Log& logIn) : platform(platformIn), log(logIn), sceneManager(*this) {}
+
+Engine::~Engine() = default;
+
+void Engine::RemoveSystem(FrameSystem* system) { std::erase(systems_, system); }
+
+void Engine::FixedStep(Scene& scene) {
+  scene.RunFixedUpdate();
+  if (scene.HasPhysics()) scene.Physics().Step(time.fixedDeltaTime);
+}
+
+void Engine::Frame(float realDelta) {
+  sceneManager.BeginFrame();
+  Scene* scene = sceneManager.ActiveScene();
+  Scene& persistent = sceneManager.PersistentScene();
+
+  const float clamped = std::clamp(realDelta, 0.f, Time::MAXIMUM_DELTA_TIME);
+  time.unscaledDeltaTime = clamped;
+  time.realtimeSinceStartup += realDelta;
+  time.deltaTime = clamped * time.timeScale;
+  time.time += time.deltaTime;
+
+  for (FrameSystem* s : systems_) s->OnInput(*this);
+
+  // Fixed steps: as many as the scaled time asks for (none while the time scale is 0).
+  fixedAccumulator_ += time.deltaTime;
+  time.inFixedStep = true;
+  while (fixedAccumulator_ >= time.fixedDeltaTime - 1e-7) {
+    fixedAccumulator_ -= time.fixedDeltaTime;
+    time.fixedTime += time.fixedDeltaTime;
+    FixedStep(persistent);
+    if (scene) FixedStep(*scene);
+  }
+  time.inFixedStep = false;
+
+  persistent.RunStart();
+  if (scene) scene->RunStart();
+
+  persistent.RunUpdate();
+  if (scene) scene->RunUpdate();
+  persistent.RunScheduled();
+  if (scene) scene->RunScheduled();
+  persistent.RunRoutines();
+  if (scene) scene->RunRoutines();
+  persistent.RunLateUpdate();
+  if (scene) scene->RunLateUpdate();
+
+  for (FrameSystem* s : systems_) s->OnFrameEnd(*this);
+
+  persistent.CollectDestroyed();
+  if (scene) scene->CollectDestroyed();
+  ++time.frameCount;
+}
+
+void Engine::RunFor(float seconds, float frameDelta) {
+  const double end = time.time + seconds;
+  int guard = 0;
+  while (time.time < end - 1e-6 && guard++ < 10'000'000) Frame(frameDelta);
+}
+
+}  // namespace engine

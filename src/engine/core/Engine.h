@@ -1,0 +1,57 @@
+#pragma once
+// The engine: its clocks, random source, log, platform and scenes, and the frame loop that drives
+// them. One per program (tests make their own).
+
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class Platform;
+class Scene;
+
+// A part of the engine with work at fixed points of the frame (input, interface, drawing, audio).
+class FrameSystem {
+ public:
+  virtual ~FrameSystem() = default;
+  // Phase 1: input was polled; route pointer events.
+  virtual void OnInput(Engine& /*engine*/) {}
+  // After LateUpdate: the frame's state is final (animation blending, audio mixing).
+  virtual void OnFrameEnd(Engine& /*engine*/) {}
+};
+
+class Engine {
+ public:
+  explicit Engine(Platform& platform, Log& log = Log::Default());
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // One frame of the loop, realDelta seconds after the last one.
+  void Frame(float realDelta);
+  // Runs frames of the fixed step until the game time has advanced by seconds (tests).
+  void RunFor(float seconds, float frameDelta = 1.f / 60.f);
+
+  void SetTimeScale(float scale) { time.timeScale = scale < 0.f ? 0.f : scale; }
+  Scene* ActiveScene() const { return sceneManager.ActiveScene(); }
+
+  void AddSystem(FrameSystem* system) { systems_.push_back(system); }
+  void RemoveSystem(FrameSystem* system);
+
+  Platform& platform;
+  Log& log;
+  Time time;
+  Random random;
+  SceneManager sceneManager;
+
+ private:
+  void FixedStep(Scene& scene);
+  std::vector<FrameSystem*> systems_;
+  double fixedAccumulator_ = 0.0;
+};
+
+}  // namespace engine

@@ -1,0 +1,225 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+namespace {
+bool RunsBefore(const Behaviour* a, const Behaviour* b) {
+  const int oa = a->ExecutionOrder(), ob = b->ExecutionOrder();
+  return oa != ob ? oa < ob : a->Id() < b->Id();
+}
+}  // namespace
+
+Scene::Scene(Engine& engine, int buildIndex, std::string name)
+    : engine_(engine), buildIndex_(buildIndex), name_(std::move(name)), scheduler_(engine.time), routines_(engine.time) {
+  behaviours_.reserve(256);
+  startQueue_.reserve(256);
+  startBatch_.reserve(256);
+}
+
+Scene::~Scene() {
+  tearingDown_ = true;
+  // Behaviours see the scene's instances while they are disabled; then the instances clear.
+  for (auto& o : objects_) {
+    o->destroyed_ = true;
+    for (auto& c : o->components_) {
+      if (c->live_) {
+        c->live_ = false;
+        c->OnBecameDead();
+      }
+    }
+  }
+  for (auto& callback : unloadCallbacks_) callback();
+  // Objects go before the physics world that holds their bodies.
+  objects_.clear();
+  physics_.reset();
+}
+
+GameObject* Scene::CreateObject(std::string name, Transform* parent) {
+  objects_.push_back(std::make_unique<GameObject>(this, std::move(name)));
+  GameObject* o = objects_.back().get();
+  if (parent) o->transform->SetParent(parent, false);
+  pending_.push_back(o);
+  return o;
+}
+
+void Scene::Destroy(GameObject* object) {
+  if (!object || object->destroyed_) return;
+  std::vector<GameObject*> subtree;
+  CollectSubtree(object, subtree);
+  object->transform->SetParent(nullptr, true);
+  for (GameObject* o : subtree) o->destroyed_ = true;
+  object->RefreshActive();
+  for (GameObject* o : subtree) destroyed_.push_back(o);
+}
+
+void Scene::CollectDestroyed() {
+  if (destroyed_.empty()) return;
+  for (GameObject* o : destroyed_) {
+    for (auto& c : o->components_) {
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+        routines_.StopAll(b);
+        std::erase(behaviours_, b);
+        std::erase(newBehaviours_, b);
+        std::erase(startQueue_, b);
+        Scheduler dropped(engine_.time);
+        scheduler_.MoveTo(b, dropped);
+      }
+    }
+    std::erase(pending_, o);
+  }
+  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+  destroyed_.clear();
+}
+
+void Scene::FlushPending() {
+  // Index loop: Awake may build more objects, which wake in this same flush.
+  for (std::size_t i = 0; i < pending_.size(); ++i) {
+    GameObject* o = pending_[i];
+    o->building_ = false;
+  }
+  for (std::size_t i = 0; i < pending_.size(); ++i) {
+    GameObject* o = pending_[i];
+    o->building_ = false;
+    o->RefreshActive();
+    if (o->activeInHierarchy_) o->WakeComponents();
+  }
+  for (std::size_t i = 0; i < pending_.size(); ++i) {
+    GameObject* o = pending_[i];
+    for (std::size_t c = 0; c < o->components_.size(); ++c) o->components_[c]->UpdateLiveness();
+  }
+  pending_.clear();
+}
+
+void Scene::RegisterBehaviour(Behaviour* behaviour) {
+  behaviour->id_ = nextBehaviourId_++;
+  newBehaviours_.push_back(behaviour);
+}
+
+void Scene::QueueStart(Behaviour* behaviour) {
+  if (behaviour->started_ || behaviour->startQueued_) return;
+  behaviour->startQueued_ = true;
+  startQueue_.push_back(behaviour);
+}
+
+void Scene::MergeNewBehaviours() {
+  if (newBehaviours_.empty()) return;
+  for (Behaviour* b : newBehaviours_) {
+    behaviours_.insert(std::upper_bound(behaviours_.begin(), behaviours_.end(), b, RunsBefore), b);
+  }
+  newBehaviours_.clear();
+}
+
+void Scene::RunFixedUpdate() {
+  FlushPending();
+  MergeNewBehaviours();
+  const std::size_t count = behaviours_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Behaviour* b = behaviours_[i];
+    if (b->live_ && b->started_) b->FixedUpdate();
+  }
+}
+
+void Scene::RunStart() {
+  FlushPending();
+  MergeNewBehaviours();
+  // Starts queued by Start itself run in the same phase; the bound stops a chain that never ends.
+  for (int round = 0; round < 16 && !startQueue_.empty(); ++round) {
+    startBatch_.swap(startQueue_);
+    startQueue_.clear();
+    std::sort(startBatch_.begin(), startBatch_.end(), RunsBefore);
+    for (Behaviour* b : startBatch_) {
+      b->startQueued_ = false;
+      if (b->live_ && !b->started_) {
+        b->started_ = true;
+        b->Start();
+      }
+    }
+    startBatch_.clear();
+    FlushPending();
+    MergeNewBehaviours();
+  }
+}
+
+void Scene::RunUpdate() {
+  FlushPending();
+  MergeNewBehaviours();
+  const std::size_t count = behaviours_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Behaviour* b = behaviours_[i];
+    if (b->live_ && b->started_) b->Update();
+  }
+}
+
+void Scene::RunLateUpdate() {
+  FlushPending();
+  MergeNewBehaviours();
+  const std::size_t count = behaviours_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Behaviour* b = behaviours_[i];
+    if (b->live_ && b->started_) b->LateUpdate();
+  }
+}
+
+PhysicsWorld& Scene::Physics() {
+  if (!physics_) physics_ = std::make_unique<PhysicsWorld>(*this);
+  return *physics_;
+}
+
+GameObject* Scene::Find(std::string_view name) const {
+  for (const auto& o : objects_) {
+    if (!o->destroyed_ && o->name == name) return o.get();
+  }
+  return nullptr;
+}
+
+GameObject* Scene::FindWithTag(std::string_view tag) const {
+  for (const auto& o : objects_) {
+    if (!o->destroyed_ && o->activeInHierarchy_ && o->tag == tag) return o.get();
+  }
+  return nullptr;
+}
+
+void Scene::FindAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
+  for (const auto& o : objects_) {
+    if (!o->destroyed_ && o->activeInHierarchy_ && o->tag == tag) out.push_back(o.get());
+  }
+}
+
+void Scene::CollectSubtree(GameObject* root, std::vector<GameObject*>& out) const {
+  out.push_back(root);
+  for (Transform* c : root->transform->Children()) CollectSubtree(c->gameObject, out);
+}
+
+void Scene::MoveObjectTo(GameObject* root, Scene& destination) {
+  if (&destination == this) return;
+  assert(!root->transform->Parent() && "only root objects move between scenes");
+  std::vector<GameObject*> subtree;
+  CollectSubtree(root, subtree);
+  for (GameObject* o : subtree) {
+    auto it = std::find_if(objects_.begin(), objects_.end(), [o](const auto& p) { return p.get() == o; });
+    destination.objects_.push_back(std::move(*it));
+    objects_.erase(it);
+    o->scene_ = &destination;
+    if (std::erase(pending_, o)) destination.pending_.push_back(o);
+    for (auto& c : o->components_) {
+      auto* b = dynamic_cast<Behaviour*>(c.get());
+      if (!b) continue;
+      std::erase(behaviours_, b);
+      std::erase(newBehaviours_, b);
+      b->id_ = destination.nextBehaviourId_++;
+      destination.newBehaviours_.push_back(b);
+      if (std::erase(startQueue_, b)) destination.startQueue_.push_back(b);
+      scheduler_.MoveTo(b, destination.scheduler_);
+      routines_.MoveTo(b, destination.routines_);
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#pragma once
+// A loaded scene: owns its objects, the order of their behaviours, their schedules, routines and
+// physics world. Objects are never destroyed during play, so pointers between them stay valid.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/RoutineRunner.h"
+#include "engine/core/Scheduler.h"
+
+namespace engine {
+
+class Behaviour;
+class Engine;
+class GameObject;
+class PhysicsWorld;
+class Transform;
+
+class Scene {
+ public:
+  Scene(Engine& engine, int buildIndex, std::string name);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  Engine& GetEngine() const { return engine_; }
+  int BuildIndex() const { return buildIndex_; }
+  const std::string& Name() const { return name_; }
+
+  // Creates an object (active). Its components wake when the scene is next flushed: at the end of
+  // a scene build, and before every phase of the frame.
+  GameObject* CreateObject(std::string name, Transform* parent = nullptr);
+  // Deactivates the object now and frees it at the end of the frame.
+  void Destroy(GameObject* object);
+  // Wakes the objects built since the last flush (Awake, then OnEnable, in creation order).
+  void FlushPending();
+
+  // Lookups over the whole scene.
+  GameObject* Find(std::string_view name) const;
+  GameObject* FindWithTag(std::string_view tag) const;
+  void FindAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
+  const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects_; }
+
+  // The frame's phases, in the order the engine calls them.
+  void RunFixedUpdate();
+  void RunStart();
+  void RunUpdate();
+  void RunScheduled() { scheduler_.Step(); }
+  void RunRoutines() { routines_.Step(); }
+  void RunLateUpdate();
+  void CollectDestroyed();
+
+  Scheduler& GetScheduler() { return scheduler_; }
+  RoutineRunner& GetRoutines() { return routines_; }
+  // The scene's physics world, made on first use.
+  PhysicsWorld& Physics();
+  bool HasPhysics() const { return physics_ != nullptr; }
+
+  // Called when the scene unloads (scene-wide instances clear themselves here).
+  void OnUnload(std::function<void()> callback) { unloadCallbacks_.push_back(std::move(callback)); }
+
+  // Moves a root object and everything under it into another scene (objects that survive loads).
+  void MoveObjectTo(GameObject* root, Scene& destination);
+
+ private:
+  friend class GameObject;
+  friend class Behaviour;
+  void RegisterBehaviour(Behaviour* behaviour);
+  void QueueStart(Behaviour* behaviour);
+  void MergeNewBehaviours();
+  void CollectSubtree(GameObject* root, std::vector<GameObject*>& out) const;
+
+  Engine& engine_;
+  int buildIndex_;
+  std::string name_;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<GameObject*> pending_;
+  std::vector<Behaviour*> behaviours_;     // sorted by execution order, then creation
+  std::vector<Behaviour*> newBehaviours_;  // added since the last phase
+  std::vector<Behaviour*> startQueue_;
+  std::vector<Behaviour*> startBatch_;
+  std::vector<GameObject*> destroyed_;
+  Scheduler scheduler_;
+  RoutineRunner routines_;
+  std::unique_ptr<PhysicsWorld> physics_;
+  std::vector<std::function<void()>> unloadCallbacks_;
+  long long nextBehaviourId_ = 1;
+  bool tearingDown_ = false;
+};
+
+}  // namespace engine

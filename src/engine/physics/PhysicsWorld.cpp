@@ -1,0 +1,225 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+
+namespace {
+Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+}  // namespace
+
+// Collects contacts during the step and filters pairs by layer. Must not touch the scene: Box2D is
+// mid-step when it calls these.
+class PhysicsWorld::Listener final : public b2ContactListener, public b2ContactFilter {
+ public:
+  explicit Listener(PhysicsWorld& world) : world_(world) {}
+
+  void BeginContact(b2Contact* contact) override { Record(contact, true); }
+  void EndContact(b2Contact* contact) override { Record(contact, false); }
+
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+    Collider2D* ca = ColliderOf(a);
+    Collider2D* cb = ColliderOf(b);
+    if (!ca || !cb) return true;
+    return world_.LayersCollide(ca->gameObject->layer, cb->gameObject->layer);
+  }
+
+ private:
+  void Record(b2Contact* contact, bool begin) {
+    b2Fixture* fa = contact->GetFixtureA();
+    b2Fixture* fb = contact->GetFixtureB();
+    ContactEvent e{ColliderOf(fa), ColliderOf(fb), begin, fa->IsSensor() || fb->IsSensor(), {}, {}, {}};
+    if (!e.a || !e.b) return;
+    if (begin && !e.trigger) {
+      b2WorldManifold m;
+      contact->GetWorldManifold(&m);
+      e.point = {m.points[0].x, m.points[0].y};
+      e.normal = {m.normal.x, m.normal.y};
+      const b2Vec2 va = fa->GetBody()->GetLinearVelocityFromWorldPoint(m.points[0]);
+      const b2Vec2 vb = fb->GetBody()->GetLinearVelocityFromWorldPoint(m.points[0]);
+      e.relativeVelocity = {vb.x - va.x, vb.y - va.y};
+    }
+    world_.Queue(e);
+  }
+  PhysicsWorld& world_;
+};
+
+PhysicsWorld::PhysicsWorld(Scene& scene)
+    : scene_(scene), world_(std::make_unique<b2World>(b2Vec2(0.f, -9.81f))), listener_(std::make_unique<Listener>(*this)) {
+  world_->SetContactListener(listener_.get());
+  world_->SetContactFilter(listener_.get());
+  std::fill(std::begin(layerMatrix_), std::end(layerMatrix_), ALL_LAYERS);
+  events_.reserve(256);
+  dispatching_.reserve(256);
+  bodies_.reserve(256);
+  colliders_.reserve(256);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  // Box2D may report ends of contacts while the world goes; nobody listens any more.
+  world_->SetContactListener(nullptr);
+}
+
+void PhysicsWorld::SetGravity(Vector2 g) { world_->SetGravity({g.x, g.y}); }
+Vector2 PhysicsWorld::Gravity() const {
+  const b2Vec2 g = world_->GetGravity();
+  return {g.x, g.y};
+}
+
+void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
+  if (a < 0 || b < 0 || a >= MAX_LAYERS || b >= MAX_LAYERS) return;
+  if (collide) {
+    layerMatrix_[a] |= 1u << b;
+    layerMatrix_[b] |= 1u << a;
+  } else {
+    layerMatrix_[a] &= ~(1u << b);
+    layerMatrix_[b] &= ~(1u << a);
+  }
+}
+
+bool PhysicsWorld::LayersCollide(int a, int b) const {
+  if (a < 0 || b < 0 || a >= MAX_LAYERS || b >= MAX_LAYERS) return true;
+  return (layerMatrix_[a] >> b) & 1u;
+}
+
+void PhysicsWorld::AddBody(Rigidbody2D* body) { bodies_.push_back(body); }
+void PhysicsWorld::RemoveBody(Rigidbody2D* body) { std::erase(bodies_, body); }
+void PhysicsWorld::AddCollider(Collider2D* collider) { colliders_.push_back(collider); }
+void PhysicsWorld::RemoveCollider(Collider2D* collider) { std::erase(colliders_, collider); }
+
+void PhysicsWorld::Forget(Collider2D* collider) {
+  auto mentions = [collider](const ContactEvent& e) { return e.a == collider || e.b == collider; };
+  std::erase_if(events_, mentions);
+  // The list being delivered keeps its indices; its dead entries are skipped.
+  for (auto& e : dispatching_) {
+    if (mentions(e)) e.a = e.b = nullptr;
+  }
+}
+
+void PhysicsWorld::Step(float dt) {
+  for (Rigidbody2D* b : bodies_) b->SyncToBody();
+  for (Collider2D* c : colliders_) c->SyncShape();
+  world_->Step(dt, 8, 3);
+  for (Rigidbody2D* b : bodies_) b->SyncFromBody();
+  Dispatch();
+}
+
+void PhysicsWorld::Dispatch() {
+  dispatching_.swap(events_);
+  events_.clear();
+  for (std::size_t i = 0; i < dispatching_.size(); ++i) {
+    const ContactEvent e = dispatching_[i];
+    if (!e.a) continue;
+    Deliver(e.a, e.b, e, true);
+    if (dispatching_[i].a) Deliver(e.b, e.a, e, false);
+  }
+  dispatching_.clear();
+}
+
+void PhysicsWorld::Deliver(Collider2D* self, Collider2D* other, const ContactEvent& e, bool selfIsA) {
+  GameObject* targets[2] = {self->gameObject, nullptr};
+  if (Rigidbody2D* rb = self->AttachedRigidbody(); rb && rb->gameObject != self->gameObject) targets[1] = rb->gameObject;
+  Collision2D collision;
+  if (!e.trigger) {
+    collision.collider = other;
+    collision.otherCollider = self;
+    collision.rigidbody = other->AttachedRigidbody();
+    collision.gameObject = other->gameObject;
+    collision.point = e.point;
+    collision.normal = selfIsA ? e.normal : -e.normal;
+    collision.relativeVelocity = selfIsA ? e.relativeVelocity : -e.relativeVelocity;
+  }
+  for (GameObject* target : targets) {
+    if (!target || !target->ActiveInHierarchy()) continue;
+    const auto& components = target->Components();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+      auto* b = dynamic_cast<Behaviour*>(components[i].get());
+      if (!b || !b->IsActiveAndEnabled()) continue;
+      if (e.trigger) {
+        if (e.begin) {
+          b->OnTriggerEnter2D(other);
+        } else {
+          b->OnTriggerExit2D(other);
+        }
+      } else if (e.begin) {
+        b->OnCollisionEnter2D(collision);
+      } else {
+        b->OnCollisionExit2D(collision);
+      }
+    }
+  }
+}
+
+namespace {
+class RayCallback final : public b2RayCastCallback {
+ public:
+  RayCallback(unsigned mask, bool triggers) : mask_(mask), triggers_(triggers) {}
+  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+    Collider2D* c = ColliderOf(fixture);
+    if (!c || (!triggers_ && fixture->IsSensor()) || !((mask_ >> c->gameObject->layer) & 1u)) return -1.f;
+    hit.collider = c;
+    hit.point = {point.x, point.y};
+    hit.normal = {normal.x, normal.y};
+    fractionHit = fraction;
+    return fraction;
+  }
+  RaycastHit2D hit;
+  float fractionHit = 0.f;
+
+ private:
+  unsigned mask_;
+  bool triggers_;
+};
+
+class OverlapCallback final : public b2QueryCallback {
+ public:
+  OverlapCallback(const b2CircleShape& circle, unsigned mask, std::vector<Collider2D*>& out)
+      : circle_(circle), mask_(mask), out_(out) {}
+  bool ReportFixture(b2Fixture* fixture) override {
+    Collider2D* c = ColliderOf(fixture);
+    if (!c || !((mask_ >> c->gameObject->layer) & 1u)) return true;
+    b2Transform identity;
+    identity.SetIdentity();
+    if (b2TestOverlap(&circle_, 0, fixture->GetShape(), 0, identity, fixture->GetBody()->GetTransform())) {
+      if (std::find(out_.begin(), out_.end(), c) == out_.end()) out_.push_back(c);
+    }
+    return true;
+  }
+
+ private:
+  const b2CircleShape& circle_;
+  unsigned mask_;
+  std::vector<Collider2D*>& out_;
+};
+}  // namespace
+
+RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float distance, unsigned layerMask,
+                                   bool hitTriggers) {
+  const Vector2 d = direction.Normalized();
+  if (d.SqrMagnitude() == 0.f || distance <= 0.f) return {};
+  RayCallback callback(layerMask, hitTriggers);
+  const Vector2 end = origin + d * distance;
+  world_->RayCast(&callback, {origin.x, origin.y}, {end.x, end.y});
+  if (callback.hit) callback.hit.distance = callback.fractionHit * distance;
+  return callback.hit;
+}
+
+void PhysicsWorld::OverlapCircle(Vector2 center, float radius, std::vector<Collider2D*>& out, unsigned layerMask) {
+  b2CircleShape circle;
+  circle.m_p.Set(center.x, center.y);
+  circle.m_radius = radius;
+  b2AABB box;
+  box.lowerBound.Set(center.x - radius, center.y - radius);
+  box.upperBound.Set(center.x + radius, center.y + radius);
+  OverlapCallback callback(circle, layerMask, out);
+  world_->QueryAABB(&callback, box);
+}
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#pragma once
+// The physics of one scene over Box2D: steps the bodies, keeps them and the transforms in step,
+// collects contacts during the step and delivers them to behaviours after it.
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/physics/PhysicsTypes.h"
+
+class b2World;
+
+namespace engine {
+
+class Collider2D;
+class Rigidbody2D;
+class Scene;
+
+class PhysicsWorld {
+ public:
+  static constexpr int MAX_LAYERS = 32;
+
+  explicit PhysicsWorld(Scene& scene);
+  ~PhysicsWorld();
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  void SetGravity(Vector2 gravity);
+  Vector2 Gravity() const;
+  // Whether colliders of two layers meet (both ways). All layers meet by default.
+  void SetLayerCollision(int layerA, int layerB, bool collide);
+  bool LayersCollide(int layerA, int layerB) const;
+
+  // One fixed step: transforms to bodies, Box2D step, bodies to transforms, callbacks.
+  void Step(float dt);
+
+  // The first collider along a ray (triggers too unless told otherwise).
+  RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance, unsigned layerMask = ALL_LAYERS,
+                       bool hitTriggers = true);
+  // Colliders whose shape overlaps a circle.
+  void OverlapCircle(Vector2 center, float radius, std::vector<Collider2D*>& out, unsigned layerMask = ALL_LAYERS);
+
+  // Physics internals.
+  b2World& World() { return *world_; }
+  Scene& GetScene() { return scene_; }
+  void AddBody(Rigidbody2D* body);
+  void RemoveBody(Rigidbody2D* body);
+  void AddCollider(Collider2D* collider);
+  void RemoveCollider(Collider2D* collider);
+  // Drops queued events of a collider that is going away.
+  void Forget(Collider2D* collider);
+
+  struct ContactEvent {
+    Collider2D* a;
+    Collider2D* b;
+    bool begin;
+    bool trigger;
+    Vector2 point;
+    Vector2 normal;
+    Vector2 relativeVelocity;
+  };
+  void Queue(const ContactEvent& e) { events_.push_back(e); }
+
+ private:
+  class Listener;
+  void Dispatch();
+  void Deliver(Collider2D* self, Collider2D* other, const ContactEvent& e, bool selfIsA);
+
+  Scene& scene_;
+  std::unique_ptr<b2World> world_;
+  std::unique_ptr<Listener> listener_;
+  std::vector<Rigidbody2D*> bodies_;
+  std::vector<Collider2D*> colliders_;
+  std::vector<ContactEvent> events_;
+  std::vector<ContactEvent> dispatching_;
+  unsigned layerMatrix_[MAX_LAYERS];
+};
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#include "engine/platform/Platform.h"
+
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <system_error>
+
+extern char** environ;
+
+namespace engine {
+
+DesktopPlatform::DesktopPlatform(std::filesystem::path dataDirectory) : dataDirectory_(std::move(dataDirectory)) {}
+
+std::filesystem::path DesktopPlatform::DataDirectory() {
+  std::error_code ec;
+  std::filesystem::create_directories(dataDirectory_, ec);
+  return dataDirectory_;
+}
+
+std::filesystem::path DesktopPlatform::DefaultDataDirectory() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "StickSiege";
+  if (const char* home = std::getenv("HOME"); home && *home) {
+    return std::filesystem::path(home) / ".local" / "share" / "StickSiege";
+  }
+  return std::filesystem::current_path() / "StickSiegeData";
+}
+
+bool DesktopPlatform::IsInternetReachable() {
+  if (reachability_ >= 0) return reachability_ == 1;
+  ifaddrs* list = nullptr;
+  if (getifaddrs(&list) != 0) return false;
+  bool up = false;
+  for (ifaddrs* a = list; a && !up; a = a->ifa_next) {
+    up = a->ifa_addr && (a->ifa_flags & IFF_UP) && (a->ifa_flags & IFF_RUNNING) && !(a->ifa_flags & IFF_LOOPBACK);
+  }
+  freeifaddrs(list);
+  return up;
+}
+
+bool DesktopPlatform::OpenUrl(std::string_view url) {
+  // Only web addresses, handed over as one argument (never through a shell).
+  if (!(url.starts_with("https://") || url.starts_with("http://"))) return false;
+  openedUrls_.emplace_back(url);
+  if (!launchBrowser_) return true;
+  std::string arg(url);
+  char program[] = "xdg-open";
+  char* argv[] = {program, arg.data(), nullptr};
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) return false;
+  return true;
+}
+
+}  // namespace engine
