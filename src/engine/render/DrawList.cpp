@@ -1,0 +1,45 @@
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+void DrawList::Clear() {
+  vertices_.clear();
+  indices_.clear();
+  commands_.clear();
+  textCount_ = 0;
+}
+
+std::uint32_t DrawList::AddVertex(Vector2 position, Color color) {
+  vertices_.push_back({position, color});
+  return static_cast<std::uint32_t>(vertices_.size() - 1);
+}
+
+void DrawList::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+  if (commands_.empty() || commands_.back().kind != Kind::TRIANGLES) {
+    commands_.push_back({Kind::TRIANGLES, static_cast<std::uint32_t>(indices_.size()), 0, {}});
+  }
+  indices_.push_back(a);
+  indices_.push_back(b);
+  indices_.push_back(c);
+  commands_.back().count += 3;
+}
+
+void DrawList::AddText(TextDraw text) {
+  if (textCount_ < texts_.size()) {
+    // Reuse the slot's string storage.
+    TextDraw& slot = texts_[textCount_];
+    slot.text.assign(text.text);
+    std::string keep = std::move(slot.text);
+    slot = std::move(text);
+    slot.text = std::move(keep);
+  } else {
+    texts_.push_back(std::move(text));
+  }
+  commands_.push_back({Kind::TEXT, static_cast<std::uint32_t>(textCount_), 0, {}});
+  ++textCount_;
+}
+
+void DrawList::PushClip(Rect clip) { commands_.push_back({Kind::CLIP, 0, 0, clip}); }
+void DrawList::PopClip() { commands_.push_back({Kind::UNCLIP, 0, 0, {}}); }
+
+}  // namespace engine
