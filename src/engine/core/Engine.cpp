@@ -59,6 +59,7 @@ void Engine::Frame(float realDelta) {
   persistent.CollectDestroyed();
   if (scene) scene->CollectDestroyed();
   ++time.frameCount;
+  input.BeginFrame();
 }
 
 void Engine::RunFor(float seconds, float frameDelta) {

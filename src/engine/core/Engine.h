@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 
 namespace engine {
 
@@ -46,6 +47,7 @@ class Engine {
   Log& log;
   Time time;
   Random random;
+  Input input;
   SceneManager sceneManager;
 
  private:
