@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TestWorld.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/SceneInstance.h"
+
+namespace {
+
+std::vector<std::string> g_calls;
+
+// Records its lifecycle calls as "<name>.<call>".
+class Recorder : public engine::Behaviour {
+ public:
+  explicit Recorder(std::string n, int order = 0) : label(std::move(n)), order_(order) {}
+  int ExecutionOrder() const override { return order_; }
+  void Awake() override { g_calls.push_back(label + ".Awake"); }
+  void OnEnable() override { g_calls.push_back(label + ".OnEnable"); }
+  void Start() override { g_calls.push_back(label + ".Start"); }
+  void Update() override { ++updates; }
+  void OnDisable() override { g_calls.push_back(label + ".OnDisable"); }
+  std::string label;
+  int updates = 0;
+
+ private:
+  int order_;
+};
+
+class StateManager final : public Recorder, public engine::SceneInstance<StateManager> {
+ public:
+  StateManager() : Recorder("State", -1000) {}
+  void Awake() override {
+    RegisterInstance(this);
+    Recorder::Awake();
+  }
+};
+
+std::vector<std::string> Filter(const std::string& suffix) {
+  std::vector<std::string> out;
+  for (const auto& c : g_calls) {
+    if (c.ends_with(suffix)) out.push_back(c);
+  }
+  return out;
+}
+
+TEST(Lifecycle, StateManagerStartsFirstAndEveryAwakeRunsBeforeAnyStart) {
+  g_calls.clear();
+  TestWorld world;
+  world.Load(2, [](engine::Scene& s) {
+    s.CreateObject("A")->AddComponent<Recorder>("A");
+    s.CreateObject("B")->AddComponent<Recorder>("B", 5);
+    s.CreateObject("Manager")->AddComponent<StateManager>();  // created last, starts first
+  });
+  world.Frames(1);
+  EXPECT_EQ(Filter(".Start"), (std::vector<std::string>{"State.Start", "A.Start", "B.Start"}));
+  const auto firstStart = std::find_if(g_calls.begin(), g_calls.end(), [](auto& c) { return c.ends_with(".Start"); });
+  EXPECT_EQ(std::count_if(firstStart, g_calls.end(), [](auto& c) { return c.ends_with(".Awake"); }), 0);
+  EXPECT_EQ(Filter(".Awake").size(), 3u);
+}
+
+TEST(Lifecycle, ObjectActivatedLaterStartsOnItsFirstActiveFrame) {
+  g_calls.clear();
+  TestWorld world;
+  Recorder* late = nullptr;
+  world.Load(2, [&](engine::Scene& s) {
+    engine::GameObject* o = s.CreateObject("Late");
+    late = o->AddComponent<Recorder>("Late");
+    o->SetActive(false);
+  });
+  world.Frames(3);
+  EXPECT_TRUE(g_calls.empty()) << "an inactive object neither wakes nor starts";
+  late->gameObject->SetActive(true);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"Late.Awake", "Late.OnEnable"}));
+  EXPECT_FALSE(late->HasStarted());
+  world.Frames(1);
+  EXPECT_TRUE(late->HasStarted());
+  EXPECT_EQ(late->updates, 1);
+  late->gameObject->SetActive(false);
+  late->gameObject->SetActive(true);
+  EXPECT_EQ(Filter(".Start").size(), 1u) << "Start runs once";
+  EXPECT_EQ(Filter(".OnEnable").size(), 2u);
+}
+
+TEST(Lifecycle, DeactivatingAParentDisablesChildrenAndAddComponentOnLiveObjectWakesAtOnce) {
+  g_calls.clear();
+  TestWorld world;
+  engine::GameObject* parent = nullptr;
+  world.Load(2, [&](engine::Scene& s) {
+    parent = s.CreateObject("Parent");
+    s.CreateObject("Child", parent->transform)->AddComponent<Recorder>("Child");
+  });
+  world.Frames(1);
+  parent->SetActive(false);
+  EXPECT_EQ(g_calls.back(), "Child.OnDisable");
+  EXPECT_FALSE(parent->FindChild("Child")->ActiveInHierarchy());
+  EXPECT_TRUE(parent->FindChild("Child")->ActiveSelf());
+  parent->SetActive(true);
+  g_calls.clear();
+  parent->AddComponent<Recorder>("Added");
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"Added.Awake", "Added.OnEnable"}));
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TestWorld.h"
+#include "engine/core/Behaviour.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace {
+
+// Writes down the names of what touched its object.
+class ContactLog final : public engine::Behaviour {
+ public:
+  void OnTriggerEnter2D(engine::Collider2D* other) override { entered.push_back(other->gameObject->name); }
+  void OnTriggerExit2D(engine::Collider2D* other) override { exited.push_back(other->gameObject->name); }
+  void OnCollisionEnter2D(const engine::Collision2D& c) override { collided.push_back(c.gameObject->name); }
+  std::vector<std::string> entered, exited, collided;
+};
+
+engine::GameObject* Body(engine::Scene& s, const char* name, engine::Vector2 at, engine::BodyType type, float gravity) {
+  engine::GameObject* o = s.CreateObject(name);
+  o->transform->SetPosition(at);
+  auto* rb = o->AddComponent<engine::Rigidbody2D>();
+  rb->SetType(type);
+  rb->SetGravityScale(gravity);
+  return o;
+}
+
+struct Pairing {
+  const char* name;
+  engine::BodyType targetType;  // the body the trigger meets
+  bool targetHasBody;           // false: a collider on its own (static)
+};
+
+class TriggerPairs : public testing::TestWithParam<Pairing> {};
+
+// A bullet is a trigger on a dynamic body without gravity, flying right into the target.
+TEST_P(TriggerPairs, FlyingTriggerEntersTheTargetAndBothHear) {
+  const Pairing p = GetParam();
+  TestWorld world;
+  ContactLog* bulletLog = nullptr;
+  ContactLog* targetLog = nullptr;
+  world.Load(2, [&](engine::Scene& s) {
+    engine::GameObject* bullet = Body(s, "Bullet", {0.f, 0.f}, engine::BodyType::DYNAMIC, 0.f);
+    bullet->AddComponent<engine::CircleCollider2D>(0.1f)->SetTrigger(true);
+    bullet->GetComponent<engine::Rigidbody2D>()->SetVelocity({20.f, 0.f});
+    bulletLog = bullet->AddComponent<ContactLog>();
+    engine::GameObject* target = p.targetHasBody ? Body(s, "Target", {3.f, 0.f}, p.targetType, 0.f) : s.CreateObject("Target");
+    target->transform->SetPosition({3.f, 0.f, 0.f});
+    // The hit collider sits on a child, as a zombie's head does.
+    engine::GameObject* head = s.CreateObject("head", target->transform);
+    head->AddComponent<engine::BoxCollider2D>(engine::Vector2{0.5f, 0.5f});
+    targetLog = target->AddComponent<ContactLog>();
+  });
+  world.Seconds(0.5f);
+  EXPECT_EQ(bulletLog->entered, (std::vector<std::string>{"head"}));
+  if (p.targetHasBody) {
+    EXPECT_EQ(targetLog->entered, (std::vector<std::string>{"Bullet"})) << "the body's object hears its child's contacts";
+  }
+  EXPECT_EQ(bulletLog->exited, (std::vector<std::string>{"head"})) << "the bullet flew through";
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, TriggerPairs,
+                         testing::Values(Pairing{"DynamicZombie", engine::BodyType::DYNAMIC, true},
+                                         Pairing{"KinematicEgg", engine::BodyType::KINEMATIC, true},
+                                         Pairing{"StaticProp", engine::BodyType::STATIC, false}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST(Physics, FallingBodyLandsOnStaticGround) {
+  TestWorld world;
+  ContactLog* crate = nullptr;
+  engine::GameObject* crateObject = nullptr;
+  world.Load(2, [&](engine::Scene& s) {
+    engine::GameObject* ground = s.CreateObject("Ground");
+    ground->tag = "TrainGround";
+    ground->AddComponent<engine::BoxCollider2D>(engine::Vector2{20.f, 1.f});
+    crateObject = Body(s, "Crate", {0.f, 3.f}, engine::BodyType::DYNAMIC, 1.f);
+    crateObject->AddComponent<engine::BoxCollider2D>(engine::Vector2{1.f, 1.f});
+    crate = crateObject->AddComponent<ContactLog>();
+  });
+  world.Seconds(2.f);
+  EXPECT_EQ(crate->collided, (std::vector<std::string>{"Ground"}));
+  EXPECT_NEAR(crateObject->transform->Position().y, 1.f, 0.05f);
+  EXPECT_NEAR(crateObject->GetComponent<engine::Rigidbody2D>()->Velocity().y, 0.f, 0.05f);
+}
+
+TEST(Physics, SwitchedOffColliderMeetsNothingAndAnimatedChildColliderFollows) {
+  TestWorld world;
+  engine::GameObject* zombie = nullptr;
+  engine::GameObject* weapon = nullptr;
+  world.Load(2, [&](engine::Scene& s) {
+    zombie = Body(s, "Zombie", {0.f, 0.f}, engine::BodyType::KINEMATIC, 0.f);
+    weapon = s.CreateObject("Weapon", zombie->transform);
+    weapon->AddComponent<engine::BoxCollider2D>(engine::Vector2{0.2f, 0.2f})->SetTrigger(true);
+  });
+  world.Frames(1);
+  auto* collider = weapon->GetComponent<engine::BoxCollider2D>();
+  weapon->transform->SetLocalPosition({2.f, 0.f, 0.f});
+  world.Frames(2);
+  EXPECT_NEAR(collider->GetBounds().center.x, 2.f, 1e-4f);
+  EXPECT_NEAR(collider->ClosestPoint({5.f, 0.f}).x, 2.1f, 1e-4f);
+  auto& physics = world.Scene().Physics();
+  EXPECT_EQ(physics.Raycast({5.f, 0.f}, {-1.f, 0.f}, 10.f).collider, collider);
+  collider->SetEnabled(false);
+  EXPECT_FALSE(physics.Raycast({5.f, 0.f}, {-1.f, 0.f}, 10.f));
+}
+
+TEST(Physics, LayersThatDoNotMeetPassThrough) {
+  TestWorld world;
+  engine::GameObject* crate = nullptr;
+  world.Load(2, [&](engine::Scene& s) {
+    s.Physics().SetLayerCollision(3, 4, false);
+    engine::GameObject* ground = s.CreateObject("Ground");
+    ground->layer = 3;
+    ground->AddComponent<engine::BoxCollider2D>(engine::Vector2{20.f, 1.f});
+    crate = Body(s, "Crate", {0.f, 2.f}, engine::BodyType::DYNAMIC, 1.f);
+    crate->layer = 4;
+    crate->AddComponent<engine::BoxCollider2D>(engine::Vector2{1.f, 1.f});
+  });
+  world.Seconds(1.f);
+  EXPECT_LT(crate->transform->Position().y, -1.f);
+}
+
+}  // namespace
