@@ -15,6 +15,12 @@ namespace engine {
 class Platform;
 class Scene;
 
+// How the backend paces and presents frames; the game may change them at start-up.
+struct DisplaySettings {
+  int vSyncCount = 1;         // 0: present at once; 1: wait for every vertical blank
+  int targetFrameRate = -1;   // frames per second the loop aims at; -1: as fast as vsync allows
+};
+
 // A part of the engine with work at fixed points of the frame (input, interface, drawing, audio).
 class FrameSystem {
  public:
@@ -48,6 +54,7 @@ class Engine {
   Time time;
   Random random;
   Input input;
+  DisplaySettings display;
   SceneManager sceneManager;
 
  private:
