@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr float SHARE_PER_ITEM_LEVEL = 0.005f;   // what an upgrade adds to a gold, exp or dodge item
+constexpr float SHARE_PER_ITEM_LEVEL = 0.005f;    // what an upgrade adds to a gold, exp or dodge item
 constexpr float DEFENSE_PER_ITEM_POINT = 0.005f;  // defence share of one item defence point
 constexpr float SPEED_PER_ITEM_POINT = 0.012f;    // running speed of one item speed point
 constexpr float DODGE_ITEM_DIVISOR = 2.5f;        // item dodge counts this much less in play
@@ -32,16 +32,24 @@ bool Counts(const Item& item, const ItemBoost& boost, BOOST_TYPE type) {
 
 ItemBoost PlayerStats::GetItemBoost(const Item& item) {
   switch (item.type) {
-    case ITEM_TYPE::GUN: return ShopItemsConstant::GUN_BOOSTS[item.name];
-    case ITEM_TYPE::HELMET: return ShopItemsConstant::HELMET_BOOSTS[item.name];
-    case ITEM_TYPE::ARMOR: return ShopItemsConstant::ARMOR_BOOSTS[item.name];
-    case ITEM_TYPE::RING: return ShopItemsConstant::RING_BOOSTS[item.name];
-    case ITEM_TYPE::NECKLACE: return ShopItemsConstant::NECKLACE_BOOSTS[item.name];
-    case ITEM_TYPE::BOOT: return ShopItemsConstant::BOOT_BOOSTS[item.name];
-    case ITEM_TYPE::BACKPACK: return ShopItemsConstant::BACKPACK_BOOSTS[item.name];
+    case ITEM_TYPE::GUN:
+      return ShopItemsConstant::GUN_BOOSTS[item.name];
+    case ITEM_TYPE::HELMET:
+      return ShopItemsConstant::HELMET_BOOSTS[item.name];
+    case ITEM_TYPE::ARMOR:
+      return ShopItemsConstant::ARMOR_BOOSTS[item.name];
+    case ITEM_TYPE::RING:
+      return ShopItemsConstant::RING_BOOSTS[item.name];
+    case ITEM_TYPE::NECKLACE:
+      return ShopItemsConstant::NECKLACE_BOOSTS[item.name];
+    case ITEM_TYPE::BOOT:
+      return ShopItemsConstant::BOOT_BOOSTS[item.name];
+    case ITEM_TYPE::BACKPACK:
+      return ShopItemsConstant::BACKPACK_BOOSTS[item.name];
     case ITEM_TYPE::PET:
     case ITEM_TYPE::BRAIN:
-    case ITEM_TYPE::NONE: break;
+    case ITEM_TYPE::NONE:
+      break;
   }
   return ItemBoost(BOOST_TYPE::NONE, 0.f);
 }
@@ -62,7 +70,8 @@ float PlayerStats::GetDamageBonus() const {
 float PlayerStats::GetDamageRewarded() const { return mapLevel >= 9 ? 1.f : 0.f; }
 
 float PlayerStats::GetCurrentDamage() const {
-  return GetDamageBonus() + (StickmanConstant::BASIC_DAMAGE + static_cast<float>(level - 1)) + GetDamageRewarded();
+  return GetDamageBonus() + (StickmanConstant::BASIC_DAMAGE + static_cast<float>(level - 1)) +
+         GetDamageRewarded();
 }
 
 float PlayerStats::GetGunDamage(std::string_view gunId) const {
@@ -78,7 +87,9 @@ float PlayerStats::GetEquipmentDamage(std::string_view name) const {
          AbilityConstant::BASIC_DAMAGE_INCREASE * static_cast<float>(AbilityLevel(name));
 }
 
-float PlayerStats::GetCurrentCriticalDamageChance() const { return StickmanConstant::BASIC_CRITICAL_DAMAGE_CHANCE; }
+float PlayerStats::GetCurrentCriticalDamageChance() const {
+  return StickmanConstant::BASIC_CRITICAL_DAMAGE_CHANCE;
+}
 
 float PlayerStats::GetCurrentHeadshotDamagePercent() const {
   return StickmanConstant::BASIC_HEADSHOT_DAMAGE_PERCENT +
@@ -88,7 +99,8 @@ float PlayerStats::GetCurrentHeadshotDamagePercent() const {
 float PlayerStats::GetCurrentHealth() const {
   float health = StickmanConstant::BASIC_HEALTH;
   for (int i = 2; i <= level; ++i) health += std::ceil(static_cast<float>(i) / 10.f) + 4.f;
-  health += std::ceil(health * static_cast<float>(SkillLevel("Health")) * StickmanConstant::BASIC_HEALTH_PERCCENT_BONUS);
+  health += std::ceil(health * static_cast<float>(SkillLevel("Health")) *
+                      StickmanConstant::BASIC_HEALTH_PERCCENT_BONUS);
   for (const Item& item : inventoryItems) {
     const ItemBoost boost = GetItemBoost(item);
     if (Counts(item, boost, BOOST_TYPE::HEALTH)) health += boost.value + static_cast<float>(item.level);
@@ -99,7 +111,8 @@ float PlayerStats::GetCurrentHealth() const {
 float PlayerStats::GetCurrentMagic() const {
   float magic = StickmanConstant::BASIC_MAGIC;
   for (int i = 2; i <= level; i += 2) magic += 1.f;
-  magic += std::ceil(magic * static_cast<float>(SkillLevel("Magic")) * StickmanConstant::BASIC_MAGIC_PERCCENT_BONUS);
+  magic += std::ceil(magic * static_cast<float>(SkillLevel("Magic")) *
+                     StickmanConstant::BASIC_MAGIC_PERCCENT_BONUS);
   for (const Item& item : inventoryItems) {
     const ItemBoost boost = GetItemBoost(item);
     if (Counts(item, boost, BOOST_TYPE::MAGIC)) magic += boost.value + static_cast<float>(item.level);
@@ -114,38 +127,49 @@ float PlayerStats::GetEquipmentMagicPoint(std::string_view name) const {
 
 float PlayerStats::GetCurrentHealthRegenDuration() const {
   return StickmanConstant::BASIC_HEALTH_REGEN_DURATION -
-         StickmanConstant::HEALTH_REGEN_DURATION_DECREASE * static_cast<float>(SkillLevel("Health Regeneration"));
+         StickmanConstant::HEALTH_REGEN_DURATION_DECREASE *
+             static_cast<float>(SkillLevel("Health Regeneration"));
 }
 
 float PlayerStats::GetCurrentMagicRegenDuration() const {
   return StickmanConstant::BASIC_MAGIC_REGEN_DURATION -
-         StickmanConstant::MAGIC_REGEN_DURATION_DECREASE * static_cast<float>(SkillLevel("Magic Regeneration"));
+         StickmanConstant::MAGIC_REGEN_DURATION_DECREASE *
+             static_cast<float>(SkillLevel("Magic Regeneration"));
 }
 
 float PlayerStats::GetCurrentDefense() const {
   return StickmanConstant::BASIC_DEFENSE_BONUS * static_cast<float>(SkillLevel("Defense"));
 }
 
-float PlayerStats::GetDefenseBoostByItem() const { return DEFENSE_PER_ITEM_POINT * SumPointBoosts(BOOST_TYPE::DEFENSE); }
+float PlayerStats::GetDefenseBoostByItem() const {
+  return DEFENSE_PER_ITEM_POINT * SumPointBoosts(BOOST_TYPE::DEFENSE);
+}
 
 float PlayerStats::GetCurrentDodgeBonus() const {
   return StickmanConstant::BASIC_DODGE_BONUS * static_cast<float>(SkillLevel("Dodge"));
 }
 
-float PlayerStats::GetDodgeBoostByItem() const { return SumShareBoosts(BOOST_TYPE::DODGE) / DODGE_ITEM_DIVISOR; }
-
-float PlayerStats::GetCurrentSpeed() const {
-  return StickmanConstant::BASIC_SPEED + StickmanConstant::BASIC_SPEED_BONUS * static_cast<float>(SkillLevel("Speed"));
+float PlayerStats::GetDodgeBoostByItem() const {
+  return SumShareBoosts(BOOST_TYPE::DODGE) / DODGE_ITEM_DIVISOR;
 }
 
-float PlayerStats::GetSpeedBoostByItem() const { return SPEED_PER_ITEM_POINT * SumPointBoosts(BOOST_TYPE::SPEED); }
+float PlayerStats::GetCurrentSpeed() const {
+  return StickmanConstant::BASIC_SPEED +
+         StickmanConstant::BASIC_SPEED_BONUS * static_cast<float>(SkillLevel("Speed"));
+}
+
+float PlayerStats::GetSpeedBoostByItem() const {
+  return SPEED_PER_ITEM_POINT * SumPointBoosts(BOOST_TYPE::SPEED);
+}
 
 float PlayerStats::GetCurrentGoldBonus() const {
-  return StickmanConstant::BASIC_GOLD_BONUS * static_cast<float>(SkillLevel("Gold")) + SumShareBoosts(BOOST_TYPE::GOLD);
+  return StickmanConstant::BASIC_GOLD_BONUS * static_cast<float>(SkillLevel("Gold")) +
+         SumShareBoosts(BOOST_TYPE::GOLD);
 }
 
 float PlayerStats::GetCurrentExpBonus() const {
-  return StickmanConstant::BASIC_EXP_BONUS * static_cast<float>(SkillLevel("Exp")) + SumShareBoosts(BOOST_TYPE::EXP);
+  return StickmanConstant::BASIC_EXP_BONUS * static_cast<float>(SkillLevel("Exp")) +
+         SumShareBoosts(BOOST_TYPE::EXP);
 }
 
 float PlayerStats::GetDamageStat() const {
@@ -157,7 +181,8 @@ float PlayerStats::GetDamageStat() const {
     const ItemBoost boost = GetItemBoost(item);
     if (!Counts(item, boost, BOOST_TYPE::DAMAGE)) continue;
     // Of the two equipped guns only the one shown on the panel counts.
-    if (item.type == ITEM_TYPE::GUN && (!validSlot || item.id != equippedGuns[static_cast<std::size_t>(slot)])) {
+    if (item.type == ITEM_TYPE::GUN &&
+        (!validSlot || item.id != equippedGuns[static_cast<std::size_t>(slot)])) {
       continue;
     }
     items += boost.value + static_cast<float>(item.level);

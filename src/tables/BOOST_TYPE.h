@@ -19,15 +19,24 @@ enum class BOOST_TYPE : std::int32_t {
 // The enumerator's name as the item panels show it ("DAMAGE" ... "NONE").
 constexpr std::string_view BoostTypeName(BOOST_TYPE type) {
   switch (type) {
-    case BOOST_TYPE::DAMAGE: return "DAMAGE";
-    case BOOST_TYPE::DEFENSE: return "DEFENSE";
-    case BOOST_TYPE::HEALTH: return "HEALTH";
-    case BOOST_TYPE::MAGIC: return "MAGIC";
-    case BOOST_TYPE::GOLD: return "GOLD";
-    case BOOST_TYPE::EXP: return "EXP";
-    case BOOST_TYPE::SPEED: return "SPEED";
-    case BOOST_TYPE::DODGE: return "DODGE";
-    case BOOST_TYPE::NONE: return "NONE";
+    case BOOST_TYPE::DAMAGE:
+      return "DAMAGE";
+    case BOOST_TYPE::DEFENSE:
+      return "DEFENSE";
+    case BOOST_TYPE::HEALTH:
+      return "HEALTH";
+    case BOOST_TYPE::MAGIC:
+      return "MAGIC";
+    case BOOST_TYPE::GOLD:
+      return "GOLD";
+    case BOOST_TYPE::EXP:
+      return "EXP";
+    case BOOST_TYPE::SPEED:
+      return "SPEED";
+    case BOOST_TYPE::DODGE:
+      return "DODGE";
+    case BOOST_TYPE::NONE:
+      return "NONE";
   }
   return "";
 }

@@ -13,10 +13,14 @@ class LevelConstant {
   // What the mode adds to a level's difficulty; an unknown mode adds nothing.
   static constexpr float GetModeDifficulty(LEVEL_MODE mode) {
     switch (mode) {
-      case LEVEL_MODE::NORMAL: return 0.f;
-      case LEVEL_MODE::MEDIUM: return 0.15f;
-      case LEVEL_MODE::HARD: return 0.3f;
-      case LEVEL_MODE::HELL: return 0.6f;
+      case LEVEL_MODE::NORMAL:
+        return 0.f;
+      case LEVEL_MODE::MEDIUM:
+        return 0.15f;
+      case LEVEL_MODE::HARD:
+        return 0.3f;
+      case LEVEL_MODE::HELL:
+        return 0.6f;
     }
     return 0.f;
   }

@@ -9,8 +9,8 @@
 
 class ShopItemsConstant {
  public:
-  static constexpr auto GUN_PRICES = MakeConstantMap<int>(
-      {{"gun1", 500}, {"gun2", 2000}, {"gun3", 6000}, {"gun4", 12000}, {"gun5", 15000}});
+  static constexpr auto GUN_PRICES =
+      MakeConstantMap<int>({{"gun1", 500}, {"gun2", 2000}, {"gun3", 6000}, {"gun4", 12000}, {"gun5", 15000}});
   static constexpr auto GUN_REQUIRED_LEVELS =
       MakeConstantMap<int>({{"gun1", 1}, {"gun2", 5}, {"gun3", 10}, {"gun4", 15}, {"gun5", 20}});
   static constexpr auto GUN_BOOSTS = MakeConstantMap<ItemBoost>({
@@ -21,8 +21,8 @@ class ShopItemsConstant {
       {"gun5", ItemBoost(BOOST_TYPE::DAMAGE, 16.f)},
   });
 
-  static constexpr auto HELMET_PRICES = MakeConstantMap<int>(
-      {{"helmet1", 2000}, {"helmet2", 6000}, {"helmet3", 15000}, {"helmet4", 30000}});
+  static constexpr auto HELMET_PRICES =
+      MakeConstantMap<int>({{"helmet1", 2000}, {"helmet2", 6000}, {"helmet3", 15000}, {"helmet4", 30000}});
   static constexpr auto HELMET_REQUIRED_LEVELS =
       MakeConstantMap<int>({{"helmet1", 5}, {"helmet2", 10}, {"helmet3", 15}, {"helmet4", 20}});
   static constexpr auto HELMET_BOOSTS = MakeConstantMap<ItemBoost>({

@@ -1,7 +1,5 @@
 // The player's derived numbers on records that tell the rules apart.
 
-#include "state/PlayerStats.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +7,7 @@
 #include <utility>
 
 #include "state/GameInfoConstant.h"
+#include "state/PlayerStats.h"
 
 namespace {
 
@@ -74,11 +73,11 @@ TEST(PlayerStatsTest, HealthAndMagicByLevelAndSkill) {
     float magic;
   };
   const Case cases[] = {
-      {1, 0, 0, 150.f, 15.f},    {2, 0, 0, 155.f, 16.f},    {10, 0, 0, 195.f, 20.f},
-      {11, 0, 0, 201.f, 20.f},   {20, 0, 0, 255.f, 25.f},   {100, 0, 0, 1095.f, 65.f},
-      {200, 0, 0, 3045.f, 115.f},
-      {20, 10, 0, 294.f, 25.f},  // 255 + ceil(255 × 10 × 0.015) = 255 + ceil(38.25)
-      {20, 0, 10, 255.f, 28.f},  // 25 + ceil(25 × 10 × 0.01) = 25 + ceil(2.5)
+      {1, 0, 0, 150.f, 15.f},     {2, 0, 0, 155.f, 16.f},   {10, 0, 0, 195.f, 20.f},
+      {11, 0, 0, 201.f, 20.f},    {20, 0, 0, 255.f, 25.f},  {100, 0, 0, 1095.f, 65.f},
+      {200, 0, 0, 3045.f, 115.f}, {20, 10, 0, 294.f, 25.f},  // 255 + ceil(255 × 10 × 0.015) = 255 +
+                                                             // ceil(38.25)
+      {20, 0, 10, 255.f, 28.f},                              // 25 + ceil(25 × 10 × 0.01) = 25 + ceil(2.5)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
@@ -94,8 +93,8 @@ TEST(PlayerStatsTest, HealthAndMagicByLevelAndSkill) {
 }
 
 TEST(PlayerStatsTest, ExperienceCurve) {
-  const std::pair<int, float> cases[] = {{1, 70.f},    {2, 98.f},    {3, 140.f},     {9, 686.f},
-                                         {10, 826.f},  {11, 840.f},  {20, 1596.f},   {100, 7756.f},
+  const std::pair<int, float> cases[] = {{1, 70.f},      {2, 98.f},     {3, 140.f},   {9, 686.f},
+                                         {10, 826.f},    {11, 840.f},   {20, 1596.f}, {100, 7756.f},
                                          {199, 15316.f}, {200, 15456.f}};
   for (const auto& [level, exp] : cases) {
     TestStats stats;
@@ -105,8 +104,9 @@ TEST(PlayerStatsTest, ExperienceCurve) {
 }
 
 TEST(PlayerStatsTest, GymLevelsRoundHalvesToEven) {
-  const std::pair<int, float> cases[] = {{0, 0.f}, {1, 0.f}, {2, 1.f}, {3, 1.f},  {4, 1.f},   {5, 2.f},  {6, 2.f},
-                                         {7, 2.f}, {8, 2.f}, {9, 3.f}, {10, 3.f}, {15, 4.f},  {25, 8.f}};
+  const std::pair<int, float> cases[] = {{0, 0.f},  {1, 0.f},  {2, 1.f}, {3, 1.f}, {4, 1.f},
+                                         {5, 2.f},  {6, 2.f},  {7, 2.f}, {8, 2.f}, {9, 3.f},
+                                         {10, 3.f}, {15, 4.f}, {25, 8.f}};
   for (const auto& [gymLevel, bonus] : cases) {
     TestStats stats;
     stats.damageLevel = gymLevel;
@@ -151,13 +151,13 @@ TEST(PlayerStatsTest, ArmorDodgeInPlayAndOnThePanel) {
 
 TEST(PlayerStatsTest, ItemBoostsSumOverEquippedItemsByStat) {
   TestStats stats;
-  stats.Own("Item1", ITEM_TYPE::HELMET, "helmet1", 1, true);       // DEFENSE 3 + 1
-  stats.Own("Item2", ITEM_TYPE::RING, "ring2", 0, true);           // DEFENSE 7
-  stats.Own("Item3", ITEM_TYPE::RING, "ring4", 5, false);          // not equipped
-  stats.Own("Item4", ITEM_TYPE::BOOT, "boot1", 2, true);           // SPEED 3 + 2
-  stats.Own("Item5", ITEM_TYPE::HELMET, "helmet2", 4, true);       // GOLD 0.05 + 0.02
-  stats.Own("Item6", ITEM_TYPE::BACKPACK, "backpack1", 0, true);   // EXP 0.05
-  stats.Own("Item7", ITEM_TYPE::NECKLACE, "necklace1", 3, true);   // MAGIC 5 + 3
+  stats.Own("Item1", ITEM_TYPE::HELMET, "helmet1", 1, true);      // DEFENSE 3 + 1
+  stats.Own("Item2", ITEM_TYPE::RING, "ring2", 0, true);          // DEFENSE 7
+  stats.Own("Item3", ITEM_TYPE::RING, "ring4", 5, false);         // not equipped
+  stats.Own("Item4", ITEM_TYPE::BOOT, "boot1", 2, true);          // SPEED 3 + 2
+  stats.Own("Item5", ITEM_TYPE::HELMET, "helmet2", 4, true);      // GOLD 0.05 + 0.02
+  stats.Own("Item6", ITEM_TYPE::BACKPACK, "backpack1", 0, true);  // EXP 0.05
+  stats.Own("Item7", ITEM_TYPE::NECKLACE, "necklace1", 3, true);  // MAGIC 5 + 3
   stats.skillLevel["Gold"] = 2;
   EXPECT_EQ(stats.GetDefenseBoostByItem(), 0.005f * 11.f);
   EXPECT_EQ(stats.GetDefenseStat(), 11.f);
@@ -184,7 +184,8 @@ TEST(PlayerStatsTest, SkillFigures) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.skill);
     TestStats stats;
-    for (const char* key : {"Defense", "Dodge", "Speed", "Headshot", "Health Regeneration", "Magic Regeneration", "Exp"}) {
+    for (const char* key :
+         {"Defense", "Dodge", "Speed", "Headshot", "Health Regeneration", "Magic Regeneration", "Exp"}) {
       stats.skillLevel[key] = c.skill;
     }
     const float s = static_cast<float>(c.skill);

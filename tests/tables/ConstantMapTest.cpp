@@ -1,11 +1,10 @@
 // Lookups in the fixed tables, including the failure on an unknown key.
 
-#include "tables/ConstantMap.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "tables/AbilityConstant.h"
+#include "tables/ConstantMap.h"
 #include "tables/ShopItemsConstant.h"
 
 namespace {

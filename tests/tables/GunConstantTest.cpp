@@ -1,10 +1,10 @@
 // The gun tables, one row per gun and the SUV's gun.
 
-#include "tables/GunConstant.h"
-
 #include <gtest/gtest.h>
 
 #include <string_view>
+
+#include "tables/GunConstant.h"
 
 namespace {
 

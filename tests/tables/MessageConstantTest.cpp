@@ -1,8 +1,8 @@
 // The tutorial texts, in step order.
 
-#include "tables/MessageConstant.h"
-
 #include <gtest/gtest.h>
+
+#include "tables/MessageConstant.h"
 
 namespace {
 
@@ -17,7 +17,8 @@ TEST(MessageConstantTest, LevelTutorialTextsByStep) {
       "LITTLE PIGGY ALWAYS DELIVERS GOOD ITEMS, SHOOT THE EGG TO GET THEM",
   };
   ASSERT_EQ(MessageConstant::LEVEL_TUTORIAL_MESSAGES.size(), std::size(texts));
-  for (std::size_t i = 0; i < std::size(texts); ++i) EXPECT_EQ(MessageConstant::LEVEL_TUTORIAL_MESSAGES[i], texts[i]);
+  for (std::size_t i = 0; i < std::size(texts); ++i)
+    EXPECT_EQ(MessageConstant::LEVEL_TUTORIAL_MESSAGES[i], texts[i]);
   EXPECT_EQ(MessageConstant::LEVEL_TUTORIAL_MESSAGES.back(), MessageConstant::MESSAGE_TUTORIAL_SUPPLY);
   EXPECT_EQ(MessageConstant::MESSAGE_TUTORIAL_MOVE, texts[0]);
 }
@@ -32,7 +33,8 @@ TEST(MessageConstantTest, HomeTutorialTextsByStep) {
       "WHEN YOU ARE READY, GO TO THE TRAIN TO START FIGHTING WITH ZOMBIES",
   };
   ASSERT_EQ(MessageConstant::HOME_TUTORIAL_MESSAGES.size(), std::size(texts));
-  for (std::size_t i = 0; i < std::size(texts); ++i) EXPECT_EQ(MessageConstant::HOME_TUTORIAL_MESSAGES[i], texts[i]);
+  for (std::size_t i = 0; i < std::size(texts); ++i)
+    EXPECT_EQ(MessageConstant::HOME_TUTORIAL_MESSAGES[i], texts[i]);
   EXPECT_EQ(MessageConstant::HOME_TUTORIAL_MESSAGES.back(), MessageConstant::MESSAGE_TUTORIAL_HOUSE_FIGHT);
 }
 

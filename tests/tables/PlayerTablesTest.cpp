@@ -102,7 +102,8 @@ TEST(EnumerationTest, ValuesAre32BitAndNumbered) {
   static_assert(sizeof(DAMAGE_TYPE) == 4 && sizeof(LEVEL_MODE) == 4);
   static_assert(sizeof(REWARD_TYPE) == 4 && sizeof(TIME_OF_DAY) == 4);
   static_assert(static_cast<int>(DAMAGE_TYPE::NORMAL) == 0 && static_cast<int>(DAMAGE_TYPE::CRITICAL) == 1);
-  static_assert(static_cast<int>(DAMAGE_TYPE::HEADSHOT) == 2 && static_cast<int>(DAMAGE_TYPE::EXPLOSION) == 3);
+  static_assert(static_cast<int>(DAMAGE_TYPE::HEADSHOT) == 2 &&
+                static_cast<int>(DAMAGE_TYPE::EXPLOSION) == 3);
   static_assert(static_cast<int>(REWARD_TYPE::DAILY_REWARD_DOUBLE) == 0);
   static_assert(static_cast<int>(REWARD_TYPE::REWARD_COINS) == 1);
   static_assert(static_cast<int>(REWARD_TYPE::REWARD_REVIVE) == 2);

@@ -1,11 +1,11 @@
 // The item catalogue: every price, required level and boost, and the shop's colours and texts.
 
-#include "tables/ShopItemsConstant.h"
-
 #include <gtest/gtest.h>
 
 #include <string_view>
 #include <vector>
+
+#include "tables/ShopItemsConstant.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The formatting helpers the game's texts go through.
 
-#include "engine/core/TextFormat.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <string>
+
+#include "engine/core/TextFormat.h"
 
 using engine::TextFormat;
 
@@ -18,11 +18,23 @@ struct FloatCase {
 
 TEST(TextFormatTest, ShortestDecimalOfFloats) {
   const FloatCase cases[] = {
-      {5.f, "5"},          {0.f, "0"},           {-0.f, "-0"},         {150.f, "150"},
-      {0.1f, "0.1"},       {1.95f, "1.95"},      {-12.5f, "-12.5"},    {0.014f, "0.014"},
-      {0.267f, "0.267"},   {2.9999998f, "2.9999998"},                  {1.f / 3.f, "0.33333334"},
-      {16777216.f, "16777216"},                  {123456790.f, "123456790"},
-      {1e9f, "1E+09"},     {0.0001f, "0.0001"},  {0.00001f, "1E-05"},  {-1.5e-7f, "-1.5E-07"},
+      {5.f, "5"},
+      {0.f, "0"},
+      {-0.f, "-0"},
+      {150.f, "150"},
+      {0.1f, "0.1"},
+      {1.95f, "1.95"},
+      {-12.5f, "-12.5"},
+      {0.014f, "0.014"},
+      {0.267f, "0.267"},
+      {2.9999998f, "2.9999998"},
+      {1.f / 3.f, "0.33333334"},
+      {16777216.f, "16777216"},
+      {123456790.f, "123456790"},
+      {1e9f, "1E+09"},
+      {0.0001f, "0.0001"},
+      {0.00001f, "1E-05"},
+      {-1.5e-7f, "-1.5E-07"},
       {std::numeric_limits<float>::max(), "3.4028235E+38"},
       {std::numeric_limits<float>::infinity(), "Infinity"},
       {-std::numeric_limits<float>::infinity(), "-Infinity"},
@@ -41,8 +53,8 @@ TEST(TextFormatTest, ShortestDecimalOfDoubles) {
 TEST(TextFormatTest, PlainDecimalKeepsSevenSignificantDigits) {
   const FloatCase cases[] = {
       {1.95f, "1.95"},
-      {2.9999998f, "3"},       // a product a hair below a whole number
-      {3.0000002f, "3"},       // and a hair above
+      {2.9999998f, "3"},  // a product a hair below a whole number
+      {3.0000002f, "3"},  // and a hair above
       {0.015f * 10.f * 100.f, "15"},
       {2.f - 0.05f * 3.f, "1.85"},
       {0.f, "0"},
