@@ -82,6 +82,24 @@ TEST(ShopItemsConstantTest, NamedBoosts) {
   static_assert(ShopItemsConstant::ARMOR_BOOSTS["armor1"] == ItemBoost(BOOST_TYPE::DODGE, 0.025f));
 }
 
+TEST(ShopItemsConstantTest, OnlyTheLastBackpacksNeedMoreThanLevel20) {
+  std::vector<std::string_view> above20;
+  const auto collect = [&above20](const auto& levels) {
+    for (const auto& [name, level] : levels) {
+      if (level > 20) above20.push_back(name);
+    }
+  };
+  using S = ShopItemsConstant;
+  collect(S::GUN_REQUIRED_LEVELS);
+  collect(S::HELMET_REQUIRED_LEVELS);
+  collect(S::ARMOR_REQUIRED_LEVELS);
+  collect(S::RING_REQUIRED_LEVELS);
+  collect(S::NECKLACE_REQUIRED_LEVELS);
+  collect(S::BOOT_REQUIRED_LEVELS);
+  collect(S::BACKPACK_REQUIRED_LEVELS);
+  EXPECT_EQ(above20, (std::vector<std::string_view>{"backpack3", "backpack4"}));
+}
+
 TEST(ShopItemsConstantTest, ColoursAndMessages) {
   using engine::Color;
   EXPECT_EQ(ShopItemsConstant::COLOR_REQUIRED_LEVEL_OK, Color::Bytes(82, 211, 77, 255));
