@@ -1,0 +1,206 @@
+#include "state/GameInfoDecoder.h"
+
+#include <string_view>
+#include <unordered_set>
+
+namespace {
+
+constexpr std::string_view LIST_CLASS = "System.Collections.Generic.List`1[[";
+constexpr std::string_view DICTIONARY_CLASS = "System.Collections.Generic.Dictionary`2[[";
+constexpr std::string_view PAIR_CLASS = "System.Collections.Generic.KeyValuePair`2[[";
+constexpr std::size_t MAX_MAP_ENTRIES = 1024;
+
+// Walks the graph along the record's known shape; the walk's depth is fixed, so cycles cannot trap it.
+class Walker {
+ public:
+  explicit Walker(NrbfGraph& graph) : graph_(graph) {}
+
+  GameInfo Record(const NrbfObject& root) {
+    GameInfo g;
+    g.isHomeTutorialShowed = Boolean(root, "isHomeTutorialShowed");
+    g.isTutorialShowed = Boolean(root, "isTutorialShowed");
+    g.mapLevel = Int32(root, "mapLevel");
+    g.levelStars = IntList(root, "levelStars");
+    g.musicVolume = Single(root, "musicVolume");
+    g.sfxVolume = Single(root, "sfxVolume");
+    g.aimValue = Single(root, "aimValue");
+    g.firstLoginDate = Date(Member(root, "firstLoginDate"), "firstLoginDate");
+    g.lastReceivedMinerCoinsDate = OptionalDate(root, "lastReceivedMinerCoinsDate");
+    g.lastReceivedDailyRewardDate = OptionalDate(root, "lastReceivedDailyRewardDate");
+    g.receivedRewardLevels = IntList(root, "receivedRewardLevels");
+    g.level = Int32(root, "level");
+    g.totalCoins = Int32(root, "totalCoins");
+    g.totalBrains = Int32(root, "totalBrains");
+    g.exp = Single(root, "exp");
+    g.skillUnlocked = Map<bool>(root, "skillUnlocked", NrbfPrimitive::BOOLEAN);
+    g.skillLevel = Map<std::int32_t>(root, "skillLevel", NrbfPrimitive::INT32);
+    g.skillPoints = Int32(root, "skillPoints");
+    g.abilityUnlocked = Map<bool>(root, "abilityUnlocked", NrbfPrimitive::BOOLEAN);
+    g.abilityLevel = Map<std::int32_t>(root, "abilityLevel", NrbfPrimitive::INT32);
+    g.damageLevel = Int32(root, "damageLevel");
+    g.mineLevel = Int32(root, "mineLevel");
+    g.equippedGuns = Guns(root, "equippedGuns");
+    g.inventoryRowsUnlocked = Map<bool>(root, "inventoryRowsUnlocked", NrbfPrimitive::BOOLEAN);
+    g.inventoryItems = Items(root, "inventoryItems");
+    return g;
+  }
+
+ private:
+  [[noreturn]] static void Fail(std::string_view where, std::string_view what) {
+    throw NrbfError(std::string(where) + " " + std::string(what));
+  }
+
+  const NrbfValue& Member(const NrbfObject& object, std::string_view name) const {
+    const NrbfValue* value = graph_.Member(object, name);
+    if (value == nullptr) Fail(graph_.ClassOf(object).name, "has no member " + std::string(name));
+    return *value;
+  }
+
+  const NrbfValue& Primitive(const NrbfObject& object, std::string_view name, NrbfPrimitive type,
+                             std::string_view typeName) const {
+    const NrbfValue& value = Member(object, name);
+    if (!value.Is(type)) Fail(name, "is not " + std::string(typeName));
+    return value;
+  }
+
+  bool Boolean(const NrbfObject& object, std::string_view name) const {
+    return Primitive(object, name, NrbfPrimitive::BOOLEAN, "a Boolean").AsBoolean();
+  }
+  std::int32_t Int32(const NrbfObject& object, std::string_view name) const {
+    return Primitive(object, name, NrbfPrimitive::INT32, "an Int32").AsInt32();
+  }
+  float Single(const NrbfObject& object, std::string_view name) const {
+    return Primitive(object, name, NrbfPrimitive::SINGLE, "a Single").AsSingle();
+  }
+
+  static DateTime Date(const NrbfValue& value, std::string_view where) {
+    if (!value.Is(NrbfPrimitive::DATE_TIME)) Fail(where, "is not a DateTime");
+    const DateTime date = DateTime::FromBinary(value.bits);
+    if (date.ticks > DateTime::MAX_TICKS) Fail(where, "is past the year 9999");
+    return date;
+  }
+
+  std::optional<DateTime> OptionalDate(const NrbfObject& object, std::string_view name) const {
+    const NrbfValue& value = Member(object, name);
+    if (value.IsNull()) return std::nullopt;
+    return Date(value, name);
+  }
+
+  // The object a member refers to; a class object must be of a class whose name starts with classPrefix.
+  const NrbfObject& Target(const NrbfValue& value, std::string_view where, NrbfObject::Kind kind,
+                           std::string_view classPrefix = {}, bool exact = false) const {
+    const NrbfObject* object = graph_.Target(value);
+    if (object == nullptr) Fail(where, value.IsNull() ? "is null" : "is a primitive value, not an object");
+    if (object->kind != kind) Fail(where, "refers to an object of the wrong kind");
+    if (kind == NrbfObject::Kind::CLASS) {
+      const std::string& name = graph_.ClassOf(*object).name;
+      if (exact ? name != classPrefix : !name.starts_with(classPrefix)) {
+        Fail(where, "is a " + name + ", not a " + std::string(classPrefix));
+      }
+    }
+    return *object;
+  }
+
+  std::string Text(const NrbfValue& value, std::string_view where) {
+    if (value.IsNull()) return {};  // the game keeps no null texts
+    const std::string& text = Target(value, where, NrbfObject::Kind::STRING).text;
+    graph_.budget.Charge(text.size() + 1);
+    return text;
+  }
+
+  // A generic List's live elements: _items up to _size.
+  std::span<const NrbfValue> ListElements(const NrbfObject& object, std::string_view name) const {
+    const NrbfObject& list = Target(Member(object, name), name, NrbfObject::Kind::CLASS, LIST_CLASS);
+    const std::int32_t size = Primitive(list, "_size", NrbfPrimitive::INT32, "an Int32").AsInt32();
+    const NrbfValue& itemsValue = Member(list, "_items");
+    if (itemsValue.IsNull() && size == 0) return {};
+    const NrbfObject& items = Target(itemsValue, name, NrbfObject::Kind::ARRAY);
+    if (size < 0 || static_cast<std::size_t>(size) > items.values.size()) {
+      Fail(name, "has a size of " + std::to_string(size) + " for " + std::to_string(items.values.size()) + " slots");
+    }
+    return std::span(items.values).first(static_cast<std::size_t>(size));
+  }
+
+  std::vector<std::int32_t> IntList(const NrbfObject& object, std::string_view name) {
+    const std::span<const NrbfValue> elements = ListElements(object, name);
+    graph_.budget.Charge(elements.size(), sizeof(std::int32_t));
+    std::vector<std::int32_t> list;
+    list.reserve(elements.size());
+    for (const NrbfValue& element : elements) {
+      if (!element.Is(NrbfPrimitive::INT32)) Fail(name, "holds something other than Int32 values");
+      list.push_back(element.AsInt32());
+    }
+    return list;
+  }
+
+  // A generic Dictionary keyed by texts: its KeyValuePairs, absent or null when it was never filled.
+  template <typename V>
+  OrderedMap<V> Map(const NrbfObject& object, std::string_view name, NrbfPrimitive valueType) {
+    const NrbfObject& dictionary = Target(Member(object, name), name, NrbfObject::Kind::CLASS, DICTIONARY_CLASS);
+    OrderedMap<V> map;
+    const NrbfValue* pairsValue = graph_.Member(dictionary, "KeyValuePairs");
+    if (pairsValue == nullptr || pairsValue->IsNull()) return map;
+    const NrbfObject& pairs = Target(*pairsValue, name, NrbfObject::Kind::ARRAY);
+    if (pairs.values.size() > MAX_MAP_ENTRIES) Fail(name, "has more keys than any map of the game");
+    graph_.budget.Charge(pairs.values.size(), sizeof(typename OrderedMap<V>::Entry));
+    map.reserve(pairs.values.size());
+    for (const NrbfValue& pairValue : pairs.values) {
+      const NrbfObject& pair = Target(pairValue, name, NrbfObject::Kind::CLASS, PAIR_CLASS);
+      const NrbfValue& key = Member(pair, "key");
+      if (key.IsNull()) Fail(name, "has a null key");
+      const NrbfValue& value = Member(pair, "value");
+      if (!value.Is(valueType)) Fail(name, "has a value of the wrong type");
+      std::string keyText = Text(key, name);
+      const V mapped = valueType == NrbfPrimitive::BOOLEAN ? static_cast<V>(value.AsBoolean())
+                                                           : static_cast<V>(value.AsInt32());
+      if (!map.Add(keyText, mapped)) Fail(name, "has the key \"" + keyText + "\" twice");
+    }
+    return map;
+  }
+
+  std::array<std::string, 2> Guns(const NrbfObject& object, std::string_view name) {
+    const NrbfObject& slots = Target(Member(object, name), name, NrbfObject::Kind::ARRAY);
+    if (slots.values.size() != 2) Fail(name, "has " + std::to_string(slots.values.size()) + " slots, not 2");
+    return {Text(slots.values[0], name), Text(slots.values[1], name)};
+  }
+
+  std::vector<Item> Items(const NrbfObject& object, std::string_view name) {
+    const std::span<const NrbfValue> elements = ListElements(object, name);
+    graph_.budget.Charge(elements.size(), sizeof(Item));
+    std::vector<Item> items;
+    items.reserve(elements.size());
+    for (const NrbfValue& element : elements) {
+      const NrbfObject& item = Target(element, name, NrbfObject::Kind::CLASS, "Item", true);
+      items.emplace_back(Text(Member(item, "id"), "an item's id"), Kind(Member(item, "type")),
+                         Text(Member(item, "name"), "an item's name"), Int32(item, "level"),
+                         Int32(item, "requiredSpace"), Boolean(item, "isEquipped"));
+    }
+    return items;
+  }
+
+  // The item kind: the enumeration's boxed record with its value__, or a bare Int32.
+  ITEM_TYPE Kind(const NrbfValue& value) const {
+    if (value.Is(NrbfPrimitive::INT32)) return static_cast<ITEM_TYPE>(value.AsInt32());
+    const NrbfObject& kind = Target(value, "an item's type", NrbfObject::Kind::CLASS, "ITEM_TYPE", true);
+    return static_cast<ITEM_TYPE>(Int32(kind, "value__"));
+  }
+
+  NrbfGraph& graph_;
+};
+
+}  // namespace
+
+std::optional<GameInfo> GameInfoDecoder::Decode(std::span<const std::uint8_t> bytes, std::string* rootClass,
+                                                const NrbfLimits& limits) {
+  NrbfGraph graph = NrbfReader(bytes, limits).Read();
+  const NrbfObject& root = *graph.Root();
+  if (root.kind != NrbfObject::Kind::CLASS || graph.ClassOf(root).name != "GameInfo") {
+    if (rootClass != nullptr) {
+      *rootClass = root.kind == NrbfObject::Kind::CLASS    ? graph.ClassOf(root).name
+                   : root.kind == NrbfObject::Kind::STRING ? "System.String"
+                                                           : "an array";
+    }
+    return std::nullopt;
+  }
+  return Walker(graph).Record(root);
+}

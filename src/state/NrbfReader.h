@@ -1,0 +1,66 @@
+#pragma once
+// Reads an MS-NRBF stream into a graph of objects, refusing whatever could crash, hang or exhaust memory.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "state/NrbfGraph.h"
+
+// Bounds on what one stream may ask for; anything beyond them is refused as hostile.
+struct NrbfLimits {
+  std::size_t memoryBytes = std::size_t{1} << 20;  // for the graph and the record made from it
+  int maxDepth = 64;                                // records nested inside member values
+  std::int32_t maxStringBytes = 1 << 16;
+  std::int32_t maxMembers = 1024;  // per class record
+};
+
+class NrbfReader {
+ public:
+  explicit NrbfReader(std::span<const std::uint8_t> bytes, NrbfLimits limits = {});
+
+  // The whole stream, header to message end, with every reference resolved. Throws NrbfError, naming the
+  // byte where reading stopped, for a damaged or hostile stream or a record shape outside the game's use.
+  NrbfGraph Read();
+
+ private:
+  [[noreturn]] void Fail(std::size_t at, const std::string& message) const;
+  void Need(std::size_t count) const;
+  std::size_t Remaining() const { return bytes_.size() - pos_; }
+  std::uint8_t ReadByte();
+  std::uint64_t ReadLittleEndian(int count);
+  std::int32_t ReadInt32() { return static_cast<std::int32_t>(static_cast<std::uint32_t>(ReadLittleEndian(4))); }
+  std::int32_t ReadId();
+  std::int32_t ReadLength();
+  std::string ReadString();
+  void SkipString();
+  NrbfBinaryType ReadBinaryType();
+  NrbfPrimitive ReadPrimitiveType();
+  void ReadTypeInfo(NrbfBinaryType type, NrbfPrimitive& primitive);
+  NrbfValue ReadPrimitive(NrbfPrimitive type);
+
+  void ReadHeader();
+  void ReadLibrary();
+  std::uint32_t NewObject(std::int32_t id, NrbfObject::Kind kind);
+  // Reads the record that starts with type; returns the id of the object it defines.
+  std::int32_t ReadObject(std::uint8_t type, int depth);
+  std::uint32_t ReadClassInfo(bool hasLibrary);
+  std::int32_t ReadClassValues(std::int32_t id, std::uint32_t classIndex, int depth);
+  std::int32_t ReadArray(std::int32_t id, NrbfBinaryType type, NrbfPrimitive primitive, std::int32_t length,
+                         int depth);
+  // A member or element value given as a record; nullRun, in arrays, receives the count of a null run.
+  NrbfValue ReadValueRecord(int depth, std::int32_t* nullRun);
+  void CheckReferences();
+
+  std::span<const std::uint8_t> bytes_;
+  std::size_t pos_ = 0;
+  NrbfLimits limits_;
+  NrbfGraph graph_;
+  std::unordered_map<std::int32_t, std::uint32_t> classByObjectId_;  // object id -> its class record's metadata
+  std::unordered_set<std::int32_t> libraries_;
+  std::vector<std::int32_t> usedLibraries_;
+};
