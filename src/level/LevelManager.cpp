@@ -1,0 +1,5 @@
+#include "level/LevelManager.h"
+
+void LevelManager::SetLose() { isLose = true; }
+
+void LevelManager::HandleReceiveDailyMinerCoin() {}
