@@ -7,6 +7,7 @@ void DrawList::Clear() {
   indices_.clear();
   commands_.clear();
   textCount_ = 0;
+  clearColor_ = Color::Black();
 }
 
 std::uint32_t DrawList::AddVertex(Vector2 position, Color color) {
@@ -22,6 +23,15 @@ void DrawList::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
   indices_.push_back(b);
   indices_.push_back(c);
   commands_.back().count += 3;
+}
+
+void DrawList::AddRect(Rect rect, Color color) {
+  const std::uint32_t v = AddVertex({rect.x, rect.y}, color);
+  AddVertex({rect.x + rect.width, rect.y}, color);
+  AddVertex({rect.x + rect.width, rect.y + rect.height}, color);
+  AddVertex({rect.x, rect.y + rect.height}, color);
+  AddTriangle(v, v + 1, v + 2);
+  AddTriangle(v, v + 2, v + 3);
 }
 
 void DrawList::AddText(TextDraw text) {

@@ -48,10 +48,16 @@ class DrawList {
     Rect clip;            // CLIP
   };
 
+  // Empties the list for a new frame, keeping its memory; the clear colour goes back to black.
   void Clear();
+  // The colour the screen is cleared to before painting (the camera's background).
+  void SetClearColor(Color color) { clearColor_ = color; }
+  Color ClearColor() const { return clearColor_; }
   // Adds a vertex; returns its number for AddTriangle.
   std::uint32_t AddVertex(Vector2 position, Color color);
   void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
+  // An axis-aligned filled rectangle in one colour.
+  void AddRect(Rect rect, Color color);
   void AddText(TextDraw text);
   void PushClip(Rect clip);
   void PopClip();
@@ -68,6 +74,7 @@ class DrawList {
   std::vector<Command> commands_;
   std::vector<TextDraw> texts_;  // kept between frames so their strings keep their memory
   std::size_t textCount_ = 0;
+  Color clearColor_ = Color::Black();
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/render/Picture.h"
 
+#include "engine/render/EarClipper.h"
+
 namespace engine {
 
 Picture& Picture::Line(Vector2 a, Vector2 b, float width, Color color) {
@@ -48,6 +50,7 @@ Picture& Picture::Polygon(std::vector<Vector2> points, Color color) {
   s.kind = Shape::Kind::POLYGON;
   s.points = std::move(points);
   s.color = color;
+  EarClipper().Triangulate(s.points, s.triangles);
   shapes.push_back(std::move(s));
   return *this;
 }

@@ -2,6 +2,7 @@
 // A picture built from primitives in its own units (world units for sprites): thick lines with round
 // caps, circles, filled polygons and rounded rectangles. Pictures are made in code, never loaded.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ struct Shape {
   Vector2 size{};               // ROUNDED_RECT: width and height
   float radius = 0.f;           // CIRCLE, RING: radius; ROUNDED_RECT: corner radius
   float width = 0.f;            // LINE, RING: stroke width
+  std::vector<std::uint32_t> triangles;  // POLYGON: index triples into points, cut once when it is made
 };
 
 class Picture {

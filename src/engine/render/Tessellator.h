@@ -1,0 +1,60 @@
+#pragma once
+// Turns pictures into a draw list's triangles: thick lines with round caps and joins, circles,
+// rings, filled polygons and rounded rectangles. Curves get as many segments as their size on
+// screen needs, so small things stay cheap. Reuses its buffers: no allocation once warmed up.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Affine2.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/EarClipper.h"
+#include "engine/render/Picture.h"
+
+namespace engine {
+
+class Tessellator {
+ public:
+  // How far, in pixels, a drawn curve may stray from the true one.
+  static constexpr float TOLERANCE = 0.35f;
+  static constexpr int MAX_CIRCLE_SEGMENTS = 96;
+  static constexpr int MIN_CIRCLE_SEGMENTS = 6;
+
+  // Shapes wholly outside this screen rectangle are skipped.
+  void SetCullRect(Rect rect) {
+    cull_ = rect;
+    culling_ = true;
+  }
+  void ClearCullRect() { culling_ = false; }
+
+  // Appends the picture, its units mapped to pixels by toScreen, every colour multiplied by tint.
+  void Draw(const Picture& picture, const Affine2& toScreen, Color tint, DrawList& out);
+  void DrawShape(const Shape& shape, const Affine2& toScreen, Color tint, DrawList& out);
+
+  // Segments for an arc of `radians` whose radius is radiusPixels on screen.
+  static int ArcSegments(float radiusPixels, float radians);
+
+ private:
+  bool Culled(Vector2 min, Vector2 max) const;
+  void Line(const Shape& shape, const Affine2& m, Color color, DrawList& out);
+  void Capsule(Vector2 a, Vector2 b, float radius, Color color, DrawList& out);
+  void Polyline(float radius, Color color, DrawList& out);
+  void Disc(Vector2 center, Vector2 axisX, Vector2 axisY, float radiusPixels, Color color, DrawList& out);
+  void Ring(const Shape& shape, const Affine2& m, Color color, DrawList& out);
+  void Polygon(const Shape& shape, const Affine2& m, Color color, DrawList& out);
+  void RoundedRect(const Shape& shape, const Affine2& m, Color color, DrawList& out);
+  // Appends segments + 1 points of an arc about center, starting at center + from, turning radians.
+  void Arc(Vector2 center, Vector2 from, float radians, int segments);
+  // Fills outline_ (convex) as a fan from its first point.
+  void FillOutline(Color color, DrawList& out);
+
+  std::vector<Vector2> points_;   // a shape's points on screen
+  std::vector<Vector2> outline_;  // a convex outline being built
+  std::vector<std::uint32_t> triangles_;
+  EarClipper clipper_;
+  Rect cull_{};
+  bool culling_ = false;
+};
+
+}  // namespace engine
