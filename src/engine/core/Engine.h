@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -55,6 +56,7 @@ class Engine {
   Random random;
   Input input;
   DisplaySettings display;
+  Audio audio;  // before the scenes: their audio sources leave the mixer as they go
   SceneManager sceneManager;
 
  private:

@@ -1,0 +1,123 @@
+#include "engine/audio/AudioSource.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/Mixer.h"
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+AudioSource::~AudioSource() {
+  if (mixer_) mixer_->Remove(this);
+}
+
+void AudioSource::SetClip(AudioClipRef clip) {
+  playing_ = false;
+  paused_ = false;
+  position_ = 0;
+  clip_ = std::move(clip);
+}
+
+void AudioSource::Play() {
+  position_ = 0;
+  paused_ = false;
+  playing_ = clip_ != nullptr;
+}
+
+void AudioSource::Play(AudioClipRef clip, bool looping) {
+  SetClip(std::move(clip));
+  loop = looping;
+  Play();
+}
+
+void AudioSource::Stop() {
+  playing_ = false;
+  paused_ = false;
+  position_ = 0;
+  for (OneShot& shot : oneShots_) shot.clip.reset();
+}
+
+void AudioSource::Pause() {
+  if (playing_ || OneShotCount() > 0) paused_ = true;
+}
+
+void AudioSource::UnPause() { paused_ = false; }
+
+float AudioSource::Time() const { return static_cast<float>(position_) / AudioClip::SAMPLE_RATE; }
+
+void AudioSource::SetTime(float seconds) {
+  if (!clip_) return;
+  const int frame = static_cast<int>(std::lround(std::max(0.f, seconds) * AudioClip::SAMPLE_RATE));
+  position_ = std::min(frame, clip_->FrameCount());
+}
+
+void AudioSource::SetVolume(float volume) { volume_ = std::clamp(volume, 0.f, 1.f); }
+
+void AudioSource::PlayOneShot(AudioClipRef clip, float volumeScale) {
+  if (!clip || clip->FrameCount() == 0) return;
+  OneShot* slot = &oneShots_[0];
+  for (OneShot& shot : oneShots_) {
+    if (!shot.clip) {
+      slot = &shot;
+      break;
+    }
+    if (shot.order < slot->order) slot = &shot;
+  }
+  slot->clip = std::move(clip);
+  slot->position = 0;
+  slot->gain = std::max(0.f, volumeScale);
+  slot->order = ++oneShotOrder_;
+}
+
+int AudioSource::OneShotCount() const {
+  return static_cast<int>(std::count_if(oneShots_.begin(), oneShots_.end(), [](const OneShot& s) { return s.clip; }));
+}
+
+int AudioSource::AddClip(const AudioClip& clip, int position, float gain, float* out, int frames) {
+  const int count = std::min(frames, clip.FrameCount() - position);
+  if (gain <= 0.f) return count;  // silent, but the sound moves on
+  for (int i = 0; i < count; ++i) {
+    out[2 * i] += clip.Sample(position + i, 0) * gain;
+    out[2 * i + 1] += clip.Sample(position + i, 1) * gain;
+  }
+  return count;
+}
+
+void AudioSource::MixInto(float* out, int frames) {
+  if (paused_) return;
+  const float gain = mute_ ? 0.f : volume_;
+  if (playing_ && clip_ && clip_->FrameCount() > 0) {
+    int done = 0;
+    while (done < frames) {
+      const int count = AddClip(*clip_, position_, gain, out + 2 * done, frames - done);
+      done += count;
+      position_ += count;
+      if (position_ >= clip_->FrameCount()) {
+        position_ = 0;
+        if (!loop) {
+          playing_ = false;
+          break;
+        }
+      }
+    }
+  }
+  for (OneShot& shot : oneShots_) {
+    if (!shot.clip) continue;
+    shot.position += AddClip(*shot.clip, shot.position, gain * shot.gain, out, frames);
+    if (shot.position >= shot.clip->FrameCount()) shot.clip.reset();
+  }
+}
+
+void AudioSource::OnBecameLive() {
+  mixer_ = &GetEngine().audio.mixer;
+  mixer_->Add(this);
+}
+
+void AudioSource::OnBecameDead() {
+  Stop();
+  if (mixer_) mixer_->Remove(this);
+  mixer_ = nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+// Mixes every live audio source into interleaved stereo float frames at 44.1 kHz. The output
+// (a device, a test) pulls; sound moves on only as far as it has been mixed.
+
+#include <vector>
+
+namespace engine {
+
+class AudioSource;
+
+class Mixer {
+ public:
+  static constexpr int SAMPLE_RATE = 44100;
+  static constexpr int CHANNELS = 2;
+
+  Mixer();
+
+  // Writes the next frames (2 × frames floats) into out, replacing what was there; clipped to
+  // -1..1. Allocates nothing.
+  void Mix(float* out, int frames);
+  // Frames mixed since start-up.
+  long long FramesMixed() const { return framesMixed_; }
+
+  // Over every source; 0..1.
+  float masterVolume = 1.f;
+
+  // Called by sources as they become live and dead.
+  void Add(AudioSource* source);
+  void Remove(AudioSource* source);
+  int SourceCount() const { return static_cast<int>(sources_.size()); }
+
+ private:
+  std::vector<AudioSource*> sources_;
+  long long framesMixed_ = 0;
+};
+
+}  // namespace engine
