@@ -1,0 +1,217 @@
+#include "engine/platform/SimulatedAdsSdk.h"
+
+#include <algorithm>
+
+namespace engine {
+
+// A full-screen ad of the simulated SDK: loaded once, shown once.
+class SimulatedAdsSdk::SimulatedInterstitial final : public InterstitialAd,
+                                                      public std::enable_shared_from_this<SimulatedInterstitial> {
+ public:
+  explicit SimulatedInterstitial(SimulatedAdsSdk& sdk) : sdk_(sdk) {}
+  bool CanShowAd() const override { return !shown_ && !destroyed_; }
+  void Destroy() override { destroyed_ = true; }
+  void Show() override {
+    if (!CanShowAd()) {
+      auto self = shared_from_this();
+      sdk_.Post(0.0, [self] {
+        if (self->onAdFullScreenContentFailed) self->onAdFullScreenContentFailed({"The ad is not ready to be shown."});
+      });
+      return;
+    }
+    shown_ = true;
+    sdk_.StartShow(shared_from_this(), false, {});
+  }
+
+ private:
+  SimulatedAdsSdk& sdk_;
+  bool shown_ = false;
+  bool destroyed_ = false;
+};
+
+class SimulatedAdsSdk::SimulatedRewarded final : public RewardedAd,
+                                                  public std::enable_shared_from_this<SimulatedRewarded> {
+ public:
+  explicit SimulatedRewarded(SimulatedAdsSdk& sdk) : sdk_(sdk) {}
+  bool CanShowAd() const override { return !shown_ && !destroyed_; }
+  void Destroy() override { destroyed_ = true; }
+  void Show(std::function<void(const AdReward&)> onUserEarnedReward) override {
+    if (!CanShowAd()) {
+      auto self = shared_from_this();
+      sdk_.Post(0.0, [self] {
+        if (self->onAdFullScreenContentFailed) self->onAdFullScreenContentFailed({"The ad is not ready to be shown."});
+      });
+      return;
+    }
+    shown_ = true;
+    sdk_.StartShow(shared_from_this(), true, std::move(onUserEarnedReward));
+  }
+
+ private:
+  SimulatedAdsSdk& sdk_;
+  bool shown_ = false;
+  bool destroyed_ = false;
+};
+
+SimulatedAdsSdk::SimulatedAdsSdk(Settings settings) : settings_(settings), worker_([this] { Worker(); }) {}
+
+SimulatedAdsSdk::~SimulatedAdsSdk() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  worker_.join();
+}
+
+void SimulatedAdsSdk::SetNetwork(Network network) {
+  std::lock_guard lock(mutex_);
+  settings_.network = network;
+}
+
+double SimulatedAdsSdk::LoadDelay() const {
+  return settings_.network == Network::SLOW ? settings_.loadSeconds * 8.0 : settings_.loadSeconds;
+}
+
+void SimulatedAdsSdk::Post(double delaySeconds, std::function<void()> task) {
+  {
+    std::lock_guard lock(mutex_);
+    const auto due = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(delaySeconds));
+    auto at = std::upper_bound(tasks_.begin(), tasks_.end(), due, [](auto t, const auto& e) { return t < e.first; });
+    tasks_.insert(at, {due, std::move(task)});
+  }
+  wake_.notify_all();
+}
+
+void SimulatedAdsSdk::Initialize(std::function<void()> onInitialized) {
+  Post(0.1, std::move(onInitialized));
+}
+
+void SimulatedAdsSdk::LoadInterstitial(const std::string&, const AdRequest& request, InterstitialLoaded done) {
+  double delay;
+  {
+    std::lock_guard lock(mutex_);
+    requests_.push_back(request);
+    delay = LoadDelay();
+  }
+  Post(delay, [this, done = std::move(done)] {
+    bool fail;
+    {
+      std::lock_guard lock(mutex_);
+      fail = settings_.network == Network::FAIL;
+    }
+    if (fail) {
+      done(nullptr, AdError{"No fill."});
+    } else {
+      done(std::make_shared<SimulatedInterstitial>(*this), std::nullopt);
+    }
+  });
+}
+
+void SimulatedAdsSdk::LoadRewarded(const std::string&, const AdRequest& request, RewardedLoaded done) {
+  double delay;
+  {
+    std::lock_guard lock(mutex_);
+    requests_.push_back(request);
+    delay = LoadDelay();
+  }
+  Post(delay, [this, done = std::move(done)] {
+    bool fail;
+    {
+      std::lock_guard lock(mutex_);
+      fail = settings_.network == Network::FAIL;
+    }
+    if (fail) {
+      done(nullptr, AdError{"No fill."});
+    } else {
+      done(std::make_shared<SimulatedRewarded>(*this), std::nullopt);
+    }
+  });
+}
+
+void SimulatedAdsSdk::StartShow(std::shared_ptr<FullScreenAd> ad, bool rewarded,
+                                std::function<void(const AdReward&)> onEarned) {
+  std::function<void()> failure;
+  {
+    std::lock_guard lock(mutex_);
+    if (show_) {
+      failure = [ad] {
+        if (ad->onAdFullScreenContentFailed) ad->onAdFullScreenContentFailed({"Another ad is being shown."});
+      };
+    } else {
+      show_ = Show{ad, rewarded, Clock::now(), rewarded ? settings_.rewardedSeconds : settings_.interstitialSeconds,
+                   std::move(onEarned), false};
+    }
+  }
+  if (failure) Post(0.0, std::move(failure));
+  wake_.notify_all();
+}
+
+std::optional<SimulatedAdsSdk::Presentation> SimulatedAdsSdk::Showing() const {
+  std::lock_guard lock(mutex_);
+  if (!show_) return std::nullopt;
+  const double elapsed = std::chrono::duration<double>(Clock::now() - show_->started).count();
+  const double left = std::max(0.0, show_->seconds - elapsed);
+  return Presentation{show_->rewarded, left, left <= 0.0 || show_->rewarded};
+}
+
+void SimulatedAdsSdk::CloseShowingAd() {
+  std::shared_ptr<FullScreenAd> closed;
+  {
+    std::lock_guard lock(mutex_);
+    if (!show_) return;
+    const double elapsed = std::chrono::duration<double>(Clock::now() - show_->started).count();
+    if (!show_->rewarded && elapsed < show_->seconds) return;  // the close control is not there yet
+    closed = show_->ad;
+    show_.reset();
+  }
+  Post(0.0, [closed] {
+    if (closed->onAdFullScreenContentClosed) closed->onAdFullScreenContentClosed();
+  });
+}
+
+std::vector<AdRequest> SimulatedAdsSdk::Requests() const {
+  std::lock_guard lock(mutex_);
+  return requests_;
+}
+
+void SimulatedAdsSdk::TickShow() {
+  std::function<void(const AdReward&)> pay;
+  bool autoClose = false;
+  {
+    std::lock_guard lock(mutex_);
+    if (!show_) return;
+    const double elapsed = std::chrono::duration<double>(Clock::now() - show_->started).count();
+    if (elapsed < show_->seconds) return;
+    if (show_->rewarded && !show_->earned) {
+      show_->earned = true;
+      pay = show_->onEarned;
+    }
+    autoClose = settings_.closeWhenFinished;
+  }
+  if (pay) pay(AdReward{10.0, "coins"});
+  if (autoClose) CloseShowingAd();
+}
+
+void SimulatedAdsSdk::Worker() {
+  std::unique_lock lock(mutex_);
+  while (!stopping_) {
+    // While an ad shows, look at it often enough to pay the reward on time.
+    auto until = show_ ? Clock::now() + std::chrono::milliseconds(20) : Clock::now() + std::chrono::seconds(1);
+    if (!tasks_.empty()) until = std::min(until, tasks_.front().first);
+    wake_.wait_until(lock, until);
+    if (stopping_) break;
+    while (!tasks_.empty() && tasks_.front().first <= Clock::now()) {
+      auto task = std::move(tasks_.front().second);
+      tasks_.pop_front();
+      lock.unlock();
+      task();
+      lock.lock();
+    }
+    lock.unlock();
+    TickShow();
+    lock.lock();
+  }
+}
+
+}  // namespace engine
