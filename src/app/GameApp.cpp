@@ -7,8 +7,18 @@
 #include "content/SceneRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/SimulatedAdsSdk.h"
 
 namespace {
+
+// The desktop's stand-in for the phone's ad network, answering as --ads says.
+std::unique_ptr<engine::AdsSdk> MakeAds(const CommandLine& cl, bool headless) {
+  engine::SimulatedAdsSdk::Settings settings;
+  if (cl.ads == "slow") settings.network = engine::SimulatedAdsSdk::Network::SLOW;
+  if (cl.ads == "fail") settings.network = engine::SimulatedAdsSdk::Network::FAIL;
+  settings.closeWhenFinished = headless;  // nobody is there to press the close control
+  return std::make_unique<engine::SimulatedAdsSdk>(settings);
+}
 
 void PrintLogTo(engine::Log& log, std::ostream& out) {
   log.AddSink([&out](engine::LogLevel level, std::string_view text) {
@@ -32,6 +42,7 @@ int GameApp::Run(const CommandLine& cl) {
 int GameApp::RunHeadless(const CommandLine& cl) {
   engine::DesktopPlatform platform(cl.dataDir.empty() ? engine::DesktopPlatform::DefaultDataDirectory()
                                                       : std::filesystem::path(cl.dataDir));
+  platform.SetAds(MakeAds(cl, true));
   engine::Log& log = engine::Log::Default();
   PrintLogTo(log, std::cerr);
   engine::Engine engine(platform, log);

@@ -2,10 +2,12 @@
 // What the game asks of the device: where it keeps data, the local clock, the network, the browser.
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/AdsSdk.h"
 #include "engine/platform/LocalClock.h"
 
 namespace engine {
@@ -20,6 +22,8 @@ class Platform {
   virtual bool IsInternetReachable() = 0;
   // Opens an http(s) address in the browser or store; other schemes are refused.
   virtual bool OpenUrl(std::string_view url) = 0;
+  // The advertising SDK, or nullptr on a device without one.
+  virtual AdsSdk* Ads() { return nullptr; }
 };
 
 // A platform on an ordinary desktop system, for both backends. Tests swap the clock and the
@@ -31,6 +35,8 @@ class DesktopPlatform : public Platform {
   const LocalClock& Clock() const override { return clock_ ? *clock_ : systemClock_; }
   bool IsInternetReachable() override;
   bool OpenUrl(std::string_view url) override;
+  AdsSdk* Ads() override { return ads_.get(); }
+  void SetAds(std::unique_ptr<AdsSdk> ads) { ads_ = std::move(ads); }
 
   void SetClock(const LocalClock* clock) { clock_ = clock; }
   // Overrides the reachability answer (-1: ask the system, 0: offline, 1: online).
@@ -50,6 +56,7 @@ class DesktopPlatform : public Platform {
   int reachability_ = -1;
   bool launchBrowser_ = false;
   std::vector<std::string> openedUrls_;
+  std::unique_ptr<AdsSdk> ads_;
 };
 
 }  // namespace engine
