@@ -1,0 +1,151 @@
+#pragma once
+// Plays an animator controller on its object: keeps the parameters, runs the state machine once per
+// frame after every other Update (so it sees what this frame's logic set, and LateUpdate sees the
+// pose), blends the poses of two states during a transition and calls named event handlers.
+//
+// Properties that any clip of the controller animates are the animator's: a state whose clip does
+// not key one of them puts back the value it had when the animator first ran.
+
+#include <array>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+
+class Collider2D;
+class SpriteRenderer;
+
+class Animator final : public Behaviour {
+ public:
+  // After every behaviour's Update.
+  static constexpr int EXECUTION_ORDER = 1'000'000;
+
+  explicit Animator(AnimatorControllerRef controller = nullptr);
+  int ExecutionOrder() const override { return EXECUTION_ORDER; }
+
+  // Starts over in the controller's default state with its parameters' starting values.
+  void SetController(AnimatorControllerRef controller);
+  const AnimatorControllerRef& Controller() const { return controller_; }
+
+  // Multiplies the speed of every state.
+  float speed = 1.f;
+  // By default a disabled animator starts over (default state, starting parameters) when it is
+  // next enabled, so a pooled object comes back fresh.
+  bool keepStateOnDisable = false;
+
+  // Parameters. An unknown name (or one of another type) is reported once in the log and ignored.
+  void SetFloat(std::string_view name, float value);
+  void SetInteger(std::string_view name, int value);
+  void SetBool(std::string_view name, bool value);
+  // Stays set until a transition that tests it is taken.
+  void SetTrigger(std::string_view name);
+  void ResetTrigger(std::string_view name);
+  float GetFloat(std::string_view name) const;
+  int GetInteger(std::string_view name) const;
+  bool GetBool(std::string_view name) const;
+  bool HasParameter(std::string_view name) const;
+
+  // The state playing ("" without a controller). During a transition this is still the state it
+  // leaves; the one it goes to is the next state.
+  const std::string& GetCurrentStateName() const;
+  bool IsInState(std::string_view name) const { return GetCurrentStateName() == name; }
+  // 0 at the start of the state's clip, 1 at its end; keeps growing for a clip that does not loop
+  // (which holds its last pose), and counts the loops of one that does.
+  float GetCurrentStateNormalizedTime() const { return current_.time; }
+  // Seconds of the current state's clip.
+  float GetCurrentStateLength() const;
+  bool IsInTransition() const { return inTransition_; }
+  const std::string& GetNextStateName() const;
+  float GetNextStateNormalizedTime() const { return inTransition_ ? next_.time : 0.f; }
+
+  // Jumps to a state now, without blending.
+  void Play(std::string_view stateName, float normalizedTime = 0.f);
+  // Blends into a state over seconds.
+  void CrossFade(std::string_view stateName, float seconds);
+
+  // Called when a playing clip passes an event of that name; one handler per name.
+  void OnEvent(std::string name, std::function<void()> handler);
+
+  // One step of the state machine by deltaTime seconds of game time, then the pose; the frame calls
+  // this from Update.
+  void Step(float deltaTime);
+
+  void Update() override;
+  void OnDisable() override;
+
+ private:
+  // A state being played and how far it has got.
+  struct Playhead {
+    int state = -1;
+    float time = 0.f;      // normalised
+    float previous = 0.f;  // normalised time before this frame's advance
+    float lastEvent = 0.f; // events after this point are still due
+  };
+  // One animated number: the property of one object, with its value from before the animator.
+  struct Target {
+    AnimatedProperty property;
+    float rest;
+  };
+  struct TransformBinding {
+    Transform* target;
+    std::array<int, 9> slots;  // position xyz, rotation xyz, scale xyz; -1 when not animated
+  };
+  struct ObjectBinding {
+    GameObject* target;
+    int slot;
+  };
+  struct SpriteBinding {
+    SpriteRenderer* target;
+    std::array<int, 4> color;  // -1 when not animated
+    int enabled;
+  };
+  struct ColliderBinding {
+    Collider2D* target;
+    int slot;
+  };
+
+  void Bind();
+  int BindTarget(GameObject* object, AnimatedProperty property, std::map<std::pair<GameObject*, int>, int>& known);
+  void Restart();
+  void Enter(Playhead& head, int state, float normalizedTime);
+  void Advance(Playhead& head, float deltaTime);
+  void CollectEvents(Playhead& head);
+  bool Passes(const AnimatorTransition& transition, const Playhead& source) const;
+  void Take(const AnimatorTransition& transition);
+  void StartBlend(int state, float offset, float seconds);
+  void EvaluateInto(const Playhead& head, std::vector<float>& pose) const;
+  void ApplyPose();
+  int Resolve(std::string_view name, AnimatorParameterType type) const;
+  float ClipSeconds(const Playhead& head) const;
+
+  AnimatorControllerRef controller_;
+  std::vector<float> values_;  // parameter values, by the controller's index
+  Playhead current_;
+  Playhead next_;
+  bool inTransition_ = false;
+  float blendElapsed_ = 0.f;
+  float blendDuration_ = 0.f;
+
+  bool bound_ = false;
+  std::vector<Target> targets_;
+  std::vector<std::vector<int>> clipSlots_;  // per state: the target of each curve of its clip, or -1
+  std::vector<TransformBinding> transforms_;
+  std::vector<ObjectBinding> objects_;
+  std::vector<SpriteBinding> sprites_;
+  std::vector<ColliderBinding> colliders_;
+  std::vector<float> pose_;
+  std::vector<float> nextPose_;
+
+  std::map<std::string, std::function<void()>, std::less<>> handlers_;
+  std::vector<const AnimationEvent*> dueEvents_;
+  mutable std::set<std::string, std::less<>> reported_;  // bad names already in the log
+};
+
+}  // namespace engine
