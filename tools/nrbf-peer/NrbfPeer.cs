@@ -199,7 +199,7 @@ static class Json {
   static string Float(float f) {
     for (int digits = 1; digits < 10; digits++) {
       string text = f.ToString("G" + digits, CultureInfo.InvariantCulture);
-      if (float.Parse(text, CultureInfo.InvariantCulture) == f) return text;
+      if ((float)double.Parse(text, CultureInfo.InvariantCulture) == f) return text;
     }
     return f.ToString("R", CultureInfo.InvariantCulture);
   }
