@@ -1,0 +1,109 @@
+#pragma once
+// Plays the game's music and every sound effect by name. One per scene, reached through Instance.
+// Effects are one-shots on the effect source, so several overlap; the music source plays one track.
+// The two volumes are the player's record's (musicVolume, sfxVolume), set with two sliders.
+
+#include <string_view>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/SceneInstance.h"
+
+namespace engine {
+class AudioLibrary;
+class AudioSource;
+}  // namespace engine
+
+class TimeOfDaySource;
+
+class SoundManager final : public engine::Behaviour, public engine::SceneInstance<SoundManager> {
+ public:
+  // Names in the clip library of the clips that have no sound name of their own.
+  static constexpr std::string_view DAY_AMBIENCE = "day ambience";
+  static constexpr std::string_view NIGHT_AMBIENCE = "night ambience";
+
+  // Scene data.
+  engine::AudioSource* musicSource = nullptr;
+  engine::AudioSource* sfxSource = nullptr;  // plays every effect as a one-shot
+  // The home scene asks it the time of day for the ambience; without one the device clock answers.
+  const TimeOfDaySource* timeOfDay = nullptr;
+
+  // The music.
+  engine::AudioClipRef backgroundMusic1;
+  engine::AudioClipRef dayAmbience;
+  engine::AudioClipRef nightAmbience;
+  // One clip per effect name of SoundConstant.
+  engine::AudioClipRef buttonClick;
+  engine::AudioClipRef buttonClose;
+  engine::AudioClipRef buttonBuy;
+  engine::AudioClipRef buttonError;
+  engine::AudioClipRef dropItem;
+  engine::AudioClipRef reload;
+  engine::AudioClipRef lazerShot;
+  engine::AudioClipRef gunshot;
+  engine::AudioClipRef revolver;
+  engine::AudioClipRef ak47;
+  engine::AudioClipRef machineGun;
+  engine::AudioClipRef shotgun;
+  engine::AudioClipRef powerGun;
+  engine::AudioClipRef bulletHit;
+  engine::AudioClipRef shellDrop;
+  engine::AudioClipRef zombieDeathVoice1;
+  engine::AudioClipRef zombieDeathVoice2;
+  engine::AudioClipRef bone1;
+  engine::AudioClipRef bone2;
+  engine::AudioClipRef zombieAttack1;
+  engine::AudioClipRef zombieAttack2;
+  engine::AudioClipRef zombieAttack3;
+  engine::AudioClipRef zombieAttack4;
+  engine::AudioClipRef pickUpCoin;
+  engine::AudioClipRef pickUpItem;
+  engine::AudioClipRef eggBreak;
+  engine::AudioClipRef jump;
+  engine::AudioClipRef levelUp;
+  engine::AudioClipRef headshotVoice;
+  engine::AudioClipRef stickmanHurt;
+  engine::AudioClipRef stickmanDeathVoice;
+  engine::AudioClipRef machineTransform;
+  engine::AudioClipRef machineShutdown;
+  engine::AudioClipRef rampageVoice;
+  engine::AudioClipRef explosion;
+  engine::AudioClipRef firework;
+  engine::AudioClipRef fightVoice;
+  engine::AudioClipRef finishVoice;
+  engine::AudioClipRef monsterKillVoice;
+  engine::AudioClipRef victory;
+  engine::AudioClipRef defeated;
+  engine::AudioClipRef excellent;
+  engine::AudioClipRef finalRound;
+  engine::AudioClipRef flawlessVictory;
+  engine::AudioClipRef wellDone;
+
+  void Awake() override { RegisterInstance(this); }
+  void Start() override { Init(); }
+
+  // Sets the volumes from the record; at home also starts the day or night ambience.
+  void Init();
+  // Plays the clip of that effect name once at the effect volume; any other name plays nothing.
+  void PlaySoundEffect(std::string_view sfxName);
+  // "background music 1" starts that track from the beginning; any other name does nothing.
+  void PlayMusic(std::string_view musicName);
+  // Silence and sound again without stopping: the track keeps going meanwhile.
+  void MuteMusicSource();
+  void UnMuteMusicSource();
+  // What the volume sliders call with their value (0..1): the source's volume and the record's.
+  void OnSliderMusicChange(float value);
+  void OnSliderSFXChange(float value);
+
+  // The clip PlaySoundEffect plays for a name, or nullptr when the name is none of the effects.
+  engine::AudioClipRef EffectClip(std::string_view sfxName) const;
+  // Fills every clip field from the library, by sound name (the music by its track names).
+  void AssignClips(const engine::AudioLibrary& library);
+
+ private:
+  struct Entry {
+    std::string_view name;
+    engine::AudioClipRef SoundManager::*clip;
+  };
+  static const Entry EFFECTS[];
+};
