@@ -81,11 +81,6 @@ std::error_code PosixSaveFileSystem::Rename(const std::filesystem::path& from, c
   return ::rename(from.c_str(), to.c_str()) != 0 ? LastError() : std::error_code();
 }
 
-std::error_code PosixSaveFileSystem::Link(const std::filesystem::path& existing,
-                                          const std::filesystem::path& newName) {
-  return ::link(existing.c_str(), newName.c_str()) != 0 ? LastError() : std::error_code();
-}
-
 std::error_code PosixSaveFileSystem::Remove(const std::filesystem::path& path) {
   if (::unlink(path.c_str()) != 0 && errno != ENOENT) return LastError();
   return {};

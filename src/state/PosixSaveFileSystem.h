@@ -1,5 +1,5 @@
 #pragma once
-// The save file operations on a POSIX file system: open, write, fsync, rename, link.
+// The save file operations on a POSIX file system: open, write, fsync, rename.
 
 #include "state/SaveFileSystem.h"
 
@@ -13,7 +13,6 @@ class PosixSaveFileSystem final : public SaveFileSystem {
   std::error_code Sync(int handle) override;
   std::error_code Close(int handle) override;
   std::error_code Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
-  std::error_code Link(const std::filesystem::path& existing, const std::filesystem::path& newName) override;
   std::error_code Remove(const std::filesystem::path& path) override;
   std::error_code SyncDirectory(const std::filesystem::path& directory) override;
 };

@@ -25,8 +25,6 @@ class SaveFileSystem {
   virtual std::error_code Close(int handle) = 0;
   // Puts from in the place of to in one step; to, if it exists, is replaced.
   virtual std::error_code Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
-  // Gives the file at existing a second name, newName, which must not exist yet.
-  virtual std::error_code Link(const std::filesystem::path& existing, const std::filesystem::path& newName) = 0;
   // Removing a file that does not exist succeeds.
   virtual std::error_code Remove(const std::filesystem::path& path) = 0;
   // Returns once the directory's entries (renames, new names) are on the disk.

@@ -106,15 +106,11 @@ std::string SaveLoadSystem::WriteWhole(const std::filesystem::path& path, const 
   return failure;
 }
 
-std::string SaveLoadSystem::CopyAside(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes,
-                                      const std::filesystem::path& to) {
+std::string SaveLoadSystem::CopyAside(const std::vector<std::uint8_t>& bytes, const std::filesystem::path& to) {
   const std::filesystem::path temporary = to.string() + ".tmp";
-  files_.Remove(temporary);
-  if (files_.Link(path, temporary)) {
-    if (std::string error = WriteWhole(temporary, bytes); !error.empty()) {
-      files_.Remove(temporary);
-      return error;
-    }
+  if (std::string error = WriteWhole(temporary, bytes); !error.empty()) {
+    files_.Remove(temporary);
+    return error;
   }
   if (const std::error_code error = files_.Rename(temporary, to)) {
     files_.Remove(temporary);
@@ -129,7 +125,7 @@ void SaveLoadSystem::KeepPrevious() {
   if (!files_.Exists(SavePath())) return;
   const ReadOutcome previous = Read(SavePath());
   if (previous.record) {
-    if (std::string error = CopyAside(SavePath(), previous.bytes, BackupPath()); !error.empty()) {
+    if (std::string error = CopyAside(previous.bytes, BackupPath()); !error.empty()) {
       log_.Warning("Could not keep the previous save as " + NameOf(BackupPath()) + ": " + error);
     }
   } else if (!previous.error.empty()) {
@@ -139,7 +135,7 @@ void SaveLoadSystem::KeepPrevious() {
 
 void SaveLoadSystem::KeepDamaged(const std::vector<std::uint8_t>& bytes) {
   if (files_.Exists(DamagedPath())) return;  // the first damaged file is kept, never overwritten
-  if (std::string error = CopyAside(SavePath(), bytes, DamagedPath()); !error.empty()) {
+  if (std::string error = CopyAside(bytes, DamagedPath()); !error.empty()) {
     log_.Warning("Could not set the damaged save file aside: " + error);
   } else {
     log_.Warning("The damaged save file is kept as " + NameOf(DamagedPath()));

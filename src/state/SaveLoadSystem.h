@@ -47,9 +47,9 @@ class SaveLoadSystem {
   ReadOutcome Read(const std::filesystem::path& path);
   // Writes, syncs and closes a new file; returns what failed, or an empty text.
   std::string WriteWhole(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
-  // A second name for the file at path, sharing its data, or a synced copy where links are not possible.
-  std::string CopyAside(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes,
-                        const std::filesystem::path& to);
+  // Puts a synced copy of bytes at to in one step. A copy, not a second name: a program that writes the save
+  // file in place (an older version of the game) must not change the backup with it.
+  std::string CopyAside(const std::vector<std::uint8_t>& bytes, const std::filesystem::path& to);
   void KeepPrevious();
   void KeepDamaged(const std::vector<std::uint8_t>& bytes);
   std::optional<GameInfo> LoadBackup(std::string_view instead);
