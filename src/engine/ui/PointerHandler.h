@@ -1,0 +1,42 @@
+#pragma once
+// The interface of a component that receives pointer events. Events go to the top-most raycast
+// target under the pointer and then up its parents to the first object with a live component that
+// takes that kind of event; every such component of that object receives it.
+//
+// Sequence for one pointer: down → (begin drag → drag… → end drag) → up → click. A drag begins once
+// the pointer has moved past the drag threshold; a press that became a drag never clicks. The
+// receiver of the press, of the drag and of the click stay the same until the pointer is released.
+// Handlers may change the interface (hide panels, load scenes); they run in the input phase.
+
+#include "engine/ui/PointerEvent.h"
+
+namespace engine {
+
+class PointerHandler {
+ public:
+  static constexpr unsigned POINTER_DOWN = 1u << 0;
+  static constexpr unsigned POINTER_UP = 1u << 1;
+  static constexpr unsigned POINTER_CLICK = 1u << 2;
+  static constexpr unsigned BEGIN_DRAG = 1u << 3;
+  static constexpr unsigned DRAG = 1u << 4;
+  static constexpr unsigned END_DRAG = 1u << 5;
+  static constexpr unsigned ALL_POINTER_EVENTS = (1u << 6) - 1u;
+
+  virtual ~PointerHandler() = default;
+
+  // The kinds of event this receiver takes; the others go on to receivers further up.
+  virtual unsigned HandledEvents() const { return ALL_POINTER_EVENTS; }
+  // False to begin a drag at the first movement (joysticks and sliders follow the finger at once).
+  virtual bool UseDragThreshold() const { return true; }
+
+  virtual void OnPointerDown(const PointerEvent& /*event*/) {}
+  // To the receiver of the press, wherever the pointer is let go.
+  virtual void OnPointerUp(const PointerEvent& /*event*/) {}
+  // Let go over the receiver it pressed, without dragging.
+  virtual void OnPointerClick(const PointerEvent& /*event*/) {}
+  virtual void OnBeginDrag(const PointerEvent& /*event*/) {}
+  virtual void OnDrag(const PointerEvent& /*event*/) {}
+  virtual void OnEndDrag(const PointerEvent& /*event*/) {}
+};
+
+}  // namespace engine

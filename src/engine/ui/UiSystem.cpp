@@ -1,0 +1,103 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+UiSystem::UiSystem() : self_(std::make_shared<UiSystem*>(this)) {
+  router_.onReceiverFound = [this](GameObject* receiver) {
+    if (Scene* scene = receiver->GetScene()) Watch(*scene);
+  };
+}
+
+UiSystem::~UiSystem() = default;
+
+void UiSystem::Watch(Scene& scene) {
+  if (std::find(watched_.begin(), watched_.end(), &scene) != watched_.end()) return;
+  watched_.push_back(&scene);
+  std::weak_ptr<UiSystem*> weak = self_;
+  const Scene* key = &scene;
+  scene.OnUnload([weak, key] {
+    if (auto system = weak.lock()) (*system)->Forget(*key);
+  });
+}
+
+void UiSystem::Forget(const Scene& scene) {
+  router_.ForgetScene(scene);
+  std::erase(watched_, &scene);
+  std::erase_if(canvases_, [&](const Canvas* c) { return c->gameObject->GetScene() == &scene; });
+}
+
+void UiSystem::Prepare(Engine& engine, Scene* active, Vector2 screenSize) {
+  const Scene* persistent = &engine.sceneManager.PersistentScene();
+  canvases_.clear();
+  for (Canvas* canvas : Canvas::LiveCanvases()) {
+    const Scene* scene = canvas->gameObject->GetScene();
+    if ((scene == active || scene == persistent) && canvas->IsRoot()) canvases_.push_back(canvas);
+  }
+  std::sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) {
+    const bool aScreen = a->renderMode == RenderMode::SCREEN_SPACE;
+    const bool bScreen = b->renderMode == RenderMode::SCREEN_SPACE;
+    if (aScreen != bScreen) return bScreen;
+    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+    return a->CreationNumber() < b->CreationNumber();
+  });
+  const Camera* camera = nullptr;
+  bool cameraLooked = false;
+  for (Canvas* canvas : canvases_) {
+    canvas->SetScreenSize(screenSize);
+    if (canvas->renderMode != RenderMode::WORLD_SPACE) continue;
+    if (!cameraLooked) {
+      camera = Camera::Main(engine);
+      cameraLooked = true;
+    }
+    if (camera) canvas->SetWorldToPixels(camera->WorldToScreen(screenSize));
+  }
+}
+
+void UiSystem::OnInput(Engine& engine) {
+  if (engine.input.TouchCount() == 0 && router_.PointerCount() == 0) return;
+  const Vector2 screen = engine.input.ScreenSize();
+  Prepare(engine, engine.ActiveScene(), screen);
+  bool built = false;
+  unsigned long long builtAt = 0;
+  router_.Route(engine.input, screen.y, [&](Vector2 point) -> GameObject* {
+    // Laid out again after events: a receiver may have opened or closed something.
+    if (!built || builtAt != router_.EventsSent()) {
+      tree_.Build(canvases_);
+      built = true;
+      builtAt = router_.EventsSent();
+    }
+    return tree_.Raycast({point.x, screen.y - point.y});
+  });
+}
+
+void UiSystem::OnFrameEnd(Engine& /*engine*/) { router_.DropInactiveReceivers(); }
+
+GameObject* UiSystem::Raycast(Engine& engine, Vector2 pixel) {
+  Prepare(engine, engine.ActiveScene(), engine.input.ScreenSize());
+  tree_.Build(canvases_);
+  return tree_.Raycast(pixel);
+}
+
+void UiSystem::Draw(Scene& scene, Vector2 screenSize, DrawList& out) {
+  Engine& engine = scene.GetEngine();
+  Scene* active = &scene == &engine.sceneManager.PersistentScene() ? nullptr : &scene;
+  Prepare(engine, active, screenSize);
+  tree_.Build(canvases_);
+  for (const UiTree::Item& item : tree_.Items()) {
+    switch (item.kind) {
+      case UiTree::Item::Kind::GRAPHIC: item.graphic->Paint(mesh_, out, item.toPixels, item.rect, item.alpha); break;
+      case UiTree::Item::Kind::PUSH_CLIP: out.PushClip(item.clip); break;
+      case UiTree::Item::Kind::POP_CLIP: out.PopClip(); break;
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+// The interface's part of the frame: routes the fingers to the canvases' controls in the input
+// phase, and draws the canvases of a scene and of the persistent scene into a draw list.
+//
+// Drawing order: world canvases (through the main camera), then screen canvases, each group by
+// sorting order, then creation; inside a canvas, depth first in child order, so later siblings
+// draw above earlier ones. Pointers go to the top-most of what is drawn.
+//
+//   engine::UiSystem ui;
+//   engine.AddSystem(&ui);                        // pointer events from engine.input
+//   ui.Draw(*engine.ActiveScene(), size, list);   // after the world, by the backend
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
+#include "engine/ui/PointerRouter.h"
+#include "engine/ui/UiMesh.h"
+#include "engine/ui/UiTree.h"
+
+namespace engine {
+
+class Canvas;
+class GameObject;
+class Scene;
+
+class UiSystem final : public FrameSystem {
+ public:
+  UiSystem();
+  ~UiSystem() override;
+  UiSystem(const UiSystem&) = delete;
+  UiSystem& operator=(const UiSystem&) = delete;
+
+  void OnInput(Engine& engine) override;
+  void OnFrameEnd(Engine& engine) override;
+  // Appends the interface of scene and of the persistent scene for a window of screenSize pixels.
+  void Draw(Scene& scene, Vector2 screenSize, DrawList& out);
+
+  // Pixels a press must move before it becomes a drag.
+  float DragThreshold() const { return router_.dragThreshold; }
+  void SetDragThreshold(float pixels) { router_.dragThreshold = pixels; }
+  // The object of the top-most graphic that takes pointers at pixel (origin top left), laid out for
+  // the engine's screen size; nullptr when none.
+  GameObject* Raycast(Engine& engine, Vector2 pixel);
+  // Fingers holding a press now.
+  int PointerCount() const { return router_.PointerCount(); }
+
+ private:
+  // The root canvases of the active and persistent scenes, sized for the window, bottom first.
+  void Prepare(Engine& engine, Scene* active, Vector2 screenSize);
+  void Watch(Scene& scene);
+  void Forget(const Scene& scene);
+
+  std::vector<Canvas*> canvases_;
+  std::vector<const Scene*> watched_;
+  UiTree tree_;
+  UiMesh mesh_;
+  PointerRouter router_;
+  // Lets unload callbacks of scenes that outlive this system find out it is gone.
+  std::shared_ptr<UiSystem*> self_;
+};
+
+}  // namespace engine
