@@ -1,0 +1,47 @@
+#include "state/GameInfoManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Platform.h"
+#include "state/GameInfoConstant.h"
+#include "state/SaveLoadSystem.h"
+
+void GameInfoManager::Awake() { RegisterInstance(this); }
+
+void GameInfoManager::Start() { LoadData(); }
+
+void GameInfoManager::LoadData() {
+  engine::Engine& engine = GetEngine();
+  SaveLoadSystem saves(engine.platform.DataDirectory(), engine.log);
+  std::optional<GameInfo> stored = saves.LoadGame();
+  // The manager takes the record's containers over: one copy of each while the scene runs.
+  static_cast<GameInfo&>(*this) =
+      stored ? std::move(*stored) : GameInfoConstant::GetDefaultGameInfos(engine.platform.Clock());
+  loaded_ = true;
+}
+
+void GameInfoManager::SaveGame() {
+  engine::Engine& engine = GetEngine();
+  SaveLoadSystem saves(engine.platform.DataDirectory(), engine.log);
+  saves.SaveGame(*this);
+}
+
+void GameInfoManager::UpdateInventoryItem(const Item& updateItem) {
+  auto it = std::find_if(inventoryItems.begin(), inventoryItems.end(),
+                         [&](const Item& item) { return item.id == updateItem.id; });
+  if (it != inventoryItems.end()) *it = updateItem;
+}
+
+bool GameInfoManager::RemoveInventoryItem(const Item& removeItem) {
+  auto it = std::find_if(inventoryItems.begin(), inventoryItems.end(),
+                         [&](const Item& item) { return item.id == removeItem.id; });
+  if (it == inventoryItems.end()) return false;
+  inventoryItems.erase(it);
+  return true;
+}
+
+int GameInfoManager::SelectedGunSlot() const {
+  // The home scene's panel selects the slot; until the home scene exists, slot 0.
+  return 0;
+}
