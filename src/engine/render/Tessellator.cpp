@@ -120,45 +120,62 @@ void Tessellator::Capsule(Vector2 a, Vector2 b, float radius, Color color, DrawL
   FillOutline(color, out);
 }
 
+void Tessellator::ArcFan(std::uint32_t center, Vector2 at, std::uint32_t first, Vector2 from, float radians,
+                         std::uint32_t last, Color color, DrawList& out) {
+  const int segments = ArcSegments(from.Magnitude(), radians);
+  const float step = radians / static_cast<float>(segments);
+  const float c = std::cos(step);
+  const float s = std::sin(step);
+  Vector2 v = from;
+  std::uint32_t previous = first;
+  for (int k = 1; k < segments; ++k) {
+    v = {v.x * c - v.y * s, v.x * s + v.y * c};
+    const std::uint32_t next = out.AddVertex(at + v, color);
+    out.AddTriangle(center, previous, next);
+    previous = next;
+  }
+  out.AddTriangle(center, previous, last);
+}
+
 void Tessellator::Polyline(float radius, Color color, DrawList& out) {
+  // Segments, joins and caps share their vertices, so no hairline opens between them. Each segment
+  // is split along its axis, so a join's centre is a corner of both segments it joins.
   const std::size_t n = points_.size();
+  std::uint32_t endCenter = 0, endLeft = 0, endRight = 0;
+  Vector2 previousDir{};
   for (std::size_t i = 0; i + 1 < n; ++i) {
     const Vector2 a = points_[i];
     const Vector2 b = points_[i + 1];
-    const Vector2 side = Perpendicular((b - a).Normalized()) * radius;
-    const std::uint32_t v = out.AddVertex(a + side, color);
-    out.AddVertex(b + side, color);
-    out.AddVertex(b - side, color);
-    out.AddVertex(a - side, color);
-    out.AddTriangle(v, v + 1, v + 2);
-    out.AddTriangle(v, v + 2, v + 3);
+    const Vector2 dir = (b - a).Normalized();
+    const Vector2 side = Perpendicular(dir) * radius;
+    const std::uint32_t startCenter = i == 0 ? out.AddVertex(a, color) : endCenter;
+    const std::uint32_t startLeft = out.AddVertex(a + side, color);
+    const std::uint32_t startRight = out.AddVertex(a - side, color);
+    if (i == 0) {
+      ArcFan(startCenter, a, startRight, -side, -PI, startLeft, color, out);
+    } else {
+      // Round join over the wedge on the outer side of the bend.
+      const float turn = Cross(previousDir, dir);
+      if (std::fabs(turn) > 1e-4f || Vector2::Dot(previousDir, dir) < 0.f) {
+        const bool leftTurn = turn > 0.f;
+        const Vector2 from = Perpendicular(previousDir) * (leftTurn ? -radius : radius);
+        const Vector2 to = leftTurn ? -side : side;
+        const float sweep = std::atan2(Cross(from, to), Vector2::Dot(from, to));
+        ArcFan(startCenter, a, leftTurn ? endRight : endLeft, from, sweep, leftTurn ? startRight : startLeft, color,
+               out);
+      }
+    }
+    endCenter = out.AddVertex(b, color);
+    endLeft = out.AddVertex(b + side, color);
+    endRight = out.AddVertex(b - side, color);
+    out.AddTriangle(startCenter, startLeft, endLeft);
+    out.AddTriangle(startCenter, endLeft, endCenter);
+    out.AddTriangle(startCenter, endCenter, endRight);
+    out.AddTriangle(startCenter, endRight, startRight);
+    previousDir = dir;
   }
-  // Round joins fill the wedge on the outer side of each bend.
-  for (std::size_t i = 1; i + 1 < n; ++i) {
-    const Vector2 in = (points_[i] - points_[i - 1]).Normalized();
-    const Vector2 outDir = (points_[i + 1] - points_[i]).Normalized();
-    const float turn = Cross(in, outDir);
-    if (std::fabs(turn) < 1e-4f && Vector2::Dot(in, outDir) > 0.f) continue;
-    const float sign = turn > 0.f ? -1.f : 1.f;  // the outer side is opposite the turn
-    const Vector2 from = Perpendicular(in) * (radius * sign);
-    const Vector2 to = Perpendicular(outDir) * (radius * sign);
-    float sweep = std::atan2(Cross(from, to), Vector2::Dot(from, to));
-    if (std::fabs(sweep) < 1e-4f) continue;
-    outline_.clear();
-    outline_.push_back(points_[i]);
-    Arc(points_[i], from, sweep, ArcSegments(radius, sweep));
-    FillOutline(color, out);
-  }
-  // Round caps at both ends.
-  const Vector2 startDir = (points_[1] - points_[0]).Normalized();
-  const Vector2 endDir = (points_[n - 1] - points_[n - 2]).Normalized();
-  const int segments = ArcSegments(radius, PI);
-  outline_.clear();
-  Arc(points_[0], -Perpendicular(startDir) * radius, -PI, segments);
-  FillOutline(color, out);
-  outline_.clear();
-  Arc(points_[n - 1], Perpendicular(endDir) * radius, -PI, segments);
-  FillOutline(color, out);
+  const Vector2 last = points_[n - 1];
+  ArcFan(endCenter, last, endLeft, Perpendicular(previousDir) * radius, -PI, endRight, color, out);
 }
 
 void Tessellator::Ring(const Shape& shape, const Affine2& m, Color color, DrawList& out) {

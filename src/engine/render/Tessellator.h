@@ -46,6 +46,10 @@ class Tessellator {
   void RoundedRect(const Shape& shape, const Affine2& m, Color color, DrawList& out);
   // Appends segments + 1 points of an arc about center, starting at center + from, turning radians.
   void Arc(Vector2 center, Vector2 from, float radians, int segments);
+  // A fan about the vertex center (at `at`) along an arc from vertex first (at + from), turning
+  // radians, to vertex last: only the arc's inner points are new.
+  void ArcFan(std::uint32_t center, Vector2 at, std::uint32_t first, Vector2 from, float radians, std::uint32_t last,
+              Color color, DrawList& out);
   // Fills outline_ (convex) as a fan from its first point.
   void FillOutline(Color color, DrawList& out);
 

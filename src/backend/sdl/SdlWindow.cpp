@@ -1,0 +1,74 @@
+#include "backend/sdl/SdlWindow.h"
+
+namespace engine::sdl {
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::string& error) {
+  std::unique_ptr<SdlWindow> w(new SdlWindow());
+  // Touch and mouse stay apart: the engine makes its own touch of the mouse.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = std::string("no display to open a window on (") + SDL_GetError() + ")";
+    return nullptr;
+  }
+  w->videoStarted_ = true;
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                options.width, options.height, flags);
+  if (!w->window_) {
+    error = std::string("cannot open a window (") + SDL_GetError() + ")";
+    return nullptr;
+  }
+  SDL_SetWindowMinimumSize(w->window_, 320, 180);
+  if (!options.forceSoftware) {
+    Uint32 rendererFlags = SDL_RENDERER_ACCELERATED;
+    if (options.vsync) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
+    w->renderer_ = SDL_CreateRenderer(w->window_, -1, rendererFlags);
+  }
+  if (!w->renderer_) {
+    w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!w->renderer_) {
+      error = std::string("cannot create a renderer (") + SDL_GetError() + ")";
+      return nullptr;
+    }
+  }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(w->renderer_, &info);
+  w->software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  return w;
+}
+
+SdlWindow::~SdlWindow() {
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Vector2 SdlWindow::OutputSize() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+Vector2 SdlWindow::PixelRatio() const {
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  const Vector2 out = OutputSize();
+  if (ww <= 0 || wh <= 0) return {1.f, 1.f};
+  return {out.x / static_cast<float>(ww), out.y / static_cast<float>(wh)};
+}
+
+bool SdlWindow::IsFullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+void SdlWindow::ToggleFullscreen() { SDL_SetWindowFullscreen(window_, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP); }
+
+std::string SdlWindow::RendererName() const {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_, &info);
+  return info.name ? info.name : "unknown";
+}
+
+}  // namespace engine::sdl

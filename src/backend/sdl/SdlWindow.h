@@ -1,0 +1,45 @@
+#pragma once
+// The desktop window and its renderer: hardware with vertical sync when the system has one, else
+// SDL's software renderer. Owns SDL's video subsystem while it lives.
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "backend/sdl/WindowOptions.h"
+#include "engine/core/Math.h"
+
+namespace engine::sdl {
+
+class SdlWindow {
+ public:
+  // Opens the window; on failure returns nullptr and says why in error (no display, no renderer).
+  static std::unique_ptr<SdlWindow> Open(const WindowOptions& options, std::string& error);
+  ~SdlWindow();
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  SDL_Window* Window() const { return window_; }
+  SDL_Renderer* Renderer() const { return renderer_; }
+  // The drawing area in pixels (larger than the window's coordinates on high-density screens).
+  Vector2 OutputSize() const;
+  // Pixels per window coordinate, per axis (mouse positions come in window coordinates).
+  Vector2 PixelRatio() const;
+  void ToggleFullscreen();
+  bool IsFullscreen() const;
+  bool IsSoftware() const { return software_; }
+  bool HasVsync() const { return vsync_; }
+  // The renderer's name, for the log.
+  std::string RendererName() const;
+
+ private:
+  SdlWindow() = default;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  bool software_ = false;
+  bool vsync_ = false;
+  bool videoStarted_ = false;
+};
+
+}  // namespace engine::sdl

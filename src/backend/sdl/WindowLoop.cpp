@@ -1,0 +1,84 @@
+#include "backend/sdl/WindowLoop.h"
+
+#include <SDL.h>
+
+#include <iostream>
+
+#include "backend/sdl/FontLocator.h"
+#include "backend/sdl/FrameComposer.h"
+#include "backend/sdl/SdlInput.h"
+#include "backend/sdl/SdlPainter.h"
+#include "backend/sdl/SdlText.h"
+#include "backend/sdl/SdlWindow.h"
+#include "engine/core/Engine.h"
+
+namespace engine::sdl {
+
+int RunWindow(Engine& engine, UiSystem* ui, const WindowOptions& options) {
+  std::string error;
+  std::unique_ptr<SdlWindow> window = SdlWindow::Open(options, error);
+  if (!window) {
+    std::cerr << "sticksiege: " << error << ".\n"
+              << "To run without a window, use --headless (for example: sticksiege --headless --scene 25 "
+                 "--frames 120 --screenshot shot.png).\n";
+    return 1;
+  }
+  engine.log.Info("window: " + window->RendererName() + " renderer" + (window->HasVsync() ? ", vertical sync" : ""));
+
+  SdlText text(window->Renderer(), FontLocator::Find());
+  if (!text.Ok()) engine.log.Warning("texts will not be drawn: " + text.Error() + " (looked in " + FontLocator::Candidates() + ")");
+  SdlPainter painter(window->Renderer(), text.Ok() ? &text : nullptr);
+  SdlInput input(engine.input);
+  FrameComposer composer;
+  DrawList list;
+  engine.input.SetScreenSize(window->OutputSize());
+
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  const bool capped = !window->HasVsync() && options.targetFrameRate > 0;
+  const double frameSeconds = capped ? 1.0 / options.targetFrameRate : 0.0;
+  Uint64 last = SDL_GetPerformanceCounter();
+  bool running = true;
+  bool minimised = false;
+  long long frames = 0;
+  while (running) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      if (event.type == SDL_QUIT) running = false;
+      if (event.type == SDL_WINDOWEVENT) {
+        switch (event.window.event) {
+          case SDL_WINDOWEVENT_SIZE_CHANGED: engine.input.SetScreenSize(window->OutputSize()); break;
+          case SDL_WINDOWEVENT_MINIMIZED: minimised = true; break;
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_MAXIMIZED: minimised = false; break;
+          default: break;
+        }
+      }
+      if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) text.Clear();
+      if (event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.scancode == SDL_SCANCODE_F11) {
+        window->ToggleFullscreen();
+      }
+      input.Handle(event, window->OutputSize(), window->PixelRatio());
+    }
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const auto delta = static_cast<float>(static_cast<double>(now - last) / frequency);
+    last = now;
+    engine.Frame(delta);
+    ++frames;
+
+    if (!minimised) {
+      composer.Compose(engine, ui, engine.input.ScreenSize(), list);
+      painter.Paint(list);
+      SDL_RenderPresent(window->Renderer());
+    }
+    if (capped || minimised) {
+      // Without vertical sync, wait out the rest of the frame rather than spin.
+      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+      const double wait = (minimised ? 1.0 / 30.0 : frameSeconds) - spent;
+      if (wait > 0.0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+    }
+    if (options.maxFrames > 0 && frames >= options.maxFrames) running = false;
+  }
+  return 0;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,279 @@
+// Painting, screenshots and input of the desktop backend, all without a display.
+#ifdef STICKSIEGE_HAS_SDL_BACKEND
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "RenderFixture.h"
+#include "backend/sdl/OffscreenCanvas.h"
+#include "backend/sdl/Screenshot.h"
+#include "backend/sdl/SdlInput.h"
+
+namespace {
+
+using engine::Color;
+using engine::DrawList;
+using engine::Vector2;
+using engine::sdl::OffscreenCanvas;
+
+void ExpectColour(Color actual, Color expected, float slack = 2.f / 255.f) {
+  EXPECT_NEAR(actual.r, expected.r, slack);
+  EXPECT_NEAR(actual.g, expected.g, slack);
+  EXPECT_NEAR(actual.b, expected.b, slack);
+}
+
+int LitPixels(const OffscreenCanvas& canvas, int x0, int y0, int x1, int y1) {
+  int lit = 0;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) lit += canvas.PixelAt(x, y).r > 0.5f ? 1 : 0;
+  }
+  return lit;
+}
+
+TEST(OffscreenCanvas, PaintsTrianglesBlendedAndClipped) {
+  OffscreenCanvas canvas(200, 100);
+  ASSERT_TRUE(canvas.Ok()) << canvas.Error();
+  DrawList list;
+  list.SetClearColor({0, 0, 1, 1});
+  list.AddRect({10, 10, 20, 20}, {1, 0, 0, 1});
+  list.AddRect({50, 10, 20, 20}, {1, 1, 1, 0.5f});  // half white over blue
+  list.PushClip({100, 0, 10, 100});
+  list.AddRect({90, 40, 40, 20}, {0, 1, 0, 1});  // only x 100..110 shows
+  list.PushClip({150, 0, 10, 10});               // outside the outer clip: nothing shows
+  list.AddRect({100, 0, 100, 100}, {1, 0, 0, 1});
+  list.PopClip();
+  list.PopClip();
+  canvas.Paint(list);
+  ExpectColour(canvas.PixelAt(15, 15), {1, 0, 0, 1});
+  ExpectColour(canvas.PixelAt(5, 5), {0, 0, 1, 1});
+  ExpectColour(canvas.PixelAt(60, 20), {0.5f, 0.5f, 1.f, 1}, 3.f / 255.f);
+  ExpectColour(canvas.PixelAt(105, 50), {0, 1, 0, 1});
+  ExpectColour(canvas.PixelAt(95, 50), {0, 0, 1, 1});
+  ExpectColour(canvas.PixelAt(115, 50), {0, 0, 1, 1});
+  ExpectColour(canvas.PixelAt(155, 5), {0, 0, 1, 1});
+}
+
+TEST(OffscreenCanvas, DrawsTextInsideItsBoxWithTheRightAlignment) {
+  OffscreenCanvas canvas(400, 200);
+  ASSERT_TRUE(canvas.Ok()) << canvas.Error();
+  ASSERT_TRUE(canvas.HasText()) << canvas.TextError();
+  struct Case {
+    engine::TextAlign align;
+    bool leftLit, middleLit, rightLit;  // thirds of the box
+  };
+  const Case cases[] = {{engine::TextAlign::MIDDLE_LEFT, true, false, false},
+                        {engine::TextAlign::MIDDLE_CENTER, false, true, false},
+                        {engine::TextAlign::MIDDLE_RIGHT, false, false, true}};
+  for (const Case& c : cases) {
+    DrawList list;
+    engine::TextDraw text;
+    text.text = "WAVE\n3";
+    text.fontSize = 30.f;
+    text.color = {1, 0, 0, 1};
+    text.rect = {0, 0, 400, 200};
+    text.align = c.align;
+    text.outline = true;
+    list.AddText(text);
+    canvas.Paint(list);
+    EXPECT_EQ(LitPixels(canvas, 0, 0, 133, 200) > 50, c.leftLit);
+    EXPECT_EQ(LitPixels(canvas, 133, 0, 266, 200) > 50, c.middleLit);
+    EXPECT_EQ(LitPixels(canvas, 266, 0, 400, 200) > 50, c.rightLit);
+    EXPECT_EQ(LitPixels(canvas, 0, 0, 400, 50), 0) << "two lines of 30 pixels stay in the middle";
+  }
+}
+
+// The pixels of a PNG written by SaveScreenshot (8-bit RGB, one IDAT chunk), or empty.
+struct Png {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> rgb;
+  Color At(int x, int y) const {
+    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
+    return Color::Bytes(rgb[i], rgb[i + 1], rgb[i + 2]);
+  }
+};
+
+Png ReadPng(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  const std::vector<std::uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  Png png;
+  const auto u32 = [&](std::size_t at) {
+    return static_cast<std::uint32_t>(file[at]) << 24 | static_cast<std::uint32_t>(file[at + 1]) << 16 |
+           static_cast<std::uint32_t>(file[at + 2]) << 8 | file[at + 3];
+  };
+  if (file.size() < 33 || file[0] != 0x89 || file[1] != 'P') return png;
+  std::vector<std::uint8_t> packed;
+  for (std::size_t at = 8; at + 12 <= file.size();) {
+    const std::uint32_t length = u32(at);
+    const std::string type(file.begin() + static_cast<std::ptrdiff_t>(at + 4), file.begin() + static_cast<std::ptrdiff_t>(at + 8));
+    const std::uint32_t crc = static_cast<std::uint32_t>(crc32(0, file.data() + at + 4, length + 4));
+    if (crc != u32(at + 8 + length)) return {};
+    if (type == "IHDR") {
+      png.width = static_cast<int>(u32(at + 8));
+      png.height = static_cast<int>(u32(at + 12));
+    }
+    if (type == "IDAT") packed.insert(packed.end(), file.begin() + static_cast<std::ptrdiff_t>(at + 8), file.begin() + static_cast<std::ptrdiff_t>(at + 8 + length));
+    at += 12 + length;
+  }
+  const std::size_t row = static_cast<std::size_t>(png.width) * 3 + 1;
+  std::vector<std::uint8_t> raw(row * static_cast<std::size_t>(png.height));
+  uLongf size = static_cast<uLongf>(raw.size());
+  if (uncompress(raw.data(), &size, packed.data(), static_cast<uLong>(packed.size())) != Z_OK || size != raw.size()) return {};
+  for (int y = 0; y < png.height; ++y) {
+    png.rgb.insert(png.rgb.end(), raw.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y) + 1),
+                   raw.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y + 1)));
+  }
+  return png;
+}
+
+using Screenshot = RenderFixture;
+
+TEST_F(Screenshot, SavesWhatTheCameraSeesAsAPng) {
+  camera->backgroundColor = Color::Bytes(10, 20, 30);
+  AddSprite("Box", Square(Color::Bytes(200, 100, 50)), {2, 0});  // 2 units right of the centre
+  world.Frames(1);
+  const auto path = world.DataDir() / "shot.png";
+  std::string error;
+  ASSERT_TRUE(engine::sdl::SaveScreenshot(world.Engine(), nullptr, 320, 180, path.string(), error)) << error;
+  const Png png = ReadPng(path);
+  ASSERT_EQ(png.width, 320);
+  ASSERT_EQ(png.height, 180);
+  ExpectColour(png.At(5, 5), Color::Bytes(10, 20, 30));
+  ExpectColour(png.At(160 + 36, 90), Color::Bytes(200, 100, 50));  // 18 pixels per unit
+  ExpectColour(png.At(160, 90), Color::Bytes(10, 20, 30));
+}
+
+TEST_F(Screenshot, RefusesBadRequestsClearlyAndKeepsTheOldFile) {
+  const auto path = world.DataDir() / "keep.png";
+  std::ofstream(path) << "old";
+  struct Case {
+    std::string path;
+    int width, height;
+    const char* says;
+  };
+  const Case cases[] = {{(world.DataDir() / "no-such-dir" / "x.png").string(), 100, 100, "cannot write"},
+                        {path.string(), 0, 100, "pixels on each side"},
+                        {"", 100, 100, "file name"}};
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(engine::sdl::SaveScreenshot(world.Engine(), nullptr, c.width, c.height, c.path, error));
+    EXPECT_NE(error.find(c.says), std::string::npos) << error;
+  }
+  std::ifstream in(path);
+  std::string kept;
+  in >> kept;
+  EXPECT_EQ(kept, "old");
+  EXPECT_FALSE(std::filesystem::exists(world.DataDir() / "keep.png.part"));
+}
+
+// SDL events as the system sends them.
+SDL_Event MouseButton(Uint32 type, int x, int y) {
+  SDL_Event e{};
+  e.type = type;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = x;
+  e.button.y = y;
+  return e;
+}
+SDL_Event MouseMotion(int x, int y) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = x;
+  e.motion.y = y;
+  return e;
+}
+SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.fingerId = id;
+  e.tfinger.x = x;
+  e.tfinger.y = y;
+  return e;
+}
+SDL_Event KeyEvent(Uint32 type, SDL_Scancode code, bool repeat = false) {
+  SDL_Event e{};
+  e.type = type;
+  e.key.keysym.scancode = code;
+  e.key.repeat = repeat ? 1 : 0;
+  return e;
+}
+
+class SdlInputTest : public ::testing::Test {
+ protected:
+  void Send(const SDL_Event& e) { sdlInput.Handle(e, {1000, 500}, {2, 2}); }
+  TestWorld world;
+  engine::Input& input = world.Engine().input;
+  engine::sdl::SdlInput sdlInput{input};
+};
+
+TEST_F(SdlInputTest, TheLeftMouseButtonIsATouch) {
+  Send(MouseMotion(5, 5));  // moving without a press touches nothing
+  EXPECT_EQ(input.TouchCount(), 0);
+  Send(MouseButton(SDL_MOUSEBUTTONDOWN, 10, 20));
+  ASSERT_NE(input.FindTouch(engine::Input::MOUSE_FINGER), nullptr);
+  EXPECT_EQ(input.FindTouch(engine::Input::MOUSE_FINGER)->position, (Vector2{20, 40})) << "window units to pixels";
+  EXPECT_EQ(input.FindTouch(engine::Input::MOUSE_FINGER)->phase, engine::TouchPhase::BEGAN);
+  world.Frames(1);
+  Send(MouseMotion(15, 20));
+  EXPECT_EQ(input.FindTouch(engine::Input::MOUSE_FINGER)->phase, engine::TouchPhase::MOVED);
+  EXPECT_EQ(input.FindTouch(engine::Input::MOUSE_FINGER)->deltaPosition, (Vector2{10, 0}));
+  world.Frames(1);
+  Send(MouseButton(SDL_MOUSEBUTTONUP, 15, 20));
+  EXPECT_EQ(input.FindTouch(engine::Input::MOUSE_FINGER)->phase, engine::TouchPhase::ENDED);
+  world.Frames(1);
+  EXPECT_EQ(input.TouchCount(), 0);
+}
+
+TEST_F(SdlInputTest, FingersAreSeparateTouchesSoOneMovesWhileTheOtherAims) {
+  Send(Finger(SDL_FINGERDOWN, 901, 0.1f, 0.8f));  // the thumb on the joystick
+  Send(Finger(SDL_FINGERDOWN, 377, 0.7f, 0.4f));  // the aiming finger
+  ASSERT_EQ(input.TouchCount(), 2);
+  EXPECT_EQ(input.FindTouch(0)->position, (Vector2{100, 400}));
+  EXPECT_EQ(input.FindTouch(1)->position, (Vector2{700, 200}));
+  world.Frames(1);
+  Send(Finger(SDL_FINGERMOTION, 901, 0.2f, 0.8f));
+  Send(Finger(SDL_FINGERMOTION, 377, 0.7f, 0.3f));
+  EXPECT_EQ(input.FindTouch(0)->phase, engine::TouchPhase::MOVED);
+  EXPECT_EQ(input.FindTouch(1)->position, (Vector2{700, 150}));
+  Send(Finger(SDL_FINGERUP, 901, 0.2f, 0.8f));
+  world.Frames(1);
+  ASSERT_EQ(input.TouchCount(), 1);
+  EXPECT_EQ(input.FindTouch(1)->phase, engine::TouchPhase::STATIONARY);
+  Send(Finger(SDL_FINGERDOWN, 55, 0.5f, 0.5f));
+  EXPECT_NE(input.FindTouch(0), nullptr) << "a new finger takes the lowest free number";
+}
+
+TEST_F(SdlInputTest, KeysArriveOnceAndLosingTheFocusLetsGo) {
+  Send(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_A));
+  Send(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE));
+  EXPECT_TRUE(input.GetKeyDown(engine::Key::A));
+  EXPECT_TRUE(input.GetKeyDown(engine::Key::ESCAPE));
+  world.Frames(1);
+  Send(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_A, true));  // held: the system repeats
+  EXPECT_FALSE(input.GetKeyDown(engine::Key::A));
+  EXPECT_TRUE(input.GetKey(engine::Key::A));
+  Send(MouseButton(SDL_MOUSEBUTTONDOWN, 1, 1));
+  SDL_Event focus{};
+  focus.type = SDL_WINDOWEVENT;
+  focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  Send(focus);
+  EXPECT_FALSE(input.GetKey(engine::Key::A));
+  EXPECT_TRUE(input.GetKeyUp(engine::Key::A));
+  EXPECT_EQ(input.FindTouch(engine::Input::MOUSE_FINGER)->phase, engine::TouchPhase::CANCELED);
+  const struct {
+    SDL_Scancode code;
+    engine::Key key;
+  } keys[] = {{SDL_SCANCODE_D, engine::Key::D},     {SDL_SCANCODE_E, engine::Key::E},
+              {SDL_SCANCODE_SPACE, engine::Key::SPACE}, {SDL_SCANCODE_F11, engine::Key::F11},
+              {SDL_SCANCODE_2, engine::Key::NUM2},  {SDL_SCANCODE_LEFT, engine::Key::LEFT},
+              {SDL_SCANCODE_RETURN, engine::Key::RETURN}};
+  for (const auto& k : keys) EXPECT_EQ(engine::sdl::SdlInput::KeyFor(k.code), k.key);
+  EXPECT_EQ(engine::sdl::SdlInput::KeyFor(SDL_SCANCODE_Z), std::nullopt);
+}
+
+}  // namespace
+
+#endif
