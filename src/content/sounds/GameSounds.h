@@ -1,0 +1,26 @@
+#pragma once
+// The game's sounds, made once per run and shared by every engine, and the scene object that plays
+// them.
+
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+
+namespace engine {
+class AudioLibrary;
+class Scene;
+}  // namespace engine
+
+class SoundManager;
+
+namespace content {
+
+// Every synthesized clip: the first call makes them, later calls hand back the same clips.
+const std::vector<engine::AudioClipRef>& GameSounds();
+// Adds every game sound to a library (by its sound name).
+void RegisterGameSounds(engine::AudioLibrary& library);
+// Builds the scene's "SoundManager" object: a looping music source, an effect source and every clip
+// from the engine's library (filled first if it lacks them).
+SoundManager* AddSoundManager(engine::Scene& scene);
+
+}  // namespace content

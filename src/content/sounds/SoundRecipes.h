@@ -1,0 +1,19 @@
+#pragma once
+// How each of the game's sounds is made from tones and noise: short effects (shots, hits,
+// explosions, voices as stylised blips, interface clicks), the level's looping track and the home
+// scene's day and night ambience.
+
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+
+namespace content {
+
+// The clip of a sound name (an effect, "background music 1", "day ambience" or "night ambience"),
+// freshly synthesized; nullptr for a name it does not know.
+engine::AudioClipRef SynthesizeSound(std::string_view name);
+// Every name SynthesizeSound knows.
+std::vector<std::string_view> SynthesizedSoundNames();
+
+}  // namespace content

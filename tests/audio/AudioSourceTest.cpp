@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "TestWorld.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioStream.h"
+
+namespace {
+
+using engine::AudioClip;
+using engine::AudioClipRef;
+
+// A mono clip whose sample i is (i + 1) / 1000: what comes out tells where the clip is.
+AudioClipRef Ramp(int frames) {
+  std::vector<float> samples(static_cast<std::size_t>(frames));
+  for (int i = 0; i < frames; ++i) samples[static_cast<std::size_t>(i)] = static_cast<float>(i + 1) / 1000.f;
+  return std::make_shared<const AudioClip>("ramp", 1, std::move(samples));
+}
+
+AudioClipRef Constant(int frames, float value) {
+  return std::make_shared<const AudioClip>("constant", 1, std::vector<float>(static_cast<std::size_t>(frames), value));
+}
+
+class AudioSourceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    world.Load(1, [this](engine::Scene& scene) {
+      engine::GameObject* speaker = scene.CreateObject("Speaker");
+      music = speaker->AddComponent<engine::AudioSource>();
+      effects = speaker->AddComponent<engine::AudioSource>();
+    });
+  }
+  // Pulls frames from the engine's mixer, as the device would; returns the left channel.
+  std::vector<float> Pull(int frames) {
+    std::vector<float> stereo(static_cast<std::size_t>(frames) * 2);
+    world.Engine().audio.mixer.Mix(stereo.data(), frames);
+    std::vector<float> left(static_cast<std::size_t>(frames));
+    for (int i = 0; i < frames; ++i) {
+      left[static_cast<std::size_t>(i)] = stereo[static_cast<std::size_t>(2 * i)];
+      EXPECT_EQ(stereo[static_cast<std::size_t>(2 * i)], stereo[static_cast<std::size_t>(2 * i + 1)]);  // mono in the middle
+    }
+    return left;
+  }
+  static float Peak(const std::vector<float>& samples) {
+    float peak = 0.f;
+    for (float s : samples) peak = std::max(peak, std::fabs(s));
+    return peak;
+  }
+
+  TestWorld world;
+  engine::AudioSource* music = nullptr;
+  engine::AudioSource* effects = nullptr;
+};
+
+TEST_F(AudioSourceTest, MuteKeepsThePositionAndUnmuteGoesOnFromThere) {
+  music->SetVolume(0.5f);
+  music->Play(Ramp(10000), true);
+  std::vector<float> heard = Pull(100);
+  EXPECT_FLOAT_EQ(heard[0], 0.5f * 0.001f);
+  EXPECT_FLOAT_EQ(heard[99], 0.5f * 0.100f);
+
+  music->SetMute(true);
+  EXPECT_EQ(Peak(Pull(400)), 0.f);
+  EXPECT_TRUE(music->IsPlaying());
+  EXPECT_EQ(music->TimeSamples(), 500);
+
+  music->SetMute(false);
+  heard = Pull(10);
+  EXPECT_FLOAT_EQ(heard[0], 0.5f * 0.501f);  // sample 500: where the track had got to
+}
+
+TEST_F(AudioSourceTest, PauseHoldsThePositionAndStopGoesBackToTheStart) {
+  music->Play(Ramp(10000), false);
+  Pull(300);
+  music->Pause();
+  EXPECT_FALSE(music->IsPlaying());
+  EXPECT_EQ(Peak(Pull(200)), 0.f);
+  EXPECT_EQ(music->TimeSamples(), 300);
+  music->UnPause();
+  EXPECT_FLOAT_EQ(Pull(1)[0], 0.301f);
+  music->Stop();
+  EXPECT_EQ(music->TimeSamples(), 0);
+  EXPECT_EQ(Peak(Pull(50)), 0.f);
+}
+
+TEST_F(AudioSourceTest, ALoopWrapsAndAClipThatDoesNotLoopEnds) {
+  music->Play(Ramp(100), true);
+  std::vector<float> heard = Pull(150);
+  EXPECT_FLOAT_EQ(heard[100], 0.001f);
+  EXPECT_FLOAT_EQ(heard[149], 0.050f);
+  EXPECT_TRUE(music->IsPlaying());
+
+  music->Play(Ramp(100), false);
+  heard = Pull(150);
+  EXPECT_FLOAT_EQ(heard[99], 0.100f);
+  EXPECT_EQ(heard[100], 0.f);
+  EXPECT_FALSE(music->IsPlaying());
+}
+
+TEST_F(AudioSourceTest, OneShotsOverlapUnderTheSourcesVolume) {
+  effects->SetVolume(0.5f);
+  effects->PlayOneShot(Constant(100, 0.2f));
+  Pull(50);
+  effects->PlayOneShot(Constant(100, 0.2f), 2.f);
+  EXPECT_EQ(effects->OneShotCount(), 2);
+  std::vector<float> heard = Pull(100);
+  EXPECT_FLOAT_EQ(heard[0], 0.5f * (0.2f + 0.4f));  // both at once
+  EXPECT_FLOAT_EQ(heard[60], 0.5f * 0.4f);          // the first has ended
+  EXPECT_EQ(effects->OneShotCount(), 0);
+
+  // Volume 0 silences every one-shot, also one already sounding; the music goes on.
+  music->Play(Constant(1000, 0.1f), true);
+  effects->PlayOneShot(Constant(500, 0.3f));
+  effects->SetVolume(0.f);
+  heard = Pull(100);
+  EXPECT_FLOAT_EQ(heard[0], 0.1f);
+  EXPECT_FLOAT_EQ(heard[99], 0.1f);
+}
+
+TEST_F(AudioSourceTest, AnInactiveSourceIsSilentAndTheLoudestSumIsClipped) {
+  music->Play(Constant(1000, 0.9f), true);
+  effects->PlayOneShot(Constant(1000, 0.9f));
+  EXPECT_FLOAT_EQ(Pull(10)[0], 1.f);
+  music->gameObject->SetActive(false);
+  EXPECT_EQ(Peak(Pull(10)), 0.f);
+  EXPECT_EQ(world.Engine().audio.mixer.SourceCount(), 0);
+}
+
+TEST_F(AudioSourceTest, TheDeviceStreamIsMixedAheadAtTheEndOfEachFrame) {
+  engine::AudioStream stream(1024);
+  world.Engine().AddSystem(&stream);
+  music->Play(Ramp(10000), true);
+  world.Frames(1);
+  std::vector<float> device(2 * 1024);
+  stream.Drain(device.data(), 1024);
+  EXPECT_FLOAT_EQ(device[0], 0.001f);
+  EXPECT_FLOAT_EQ(device[2 * 500], 0.501f);
+  EXPECT_EQ(stream.Underruns(), 0);
+  // Asking for more than was mixed gives silence for the rest and counts it.
+  world.Frames(1);
+  std::vector<float> more(2 * 4096);
+  stream.Drain(more.data(), 4096);
+  EXPECT_GT(stream.Underruns(), 0);
+  EXPECT_EQ(more.back(), 0.f);
+  world.Engine().RemoveSystem(&stream);
+}
+
+TEST(AudioClipTest, ABadClipIsRefusedWithItsName) {
+  try {
+    AudioClip clip("odd", 2, std::vector<float>(3));
+    FAIL() << "accepted";
+  } catch (const std::invalid_argument& e) {
+    EXPECT_NE(std::string(e.what()).find("\"odd\""), std::string::npos);
+  }
+  EXPECT_THROW(AudioClip("surround", 6, {}), std::invalid_argument);
+  EXPECT_FLOAT_EQ(AudioClip("stereo", 2, std::vector<float>(88200)).Length(), 1.f);
+}
+
+TEST(AudioLibraryTest, ClipsAreFoundByTheirExactName) {
+  engine::AudioLibrary library;
+  library.Add(std::make_shared<const AudioClip>(" zombie attack 1", 1, std::vector<float>(10)));
+  EXPECT_NE(library.Find(" zombie attack 1"), nullptr);
+  EXPECT_EQ(library.Find("zombie attack 1"), nullptr);
+  EXPECT_EQ(library.Find(" Zombie attack 1"), nullptr);
+}
+
+}  // namespace
