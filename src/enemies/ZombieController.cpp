@@ -1,0 +1,9 @@
+#include "enemies/ZombieController.h"
+
+void ZombieController::TakeDamage(float damage, DAMAGE_TYPE type, engine::Vector3 hitPosition) {
+  ++hitCount;
+  lastDamage = damage;
+  lastDamageType = type;
+  lastHitPosition = hitPosition;
+  health -= damage;
+}
