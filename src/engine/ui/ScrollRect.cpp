@@ -109,7 +109,8 @@ void ScrollRect::MoveContent(Vector2 anchoredPosition) {
 void ScrollRect::OnBeginDrag(const PointerEvent& event) {
   const RectTransform* view = Viewport();
   if (!content_ || !view || dragging_) return;
-  if (!view->ScreenPointToLocal(event.position, dragStartPointer_)) return;
+  // From where the finger went down, so the content keeps under it past the drag threshold.
+  if (!view->ScreenPointToLocal(event.pressPosition, dragStartPointer_)) return;
   dragging_ = true;
   dragPointer_ = event.pointerId;
   velocity_ = {};
