@@ -8,7 +8,6 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/SimulatedAdsSdk.h"
-#include "state/SaveInspector.h"
 
 namespace {
 
@@ -64,7 +63,7 @@ int GameApp::RunWindow(const CommandLine&) {
   return 1;
 }
 
-int GameApp::RunSaveTool(const CommandLine& cl) {
-  if (cl.mode == CommandLine::Mode::SAVE_DUMP) return SaveInspector::Dump(cl.saveFile, std::cout, std::cerr);
-  return SaveInspector::Check(cl.saveFile, std::cout, std::cerr);
+int GameApp::RunSaveTool(const CommandLine&) {
+  std::cerr << "sticksiege: the save tools are not in this build yet\n";
+  return 1;
 }
