@@ -21,7 +21,10 @@ TEST_F(LayoutAndDrawing, AScreenCanvasScalesFromTheReferenceResolutionToTheWindo
   const struct {
     Vector2 screen;
     float scale;
-  } cases[] = {{{1920.f, 1080.f}, 1.f}, {{1280.f, 720.f}, 2.f / 3.f}, {{2340.f, 1080.f}, 1.f}, {{1024.f, 768.f}, 1024.f / 1920.f}};
+  } cases[] = {{{1920.f, 1080.f}, 1.f},
+               {{1280.f, 720.f}, 2.f / 3.f},
+               {{2340.f, 1080.f}, 1.f},
+               {{1024.f, 768.f}, 1024.f / 1920.f}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y);
     const engine::DrawList& drawn = Draw(c.screen);
@@ -91,6 +94,36 @@ TEST_F(LayoutAndDrawing, FillsDrawOnlyTheirShare) {
     EXPECT_NEAR(max.x, c.max.x, 0.01f);
     EXPECT_NEAR(max.y, c.max.y, 0.01f);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LayoutAndDrawing, ThePersistentSceneInterfaceIsDrawnOnceInSortingOrder) {
+  engine::Scene& persistent = world.Engine().sceneManager.PersistentScene();
+  auto* overlay =
+      persistent.CreateObject("Overlay")->AddComponent<engine::Canvas>(engine::RenderMode::SCREEN_SPACE, 1);
+  engine::RectTransform::Create(persistent, "Loading", overlay->transform)
+      ->gameObject->AddComponent<engine::Text>("LOADING");
+  persistent.FlushPending();
+  auto* popup =
+      Scene().CreateObject("Popup")->AddComponent<engine::Canvas>(engine::RenderMode::SCREEN_SPACE, 2);
+  engine::RectTransform::Create(Scene(), "Reward", popup->transform)
+      ->gameObject->AddComponent<engine::Text>("REWARD");
+  Ready();
+
+  auto texts = [&] {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < list.TextCount(); ++i) out.push_back(list.Texts()[i].text);
+    return out;
+  };
+  Draw();
+  ui.Draw(persistent, SCREEN, list);  // as a backend that draws the persistent scene on its own
+  EXPECT_EQ(texts(), (std::vector<std::string>{"LOADING", "REWARD"}));
+  list.Clear();
+  ui.Draw(persistent, SCREEN, list);
+  EXPECT_EQ(texts(), (std::vector<std::string>{"LOADING"}));
 }
 
 }  // namespace

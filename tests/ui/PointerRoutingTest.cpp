@@ -25,15 +25,19 @@ TEST_F(PointerRouting, GoesToTheTopMostReceiverUnderThePointer) {
   Box("Label", Scene().Find("Back")->transform, {-100.f, 0.f}, {50.f, 50.f});
   auto* top = Scene().CreateObject("Top")->AddComponent<engine::Canvas>(engine::RenderMode::SCREEN_SPACE, 5);
   Box("Popup", top->transform, {200.f, 0.f}, {100.f, 100.f})->gameObject->AddComponent<PointerLog>(log);
-  auto* under = Scene().CreateObject("Under")->AddComponent<engine::Canvas>(engine::RenderMode::SCREEN_SPACE, -1);
+  auto* under =
+      Scene().CreateObject("Under")->AddComponent<engine::Canvas>(engine::RenderMode::SCREEN_SPACE, -1);
   Box("Hidden", under->transform, {-200.f, 0.f}, {100.f, 100.f})->gameObject->AddComponent<PointerLog>(log);
   Ready();
 
   const struct {
     Vector2 at;
     const char* receiver;
-  } cases[] = {{{0.f, 0.f}, "Front"},    {{-150.f, 50.f}, "Back"}, {{-200.f, 0.f}, "Back"},
-               {{200.f, 0.f}, "Popup"},  {{500.f, 0.f}, nullptr}};
+  } cases[] = {{{0.f, 0.f}, "Front"},
+               {{-150.f, 50.f}, "Back"},
+               {{-200.f, 0.f}, "Back"},
+               {{200.f, 0.f}, "Popup"},
+               {{500.f, 0.f}, nullptr}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.receiver ? c.receiver : "nothing");
     log.clear();
@@ -58,7 +62,8 @@ TEST_F(PointerRouting, PressDragAndReleaseGoToOneReceiverAndATapClicks) {
   MoveTo(1, Px(50.f, -50.f));
   MoveTo(1, Px(150.f, -150.f));  // off the item: the drag stays with it
   Up(1, Px(150.f, -150.f));
-  EXPECT_EQ(log, (Log{"Item.Down", "Item.BeginDrag", "Item.Drag", "Item.Drag", "Item.Drag", "Item.Up", "Item.EndDrag"}));
+  EXPECT_EQ(log, (Log{"Item.Down", "Item.BeginDrag", "Item.Drag", "Item.Drag", "Item.Drag", "Item.Up",
+                      "Item.EndDrag"}));
   // Deltas are in screen points, y up; the moves before the drag began are not in them.
   EXPECT_EQ(item->dragged, (Vector2{146.f, -146.f}));
 }
@@ -86,7 +91,8 @@ TEST_F(PointerRouting, AFadeGroupThatIgnoresPointersLetsThemThrough) {
 TEST_F(PointerRouting, AButtonThatCannotActDoesNotClick) {
   engine::Image* image = Box("Buy", nullptr, {0.f, 0.f}, {200.f, 100.f});
   auto* button = image->gameObject->AddComponent<engine::Button>();
-  auto* label = Element("Label", image->transform, {}, {200.f, 100.f})->gameObject->AddComponent<engine::Text>("BUY");
+  auto* label =
+      Element("Label", image->transform, {}, {200.f, 100.f})->gameObject->AddComponent<engine::Text>("BUY");
   auto* group = Scene().Find("Canvas")->AddComponent<engine::CanvasGroup>();
   int clicks = 0;
   button->onClick.AddListener([&] { ++clicks; });
@@ -110,7 +116,8 @@ TEST_F(PointerRouting, AButtonThatCannotActDoesNotClick) {
 
 TEST_F(PointerRouting, OneFingerHoldsAButtonWhileAnotherDragsTheJoystick) {
   Box("Right", nullptr, {-600.f, -300.f}, {150.f, 150.f})
-      ->gameObject->AddComponent<PointerLog>(log, engine::PointerHandler::POINTER_DOWN | engine::PointerHandler::POINTER_UP);
+      ->gameObject->AddComponent<PointerLog>(
+          log, engine::PointerHandler::POINTER_DOWN | engine::PointerHandler::POINTER_UP);
   engine::Image* background = Box("Joystick", nullptr, {600.f, -300.f}, {200.f, 200.f});
   auto* stick = background->gameObject->AddComponent<engine::Joystick>();
   stick->handle = Element("Handle", background->transform, {}, {80.f, 80.f});

@@ -62,7 +62,8 @@ class UiFixture : public ::testing::Test {
     rect->Place({0.5f, 0.5f}, center, size);
     return rect;
   }
-  engine::Image* Box(const char* name, engine::Transform* parent, engine::Vector2 center, engine::Vector2 size) {
+  engine::Image* Box(const char* name, engine::Transform* parent, engine::Vector2 center,
+                     engine::Vector2 size) {
     return Element(name, parent, center, size)->gameObject->AddComponent<engine::Image>();
   }
   // Wakes what was built since the last frame.

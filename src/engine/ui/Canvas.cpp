@@ -42,7 +42,8 @@ void Canvas::OnBecameDead() { std::erase(Registry(), this); }
 float Canvas::ScaleFactor() const {
   if (renderMode == RenderMode::WORLD_SPACE) return 1.f;
   const Vector2 screen = ScreenSize();
-  if (screen.x <= 0.f || screen.y <= 0.f || referenceResolution.x <= 0.f || referenceResolution.y <= 0.f) return 1.f;
+  if (screen.x <= 0.f || screen.y <= 0.f || referenceResolution.x <= 0.f || referenceResolution.y <= 0.f)
+    return 1.f;
   const float byWidth = screen.x / referenceResolution.x;
   const float byHeight = screen.y / referenceResolution.y;
   if (matchMode == ScreenMatchMode::EXPAND) return std::min(byWidth, byHeight);
@@ -101,7 +102,8 @@ void Canvas::RelayoutChildren() {
   if (!transform) return;
   appliedSize_ = Size();
   for (Transform* child : transform->Children()) {
-    if (auto* rect = child->gameObject->GetComponent<RectTransform>()) rect->LayoutTree(appliedSize_, {0.5f, 0.5f});
+    if (auto* rect = child->gameObject->GetComponent<RectTransform>())
+      rect->LayoutTree(appliedSize_, {0.5f, 0.5f});
   }
 }
 

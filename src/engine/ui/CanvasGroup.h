@@ -8,9 +8,9 @@ namespace engine {
 
 class CanvasGroup final : public Component {
  public:
-  float alpha = 1.f;           // 0 invisible … 1 opaque, multiplied into everything below
-  bool interactable = true;    // false: buttons and sliders below cannot act
-  bool blocksRaycasts = true;  // false: pointers pass through everything below to what lies under it
+  float alpha = 1.f;                // 0 invisible … 1 opaque, multiplied into everything below
+  bool interactable = true;         // false: buttons and sliders below cannot act
+  bool blocksRaycasts = true;       // false: pointers pass through everything below to what lies under it
   bool ignoreParentGroups = false;  // the groups above have no say here
 
   // The product of the opacities of the live groups on this object and above it.

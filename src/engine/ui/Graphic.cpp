@@ -5,6 +5,8 @@
 
 namespace engine {
 
-RectTransform* Graphic::GetRectTransform() const { return gameObject ? gameObject->GetComponent<RectTransform>() : nullptr; }
+RectTransform* Graphic::GetRectTransform() const {
+  return gameObject ? gameObject->GetComponent<RectTransform>() : nullptr;
+}
 
 }  // namespace engine

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-void Image::Paint(UiMesh& mesh, DrawList& out, const Affine2& toPixels, const UiRect& rect, float groupAlpha) const {
+void Image::Paint(UiMesh& mesh, DrawList& out, const Affine2& toPixels, const UiRect& rect,
+                  float groupAlpha) const {
   const Color drawn = DrawColor(groupAlpha);
   if (drawn.a <= 0.f || rect.Width() <= 0.f || rect.Height() <= 0.f) return;
   if (fillMethod != FillMethod::NONE && fillAmount_ <= 0.f) return;
@@ -44,7 +45,8 @@ void Image::ApplyFill(UiMesh& mesh, const UiRect& rect) const {
       mesh.ClipSector(rect.Center(), start, fillClockwise ? -sweep : sweep);
       break;
     }
-    case FillMethod::NONE: break;
+    case FillMethod::NONE:
+      break;
   }
 }
 

@@ -47,13 +47,26 @@ void PointerRouter::Send(GameObject* target, unsigned kind, const PointerEvent& 
     auto* handler = dynamic_cast<PointerHandler*>(component);
     if (!handler || !(handler->HandledEvents() & kind)) continue;
     switch (kind) {
-      case PointerHandler::POINTER_DOWN: handler->OnPointerDown(event); break;
-      case PointerHandler::POINTER_UP: handler->OnPointerUp(event); break;
-      case PointerHandler::POINTER_CLICK: handler->OnPointerClick(event); break;
-      case PointerHandler::BEGIN_DRAG: handler->OnBeginDrag(event); break;
-      case PointerHandler::DRAG: handler->OnDrag(event); break;
-      case PointerHandler::END_DRAG: handler->OnEndDrag(event); break;
-      default: break;
+      case PointerHandler::POINTER_DOWN:
+        handler->OnPointerDown(event);
+        break;
+      case PointerHandler::POINTER_UP:
+        handler->OnPointerUp(event);
+        break;
+      case PointerHandler::POINTER_CLICK:
+        handler->OnPointerClick(event);
+        break;
+      case PointerHandler::BEGIN_DRAG:
+        handler->OnBeginDrag(event);
+        break;
+      case PointerHandler::DRAG:
+        handler->OnDrag(event);
+        break;
+      case PointerHandler::END_DRAG:
+        handler->OnEndDrag(event);
+        break;
+      default:
+        break;
     }
   }
 }
@@ -126,7 +139,8 @@ void PointerRouter::Press(int id, Vector2 point, const Raycaster& raycast) {
   pointer.dragTarget = FindReceiver(hovered, PointerHandler::DRAG);
   pointer.useDragThreshold = !pointer.dragTarget || UsesDragThreshold(pointer.dragTarget);
   if (onReceiverFound) {
-    for (GameObject* target : {pointer.downTarget, pointer.upTarget, pointer.clickTarget, pointer.dragTarget}) {
+    for (GameObject* target :
+         {pointer.downTarget, pointer.upTarget, pointer.clickTarget, pointer.dragTarget}) {
       if (target) onReceiverFound(target);
     }
   }

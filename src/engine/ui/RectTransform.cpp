@@ -17,8 +17,10 @@ RectTransform* RectTransform::Create(Scene& scene, std::string name, Transform* 
 RectTransform::Frame RectTransform::ParentFrame() const {
   Transform* parent = transform ? transform->Parent() : nullptr;
   if (!parent) return {};
-  if (const Canvas* canvas = parent->gameObject->GetComponent<Canvas>()) return {canvas->Size(), {0.5f, 0.5f}};
-  if (const RectTransform* rect = parent->gameObject->GetComponent<RectTransform>()) return {rect->Size(), rect->pivot_};
+  if (const Canvas* canvas = parent->gameObject->GetComponent<Canvas>())
+    return {canvas->Size(), {0.5f, 0.5f}};
+  if (const RectTransform* rect = parent->gameObject->GetComponent<RectTransform>())
+    return {rect->Size(), rect->pivot_};
   return {};
 }
 
@@ -29,7 +31,8 @@ Vector2 RectTransform::SizeIn(const Frame& parent) const {
 
 Vector2 RectTransform::AnchorReference(const Frame& parent) const {
   const Vector2 parentMin{-parent.pivot.x * parent.size.x, -parent.pivot.y * parent.size.y};
-  const Vector2 anchor{Lerp(anchorMin_.x, anchorMax_.x, pivot_.x), Lerp(anchorMin_.y, anchorMax_.y, pivot_.y)};
+  const Vector2 anchor{Lerp(anchorMin_.x, anchorMax_.x, pivot_.x),
+                       Lerp(anchorMin_.y, anchorMax_.y, pivot_.y)};
   return {parentMin.x + parent.size.x * anchor.x, parentMin.y + parent.size.y * anchor.y};
 }
 
@@ -159,7 +162,9 @@ UiRect RectTransform::Rect() const {
   return {min, min + size};
 }
 
-Canvas* RectTransform::GetCanvas() const { return gameObject ? gameObject->GetComponentInParent<Canvas>() : nullptr; }
+Canvas* RectTransform::GetCanvas() const {
+  return gameObject ? gameObject->GetComponentInParent<Canvas>() : nullptr;
+}
 
 std::array<Vector3, 4> RectTransform::WorldCorners() const {
   const UiRect r = Rect();

@@ -42,7 +42,9 @@ class RectTransform final : public Component {
   Vector2 SizeDelta() const { return sizeDelta_; }
   void SetSizeDelta(Vector2 sizeDelta);
   // The rectangle's edges relative to the anchors' corners (lower-left, upper-right).
-  Vector2 OffsetMin() const { return AnchoredPosition() - Vector2{sizeDelta_.x * pivot_.x, sizeDelta_.y * pivot_.y}; }
+  Vector2 OffsetMin() const {
+    return AnchoredPosition() - Vector2{sizeDelta_.x * pivot_.x, sizeDelta_.y * pivot_.y};
+  }
   Vector2 OffsetMax() const;
   void SetOffsets(Vector2 offsetMin, Vector2 offsetMax);
 

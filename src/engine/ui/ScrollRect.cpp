@@ -94,7 +94,8 @@ float ScrollRect::VerticalNormalizedPosition() const { return NormalizedOnAxis(1
 void ScrollRect::SetNormalizedPosition(float value, int axis) {
   Bounds b;
   if (!GetBounds(b)) return;
-  const float hidden = (Axis(b.contentMax, axis) - Axis(b.contentMin, axis)) - (Axis(b.viewMax, axis) - Axis(b.viewMin, axis));
+  const float hidden =
+      (Axis(b.contentMax, axis) - Axis(b.contentMin, axis)) - (Axis(b.viewMax, axis) - Axis(b.viewMin, axis));
   const float wantedMin = Axis(b.viewMin, axis) - value * hidden;
   Vector2 position = content_->AnchoredPosition();
   Axis(position, axis) += wantedMin - Axis(b.contentMin, axis);
@@ -103,7 +104,8 @@ void ScrollRect::SetNormalizedPosition(float value, int axis) {
 }
 
 void ScrollRect::MoveContent(Vector2 anchoredPosition) {
-  if (content_ && !(content_->AnchoredPosition() == anchoredPosition)) content_->SetAnchoredPosition(anchoredPosition);
+  if (content_ && !(content_->AnchoredPosition() == anchoredPosition))
+    content_->SetAnchoredPosition(anchoredPosition);
 }
 
 void ScrollRect::OnBeginDrag(const PointerEvent& event) {
@@ -120,7 +122,9 @@ void ScrollRect::OnBeginDrag(const PointerEvent& event) {
 void ScrollRect::OnDrag(const PointerEvent& event) {
   const RectTransform* view = Viewport();
   Vector2 local;
-  if (!dragging_ || event.pointerId != dragPointer_ || !view || !view->ScreenPointToLocal(event.position, local)) return;
+  if (!dragging_ || event.pointerId != dragPointer_ || !view ||
+      !view->ScreenPointToLocal(event.position, local))
+    return;
   const Vector2 current = content_->AnchoredPosition();
   Vector2 position = dragStartContent_ + (local - dragStartPointer_);
   if (!horizontal) position.x = current.x;

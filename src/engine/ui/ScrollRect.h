@@ -34,7 +34,9 @@ class ScrollRect final : public Behaviour, public PointerHandler {
   void SetHorizontalNormalizedPosition(float value) { SetNormalizedPosition(value, 0); }
   float VerticalNormalizedPosition() const;
   void SetVerticalNormalizedPosition(float value) { SetNormalizedPosition(value, 1); }
-  Vector2 NormalizedPosition() const { return {HorizontalNormalizedPosition(), VerticalNormalizedPosition()}; }
+  Vector2 NormalizedPosition() const {
+    return {HorizontalNormalizedPosition(), VerticalNormalizedPosition()};
+  }
   Vector2 Velocity() const { return velocity_; }
   void StopMovement() { velocity_ = {}; }
 

@@ -56,10 +56,18 @@ void Slider::FollowPointer(const PointerEvent& event) {
   const UiRect r = track->Rect();
   float t = 0.f;
   switch (direction) {
-    case SliderDirection::LEFT_TO_RIGHT: t = (local.x - r.min.x) / std::max(r.Width(), 1e-6f); break;
-    case SliderDirection::RIGHT_TO_LEFT: t = (r.max.x - local.x) / std::max(r.Width(), 1e-6f); break;
-    case SliderDirection::BOTTOM_TO_TOP: t = (local.y - r.min.y) / std::max(r.Height(), 1e-6f); break;
-    case SliderDirection::TOP_TO_BOTTOM: t = (r.max.y - local.y) / std::max(r.Height(), 1e-6f); break;
+    case SliderDirection::LEFT_TO_RIGHT:
+      t = (local.x - r.min.x) / std::max(r.Width(), 1e-6f);
+      break;
+    case SliderDirection::RIGHT_TO_LEFT:
+      t = (r.max.x - local.x) / std::max(r.Width(), 1e-6f);
+      break;
+    case SliderDirection::BOTTOM_TO_TOP:
+      t = (local.y - r.min.y) / std::max(r.Height(), 1e-6f);
+      break;
+    case SliderDirection::TOP_TO_BOTTOM:
+      t = (r.max.y - local.y) / std::max(r.Height(), 1e-6f);
+      break;
   }
   SetNormalizedValue(t);
 }

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-void Text::Paint(UiMesh& /*mesh*/, DrawList& out, const Affine2& toPixels, const UiRect& rect, float groupAlpha) const {
+void Text::Paint(UiMesh& /*mesh*/, DrawList& out, const Affine2& toPixels, const UiRect& rect,
+                 float groupAlpha) const {
   const Color drawn = DrawColor(groupAlpha);
   if (text.empty() || drawn.a <= 0.f) return;
   const float scaleX = toPixels.cx.Magnitude();

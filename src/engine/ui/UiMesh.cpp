@@ -53,8 +53,12 @@ UiRect UiMesh::PictureBounds(const Picture& picture) {
       case Shape::Kind::POLYGON:
         for (Vector2 p : shape.points) extend(p, 0.f);
         break;
-      case Shape::Kind::CIRCLE: extend(shape.center, std::fabs(shape.radius)); break;
-      case Shape::Kind::RING: extend(shape.center, std::fabs(shape.radius) + std::fabs(shape.width) * 0.5f); break;
+      case Shape::Kind::CIRCLE:
+        extend(shape.center, std::fabs(shape.radius));
+        break;
+      case Shape::Kind::RING:
+        extend(shape.center, std::fabs(shape.radius) + std::fabs(shape.width) * 0.5f);
+        break;
       case Shape::Kind::ROUNDED_RECT:
         extend(shape.center - shape.size * 0.5f, 0.f);
         extend(shape.center + shape.size * 0.5f, 0.f);
@@ -102,8 +106,8 @@ void UiMesh::ClipSector(Vector2 center, float startDegrees, float sweepDegrees) 
       const float b = (start + step * static_cast<float>(i + 1)) * DEG_TO_RAD;
       const Vector2 da{std::cos(a), std::sin(a)};
       const Vector2 db{std::cos(b), std::sin(b)};
-      const Vector2 na{da.y, -da.x};   // left of da is inside
-      const Vector2 nb{-db.y, db.x};   // right of db is inside
+      const Vector2 na{da.y, -da.x};  // left of da is inside
+      const Vector2 nb{-db.y, db.x};  // right of db is inside
       const Plane planes[2] = {{na, Vector2::Dot(na, c)}, {nb, Vector2::Dot(nb, c)}};
       ClipInto(work_, planes, 2, clipped_);
     }

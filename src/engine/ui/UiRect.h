@@ -13,7 +13,9 @@ struct UiRect {
   constexpr float Height() const { return max.y - min.y; }
   constexpr Vector2 Size() const { return max - min; }
   constexpr Vector2 Center() const { return (min + max) * 0.5f; }
-  constexpr bool Contains(Vector2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+  constexpr bool Contains(Vector2 p) const {
+    return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+  }
   constexpr bool operator==(const UiRect&) const = default;
 };
 

@@ -88,16 +88,31 @@ GameObject* UiSystem::Raycast(Engine& engine, Vector2 pixel) {
 
 void UiSystem::Draw(Scene& scene, Vector2 screenSize, DrawList& out) {
   Engine& engine = scene.GetEngine();
-  Scene* active = &scene == &engine.sceneManager.PersistentScene() ? nullptr : &scene;
-  Prepare(engine, active, screenSize);
+  const bool persistentOnly = &scene == &engine.sceneManager.PersistentScene();
+  const long long frame = engine.time.frameCount;
+  const bool untouched = lastList_ == &out && lastFrame_ == frame && out.Commands().size() == lastCommands_ &&
+                         out.Vertices().size() == lastVertices_;
+  if (persistentOnly && lastHadPersistent_ && untouched) return;
+  Prepare(engine, persistentOnly ? nullptr : &scene, screenSize);
   tree_.Build(canvases_);
   for (const UiTree::Item& item : tree_.Items()) {
     switch (item.kind) {
-      case UiTree::Item::Kind::GRAPHIC: item.graphic->Paint(mesh_, out, item.toPixels, item.rect, item.alpha); break;
-      case UiTree::Item::Kind::PUSH_CLIP: out.PushClip(item.clip); break;
-      case UiTree::Item::Kind::POP_CLIP: out.PopClip(); break;
+      case UiTree::Item::Kind::GRAPHIC:
+        item.graphic->Paint(mesh_, out, item.toPixels, item.rect, item.alpha);
+        break;
+      case UiTree::Item::Kind::PUSH_CLIP:
+        out.PushClip(item.clip);
+        break;
+      case UiTree::Item::Kind::POP_CLIP:
+        out.PopClip();
+        break;
     }
   }
+  lastList_ = &out;
+  lastFrame_ = frame;
+  lastHadPersistent_ = !persistentOnly;
+  lastCommands_ = out.Commands().size();
+  lastVertices_ = out.Vertices().size();
 }
 
 }  // namespace engine

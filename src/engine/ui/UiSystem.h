@@ -36,6 +36,8 @@ class UiSystem final : public FrameSystem {
   void OnInput(Engine& engine) override;
   void OnFrameEnd(Engine& engine) override;
   // Appends the interface of scene and of the persistent scene for a window of screenSize pixels.
+  // Drawing the persistent scene next, into the same list with nothing added in between, adds
+  // nothing: its interface is there already.
   void Draw(Scene& scene, Vector2 screenSize, DrawList& out);
 
   // Pixels a press must move before it becomes a drag.
@@ -60,6 +62,12 @@ class UiSystem final : public FrameSystem {
   PointerRouter router_;
   // Lets unload callbacks of scenes that outlive this system find out it is gone.
   std::shared_ptr<UiSystem*> self_;
+  // The list the last Draw appended to and its length then, to notice a repeated persistent scene.
+  const DrawList* lastList_ = nullptr;
+  std::size_t lastCommands_ = 0;
+  std::size_t lastVertices_ = 0;
+  long long lastFrame_ = -1;
+  bool lastHadPersistent_ = false;  // the last Draw was of another scene, with the persistent one
 };
 
 }  // namespace engine

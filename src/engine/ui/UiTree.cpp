@@ -14,8 +14,8 @@ namespace engine {
 namespace {
 
 engine::Rect PixelBounds(const Affine2& toPixels, const UiRect& r) {
-  const Vector2 corners[4] = {toPixels.Point(r.min), toPixels.Point({r.min.x, r.max.y}), toPixels.Point(r.max),
-                              toPixels.Point({r.max.x, r.min.y})};
+  const Vector2 corners[4] = {toPixels.Point(r.min), toPixels.Point({r.min.x, r.max.y}),
+                              toPixels.Point(r.max), toPixels.Point({r.max.x, r.min.y})};
   Vector2 min = corners[0];
   Vector2 max = corners[0];
   for (const Vector2& c : corners) {
@@ -43,8 +43,8 @@ void UiTree::Build(const std::vector<Canvas*>& canvases) {
   }
 }
 
-void UiTree::Visit(Transform& node, const Affine2& worldToPixels, Vector2 parentSize, Vector2 parentPivot, State state,
-                   const Canvas* canvas) {
+void UiTree::Visit(Transform& node, const Affine2& worldToPixels, Vector2 parentSize, Vector2 parentPivot,
+                   State state, const Canvas* canvas) {
   GameObject& object = *node.gameObject;
   if (!object.ActiveInHierarchy()) return;
 

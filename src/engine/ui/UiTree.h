@@ -46,8 +46,8 @@ class UiTree {
     bool clipped = false;
     engine::Rect clip{};
   };
-  void Visit(Transform& node, const Affine2& worldToPixels, Vector2 parentSize, Vector2 parentPivot, State state,
-             const Canvas* canvas);
+  void Visit(Transform& node, const Affine2& worldToPixels, Vector2 parentSize, Vector2 parentPivot,
+             State state, const Canvas* canvas);
 
   std::vector<Item> items_;
 };
