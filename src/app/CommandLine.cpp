@@ -22,7 +22,7 @@ const char* CommandLine::Usage() {
          "       sticksiege save check FILE    exit 0 if FILE holds a readable record, else 1\n"
          "options:\n"
          "  --headless           run without a window (tests, autoplay, benchmarks)\n"
-         "  --scene N            start in scene N (0 start-up, 1 home, 2..25 map levels 1..24)\n"
+         "  --scene N            start in scene N (0 start-up, 1 home, 2..25 map levels 1..24, 26 demo)\n"
          "  --frames F           headless: run F frames of 1/60 s, then exit (default 600)\n"
          "  --seed S             seed of the random decisions (deterministic runs)\n"
          "  --data-dir DIR       keep the save file in DIR instead of the user's data directory\n"
@@ -62,8 +62,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       cl.autoplay = true;
     } else if (a == "--scene") {
       if (!value(v)) return std::nullopt;
-      if (!ParseNumber(v, 0, 25, cl.scene)) {
-        error = "--scene wants a whole number from 0 to 25, not '" + v + "'";
+      if (!ParseNumber(v, 0, 63, cl.scene)) {
+        error = "--scene wants a scene's build index (0 to 25; development scenes above), not '" + v + "'";
         return std::nullopt;
       }
     } else if (a == "--frames") {

@@ -1,10 +1,21 @@
 #include "content/SceneRegistry.h"
 
+#include <string>
+
 #include "content/DemoScene.h"
+#include "content/PlaceholderScene.h"
+#include "content/startup/StartupScene.h"
 #include "engine/core/SceneManager.h"
 
 namespace content {
 
-void RegisterScenes(engine::SceneManager& scenes) { scenes.Register(DEMO_SCENE, "Demo", BuildDemoScene); }
+void RegisterScenes(engine::SceneManager& scenes) {
+  scenes.Register(STARTUP_SCENE, "Startup", BuildStartupScene);
+  scenes.Register(1, "Home", [](engine::Scene& s) { BuildPlaceholderScene(s, 1); });
+  for (int index = 2; index <= 25; ++index) {
+    scenes.Register(index, "Level" + std::to_string(index - 1), [index](engine::Scene& s) { BuildPlaceholderScene(s, index); });
+  }
+  scenes.Register(DEMO_SCENE, "Demo", BuildDemoScene);
+}
 
 }  // namespace content

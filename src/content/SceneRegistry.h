@@ -7,8 +7,9 @@ class SceneManager;
 
 namespace content {
 
-// Build index of the engine's demo scene (kept until the game's own scenes fill every index).
-constexpr int DEMO_SCENE = 25;
+constexpr int STARTUP_SCENE = 0;
+// Development scenes sit after the game's 26: the engine's demo.
+constexpr int DEMO_SCENE = 26;
 
 void RegisterScenes(engine::SceneManager& scenes);
 
