@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "UiFixture.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -124,6 +125,39 @@ TEST_F(LayoutAndDrawing, ThePersistentSceneInterfaceIsDrawnOnceInSortingOrder) {
   list.Clear();
   ui.Draw(persistent, SCREEN, list);
   EXPECT_EQ(texts(), (std::vector<std::string>{"LOADING"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LayoutAndDrawing, AWorldCanvasIsSeenAndTouchedThroughTheMainCamera) {
+  // A camera at the origin showing 10 units of height on a 1920×1080 screen: 108 pixels a unit.
+  engine::GameObject* eye = Scene().CreateObject("Camera");
+  eye->tag = engine::Camera::MAIN_CAMERA_TAG;
+  eye->AddComponent<engine::Camera>(5.f);
+  // A health bar 2 units right of and 1 above the origin; 100 canvas units make a world unit.
+  auto* bar = Scene().CreateObject("Bar")->AddComponent<engine::Canvas>(engine::RenderMode::WORLD_SPACE);
+  bar->SetSize({100.f, 50.f});
+  bar->transform->SetPosition({2.f, 1.f, 0.f});
+  bar->transform->SetLocalScale({0.01f, 0.01f, 1.f});
+  engine::RectTransform* label = engine::RectTransform::Create(Scene(), "Value", bar->transform);
+  label->Stretch();
+  label->gameObject->AddComponent<engine::Text>("35", 40.f);
+  label->gameObject->AddComponent<PointerLog>(log, engine::PointerHandler::POINTER_CLICK);
+  label->gameObject->GetComponent<engine::Text>()->raycastTarget = true;
+  Ready();
+
+  const engine::DrawList& drawn = Draw();
+  ASSERT_EQ(drawn.TextCount(), 1u);
+  const engine::TextDraw& text = drawn.Texts()[0];
+  EXPECT_NEAR(text.rect.x + text.rect.width * 0.5f, 960.f + 2.f * 108.f, 1e-2f);
+  EXPECT_NEAR(text.rect.y + text.rect.height * 0.5f, 540.f - 1.f * 108.f, 1e-2f);
+  EXPECT_NEAR(text.rect.width, 108.f, 1e-2f);
+  EXPECT_NEAR(text.fontSize, 40.f * 1.08f, 1e-3f);
+
+  Tap({960.f + 216.f + 40.f, 540.f - 108.f});
+  EXPECT_EQ(log, (std::vector<std::string>{"Value.Click"}));
 }
 
 }  // namespace
