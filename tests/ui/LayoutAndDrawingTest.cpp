@@ -161,3 +161,32 @@ TEST_F(LayoutAndDrawing, AWorldCanvasIsSeenAndTouchedThroughTheMainCamera) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LayoutAndDrawing, AnElementMovedToAnotherParentKeepsItsPlaceOnScreen) {
+  engine::Image* cell = Box("Cell", nullptr, {-400.f, 0.f}, {200.f, 200.f});
+  engine::Image* top = Box("Top", nullptr, {300.f, 200.f}, {600.f, 400.f});
+  top->transform->SetLocalScale({2.f, 2.f, 1.f});
+  engine::Image* item = Box("Item", cell->transform, {30.f, 20.f}, {80.f, 80.f});
+  Ready();
+  const engine::Rect before = item->GetRectTransform()->ScreenRect();
+
+  item->transform->SetParent(top->transform, true);  // as a dragged item rises above the panels
+  Draw();
+  const engine::Rect after = item->GetRectTransform()->ScreenRect();
+  EXPECT_NEAR(after.x, before.x, 1e-3f);
+  EXPECT_NEAR(after.y, before.y, 1e-3f);
+  EXPECT_NEAR(after.width, before.width, 1e-3f);
+  // (-370, 20) on the canvas is (-335, -90) from Top's centre in Top's half-size units.
+  EXPECT_NEAR(item->GetRectTransform()->AnchoredPosition().x, -335.f, 1e-3f);
+  EXPECT_NEAR(item->GetRectTransform()->AnchoredPosition().y, -90.f, 1e-3f);
+
+  item->transform->SetParent(cell->transform, true);  // dropped back where it came from
+  item->GetRectTransform()->SetAnchoredPosition({});
+  const engine::Rect back = item->GetRectTransform()->ScreenRect();
+  EXPECT_NEAR(back.x, 960.f - 400.f - 40.f, 1e-3f);
+  EXPECT_NEAR(back.y, 540.f - 40.f, 1e-3f);
+}
+
+}  // namespace
