@@ -50,6 +50,9 @@ class SoundBuffer {
   void Syllable(float start, float duration, float startHz, float endHz, float brightnessHz, bool consonant = true);
   // Scales the sound so its loudest sample is peak.
   void Normalize(float peak);
+  // Turns the sound down until its root-mean-square level is at most rms (buzzes sound louder than
+  // bangs of the same peak).
+  void LimitLoudness(float rms);
 
   float Seconds() const { return static_cast<float>(samples_.size()) / SAMPLE_RATE; }
   const std::vector<float>& Samples() const { return samples_; }
@@ -59,8 +62,6 @@ class SoundBuffer {
   // Where sample i of a sound that starts at frame first lands, or -1 past the end.
   long Index(long first, long i) const;
   float NextRandom();
-  // Attack and the closing fade (the decay is applied by the caller, step by step).
-  static float Envelope(float t, float duration, float attack);
 
   std::vector<float> samples_;
   bool looping_;

@@ -308,6 +308,7 @@ engine::AudioClipRef SynthesizeSound(std::string_view name) {
     if (recipeName != name) continue;
     SoundBuffer buffer = recipe();
     buffer.Normalize(IsMusic(name) ? 0.6f : 0.85f);
+    buffer.LimitLoudness(0.25f);
     return std::move(buffer).ToClip(std::string(name));
   }
   return nullptr;
