@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/Slider.h"
 #include "level/LevelManager.h"
 #include "services/ClockTimeOfDay.h"
 #include "services/SoundConstant.h"
@@ -63,6 +64,13 @@ void SoundManager::Init() {
   // Without a record (a scene built for a tool or a test) the record's defaults hold.
   const GameInfo defaults;
   const GameInfo& record = GameInfoManager::Instance ? static_cast<const GameInfo&>(*GameInfoManager::Instance) : defaults;
+  if (!slidersBound_) {
+    slidersBound_ = true;
+    if (sliderMusic) sliderMusic->onValueChanged.AddListener([this](float value) { OnSliderMusicChange(value); });
+    if (sliderSFX) sliderSFX->onValueChanged.AddListener([this](float value) { OnSliderSFXChange(value); });
+  }
+  if (sliderMusic) sliderMusic->SetValueWithoutNotify(record.musicVolume);
+  if (sliderSFX) sliderSFX->SetValueWithoutNotify(record.sfxVolume);
   if (musicSource) musicSource->SetVolume(record.musicVolume);
   if (sfxSource) sfxSource->SetVolume(record.sfxVolume);
 
@@ -100,6 +108,10 @@ void SoundManager::MuteMusicSource() {
 void SoundManager::UnMuteMusicSource() {
   if (musicSource) musicSource->SetMute(false);
 }
+
+void SoundManager::OnSliderMusicChange(const engine::Slider& slider) { OnSliderMusicChange(slider.Value()); }
+
+void SoundManager::OnSliderSFXChange(const engine::Slider& slider) { OnSliderSFXChange(slider.Value()); }
 
 void SoundManager::OnSliderMusicChange(float value) {
   if (musicSource) musicSource->SetVolume(value);

@@ -12,6 +12,7 @@
 namespace engine {
 class AudioLibrary;
 class AudioSource;
+class Slider;
 }  // namespace engine
 
 class TimeOfDaySource;
@@ -23,6 +24,8 @@ class SoundManager final : public engine::Behaviour, public engine::SceneInstanc
   static constexpr std::string_view NIGHT_AMBIENCE = "night ambience";
 
   // Scene data.
+  engine::Slider* sliderMusic = nullptr;  // 0..1; bound to OnSliderMusicChange when the manager starts
+  engine::Slider* sliderSFX = nullptr;    // 0..1; bound to OnSliderSFXChange
   engine::AudioSource* musicSource = nullptr;
   engine::AudioSource* sfxSource = nullptr;  // plays every effect as a one-shot
   // The home scene asks it the time of day for the ambience; without one the device clock answers.
@@ -82,7 +85,7 @@ class SoundManager final : public engine::Behaviour, public engine::SceneInstanc
   void Awake() override { RegisterInstance(this); }
   void Start() override { Init(); }
 
-  // Sets the volumes from the record; at home also starts the day or night ambience.
+  // Sets the sliders and the volumes from the record; at home also starts the day or night ambience.
   void Init();
   // Plays the clip of that effect name once at the effect volume; any other name plays nothing.
   void PlaySoundEffect(std::string_view sfxName);
@@ -91,7 +94,9 @@ class SoundManager final : public engine::Behaviour, public engine::SceneInstanc
   // Silence and sound again without stopping: the track keeps going meanwhile.
   void MuteMusicSource();
   void UnMuteMusicSource();
-  // What the volume sliders call with their value (0..1): the source's volume and the record's.
+  // What the volume sliders call: the source's volume and the record's become the slider's value.
+  void OnSliderMusicChange(const engine::Slider& slider);
+  void OnSliderSFXChange(const engine::Slider& slider);
   void OnSliderMusicChange(float value);
   void OnSliderSFXChange(float value);
 
@@ -106,4 +111,5 @@ class SoundManager final : public engine::Behaviour, public engine::SceneInstanc
     engine::AudioClipRef SoundManager::*clip;
   };
   static const Entry EFFECTS[];
+  bool slidersBound_ = false;
 };

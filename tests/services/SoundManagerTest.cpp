@@ -7,6 +7,7 @@
 #include "TestWorld.h"
 #include "content/sounds/GameSounds.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Slider.h"
 #include "level/LevelManager.h"
 #include "services/SoundConstant.h"
 #include "services/SoundManager.h"
@@ -125,16 +126,35 @@ TEST_F(SoundManagerTest, AMutedTrackKeepsItsPositionAndUnmutingContinuesIt) {
 }
 
 TEST_F(SoundManagerTest, TheSlidersSetTheVolumesAndTheRecordThatASaveKeeps) {
-  Build(0);
-  sound->OnSliderMusicChange(0.2f);
-  sound->OnSliderSFXChange(0.7f);
+  auto build = [this] {
+    world.Load(1, [this](engine::Scene& scene) {
+      scene.CreateObject("GameInfoManager")->AddComponent<GameInfoManager>();
+      scene.CreateObject("LevelManager")->AddComponent<LevelManager>();
+      sound = content::AddSoundManager(scene);
+      sound->sliderMusic = scene.CreateObject("SliderMusic")->AddComponent<engine::Slider>();
+      sound->sliderSFX = scene.CreateObject("SliderSFX")->AddComponent<engine::Slider>();
+    });
+    world.Frames(1);
+  };
+  build();
+  EXPECT_FLOAT_EQ(sound->sliderMusic->Value(), 0.5f);  // the record's first volumes
+  EXPECT_FLOAT_EQ(sound->sliderSFX->Value(), 0.5f);
+  sound->sliderMusic->SetValue(0.2f);  // as a drag would
+  sound->sliderSFX->SetValue(0.7f);
   EXPECT_FLOAT_EQ(sound->musicSource->Volume(), 0.2f);
   EXPECT_FLOAT_EQ(sound->sfxSource->Volume(), 0.7f);
   EXPECT_FLOAT_EQ(GameInfoManager::Instance->musicVolume, 0.2f);
   EXPECT_FLOAT_EQ(GameInfoManager::Instance->sfxVolume, 0.7f);
+
+  build();  // without a save the change is gone
+  EXPECT_FLOAT_EQ(sound->sliderMusic->Value(), 0.5f);
+  sound->sliderMusic->SetValue(0.2f);
+  sound->sliderSFX->SetValue(0.7f);
   GameInfoManager::Instance->SaveGame();
 
-  Build(0);  // the scene again, with the record read back
+  build();  // the scene again, with the record read back
+  EXPECT_FLOAT_EQ(sound->sliderMusic->Value(), 0.2f);
+  EXPECT_FLOAT_EQ(sound->sliderSFX->Value(), 0.7f);
   EXPECT_FLOAT_EQ(sound->musicSource->Volume(), 0.2f);
   EXPECT_FLOAT_EQ(sound->sfxSource->Volume(), 0.7f);
 }
