@@ -17,31 +17,31 @@ class Walker {
 
   GameInfo Record(const NrbfObject& root) {
     GameInfo g;
-    g.isHomeTutorialShowed = Boolean(root, "isHomeTutorialShowed");
-    g.isTutorialShowed = Boolean(root, "isTutorialShowed");
-    g.mapLevel = Int32(root, "mapLevel");
-    g.levelStars = IntList(root, "levelStars");
-    g.musicVolume = Single(root, "musicVolume");
-    g.sfxVolume = Single(root, "sfxVolume");
-    g.aimValue = Single(root, "aimValue");
-    g.firstLoginDate = Date(Member(root, "firstLoginDate"), "firstLoginDate");
-    g.lastReceivedMinerCoinsDate = OptionalDate(root, "lastReceivedMinerCoinsDate");
-    g.lastReceivedDailyRewardDate = OptionalDate(root, "lastReceivedDailyRewardDate");
-    g.receivedRewardLevels = IntList(root, "receivedRewardLevels");
-    g.level = Int32(root, "level");
-    g.totalCoins = Int32(root, "totalCoins");
-    g.totalBrains = Int32(root, "totalBrains");
-    g.exp = Single(root, "exp");
-    g.skillUnlocked = Map<bool>(root, "skillUnlocked", NrbfPrimitive::BOOLEAN);
-    g.skillLevel = Map<std::int32_t>(root, "skillLevel", NrbfPrimitive::INT32);
-    g.skillPoints = Int32(root, "skillPoints");
-    g.abilityUnlocked = Map<bool>(root, "abilityUnlocked", NrbfPrimitive::BOOLEAN);
-    g.abilityLevel = Map<std::int32_t>(root, "abilityLevel", NrbfPrimitive::INT32);
-    g.damageLevel = Int32(root, "damageLevel");
-    g.mineLevel = Int32(root, "mineLevel");
-    g.equippedGuns = Guns(root, "equippedGuns");
-    g.inventoryRowsUnlocked = Map<bool>(root, "inventoryRowsUnlocked", NrbfPrimitive::BOOLEAN);
-    g.inventoryItems = Items(root, "inventoryItems");
+    g.isHomeTutorialShowed = Boolean(root, "isHomeTutorialShowed", 0);
+    g.isTutorialShowed = Boolean(root, "isTutorialShowed", 1);
+    g.mapLevel = Int32(root, "mapLevel", 2);
+    g.levelStars = IntList(root, "levelStars", 3);
+    g.musicVolume = Single(root, "musicVolume", 4);
+    g.sfxVolume = Single(root, "sfxVolume", 5);
+    g.aimValue = Single(root, "aimValue", 6);
+    g.firstLoginDate = Date(Member(root, "firstLoginDate", 7), "firstLoginDate");
+    g.lastReceivedMinerCoinsDate = OptionalDate(root, "lastReceivedMinerCoinsDate", 8);
+    g.lastReceivedDailyRewardDate = OptionalDate(root, "lastReceivedDailyRewardDate", 9);
+    g.receivedRewardLevels = IntList(root, "receivedRewardLevels", 10);
+    g.level = Int32(root, "level", 11);
+    g.totalCoins = Int32(root, "totalCoins", 12);
+    g.totalBrains = Int32(root, "totalBrains", 13);
+    g.exp = Single(root, "exp", 14);
+    g.skillUnlocked = Map<bool>(root, "skillUnlocked", 15, NrbfPrimitive::BOOLEAN);
+    g.skillLevel = Map<std::int32_t>(root, "skillLevel", 16, NrbfPrimitive::INT32);
+    g.skillPoints = Int32(root, "skillPoints", 17);
+    g.abilityUnlocked = Map<bool>(root, "abilityUnlocked", 18, NrbfPrimitive::BOOLEAN);
+    g.abilityLevel = Map<std::int32_t>(root, "abilityLevel", 19, NrbfPrimitive::INT32);
+    g.damageLevel = Int32(root, "damageLevel", 20);
+    g.mineLevel = Int32(root, "mineLevel", 21);
+    g.equippedGuns = Guns(root, "equippedGuns", 22);
+    g.inventoryRowsUnlocked = Map<bool>(root, "inventoryRowsUnlocked", 23, NrbfPrimitive::BOOLEAN);
+    g.inventoryItems = Items(root, "inventoryItems", 24);
     return g;
   }
 
@@ -50,27 +50,28 @@ class Walker {
     throw NrbfError(std::string(where) + " " + std::string(what));
   }
 
-  const NrbfValue& Member(const NrbfObject& object, std::string_view name) const {
-    const NrbfValue* value = graph_.Member(object, name);
+  // usual: where the member stands in the records the game and .NET write.
+  const NrbfValue& Member(const NrbfObject& object, std::string_view name, std::size_t usual) const {
+    const NrbfValue* value = graph_.Member(object, name, usual);
     if (value == nullptr) Fail(graph_.ClassOf(object).name, "has no member " + std::string(name));
     return *value;
   }
 
-  const NrbfValue& Primitive(const NrbfObject& object, std::string_view name, NrbfPrimitive type,
-                             std::string_view typeName) const {
-    const NrbfValue& value = Member(object, name);
+  const NrbfValue& Primitive(const NrbfObject& object, std::string_view name, std::size_t usual,
+                             NrbfPrimitive type, std::string_view typeName) const {
+    const NrbfValue& value = Member(object, name, usual);
     if (!value.Is(type)) Fail(name, "is not " + std::string(typeName));
     return value;
   }
 
-  bool Boolean(const NrbfObject& object, std::string_view name) const {
-    return Primitive(object, name, NrbfPrimitive::BOOLEAN, "a Boolean").AsBoolean();
+  bool Boolean(const NrbfObject& object, std::string_view name, std::size_t usual) const {
+    return Primitive(object, name, usual, NrbfPrimitive::BOOLEAN, "a Boolean").AsBoolean();
   }
-  std::int32_t Int32(const NrbfObject& object, std::string_view name) const {
-    return Primitive(object, name, NrbfPrimitive::INT32, "an Int32").AsInt32();
+  std::int32_t Int32(const NrbfObject& object, std::string_view name, std::size_t usual) const {
+    return Primitive(object, name, usual, NrbfPrimitive::INT32, "an Int32").AsInt32();
   }
-  float Single(const NrbfObject& object, std::string_view name) const {
-    return Primitive(object, name, NrbfPrimitive::SINGLE, "a Single").AsSingle();
+  float Single(const NrbfObject& object, std::string_view name, std::size_t usual) const {
+    return Primitive(object, name, usual, NrbfPrimitive::SINGLE, "a Single").AsSingle();
   }
 
   static DateTime Date(const NrbfValue& value, std::string_view where) {
@@ -80,8 +81,8 @@ class Walker {
     return date;
   }
 
-  std::optional<DateTime> OptionalDate(const NrbfObject& object, std::string_view name) const {
-    const NrbfValue& value = Member(object, name);
+  std::optional<DateTime> OptionalDate(const NrbfObject& object, std::string_view name, std::size_t usual) const {
+    const NrbfValue& value = Member(object, name, usual);
     if (value.IsNull()) return std::nullopt;
     return Date(value, name);
   }
@@ -103,26 +104,26 @@ class Walker {
 
   std::string Text(const NrbfValue& value, std::string_view where) {
     if (value.IsNull()) return {};  // the game keeps no null texts
-    const std::string& text = Target(value, where, NrbfObject::Kind::STRING).text;
+    const std::string_view text = graph_.Text(Target(value, where, NrbfObject::Kind::STRING));
     graph_.budget.Charge(text.size() + 1);
-    return text;
+    return std::string(text);
   }
 
   // A generic List's live elements: _items up to _size.
-  std::span<const NrbfValue> ListElements(const NrbfObject& object, std::string_view name) const {
-    const NrbfObject& list = Target(Member(object, name), name, NrbfObject::Kind::CLASS, LIST_CLASS);
-    const std::int32_t size = Primitive(list, "_size", NrbfPrimitive::INT32, "an Int32").AsInt32();
-    const NrbfValue& itemsValue = Member(list, "_items");
+  std::span<const NrbfValue> ListElements(const NrbfObject& object, std::string_view name, std::size_t usual) const {
+    const NrbfObject& list = Target(Member(object, name, usual), name, NrbfObject::Kind::CLASS, LIST_CLASS);
+    const std::int32_t size = Int32(list, "_size", 1);
+    const NrbfValue& itemsValue = Member(list, "_items", 0);
     if (itemsValue.IsNull() && size == 0) return {};
-    const NrbfObject& items = Target(itemsValue, name, NrbfObject::Kind::ARRAY);
-    if (size < 0 || static_cast<std::size_t>(size) > items.values.size()) {
-      Fail(name, "has a size of " + std::to_string(size) + " for " + std::to_string(items.values.size()) + " slots");
+    const std::span<const NrbfValue> items = graph_.Values(Target(itemsValue, name, NrbfObject::Kind::ARRAY));
+    if (size < 0 || static_cast<std::size_t>(size) > items.size()) {
+      Fail(name, "has a size of " + std::to_string(size) + " for " + std::to_string(items.size()) + " slots");
     }
-    return std::span(items.values).first(static_cast<std::size_t>(size));
+    return items.first(static_cast<std::size_t>(size));
   }
 
-  std::vector<std::int32_t> IntList(const NrbfObject& object, std::string_view name) {
-    const std::span<const NrbfValue> elements = ListElements(object, name);
+  std::vector<std::int32_t> IntList(const NrbfObject& object, std::string_view name, std::size_t usual) {
+    const std::span<const NrbfValue> elements = ListElements(object, name, usual);
     graph_.budget.Charge(elements.size(), sizeof(std::int32_t));
     std::vector<std::int32_t> list;
     list.reserve(elements.size());
@@ -135,20 +136,21 @@ class Walker {
 
   // A generic Dictionary keyed by texts: its KeyValuePairs, absent or null when it was never filled.
   template <typename V>
-  OrderedMap<V> Map(const NrbfObject& object, std::string_view name, NrbfPrimitive valueType) {
-    const NrbfObject& dictionary = Target(Member(object, name), name, NrbfObject::Kind::CLASS, DICTIONARY_CLASS);
+  OrderedMap<V> Map(const NrbfObject& object, std::string_view name, std::size_t usual, NrbfPrimitive valueType) {
+    const NrbfObject& dictionary =
+        Target(Member(object, name, usual), name, NrbfObject::Kind::CLASS, DICTIONARY_CLASS);
     OrderedMap<V> map;
-    const NrbfValue* pairsValue = graph_.Member(dictionary, "KeyValuePairs");
+    const NrbfValue* pairsValue = graph_.Member(dictionary, "KeyValuePairs", 3);
     if (pairsValue == nullptr || pairsValue->IsNull()) return map;
-    const NrbfObject& pairs = Target(*pairsValue, name, NrbfObject::Kind::ARRAY);
-    if (pairs.values.size() > MAX_MAP_ENTRIES) Fail(name, "has more keys than any map of the game");
-    graph_.budget.Charge(pairs.values.size(), sizeof(typename OrderedMap<V>::Entry));
-    map.reserve(pairs.values.size());
-    for (const NrbfValue& pairValue : pairs.values) {
+    const std::span<const NrbfValue> pairs = graph_.Values(Target(*pairsValue, name, NrbfObject::Kind::ARRAY));
+    if (pairs.size() > MAX_MAP_ENTRIES) Fail(name, "has more keys than any map of the game");
+    graph_.budget.Charge(pairs.size(), sizeof(typename OrderedMap<V>::Entry));
+    map.reserve(pairs.size());
+    for (const NrbfValue& pairValue : pairs) {
       const NrbfObject& pair = Target(pairValue, name, NrbfObject::Kind::CLASS, PAIR_CLASS);
-      const NrbfValue& key = Member(pair, "key");
+      const NrbfValue& key = Member(pair, "key", 0);
       if (key.IsNull()) Fail(name, "has a null key");
-      const NrbfValue& value = Member(pair, "value");
+      const NrbfValue& value = Member(pair, "value", 1);
       if (!value.Is(valueType)) Fail(name, "has a value of the wrong type");
       std::string keyText = Text(key, name);
       const V mapped = valueType == NrbfPrimitive::BOOLEAN ? static_cast<V>(value.AsBoolean())
@@ -158,22 +160,22 @@ class Walker {
     return map;
   }
 
-  std::array<std::string, 2> Guns(const NrbfObject& object, std::string_view name) {
-    const NrbfObject& slots = Target(Member(object, name), name, NrbfObject::Kind::ARRAY);
-    if (slots.values.size() != 2) Fail(name, "has " + std::to_string(slots.values.size()) + " slots, not 2");
-    return {Text(slots.values[0], name), Text(slots.values[1], name)};
+  std::array<std::string, 2> Guns(const NrbfObject& object, std::string_view name, std::size_t usual) {
+    const std::span<const NrbfValue> slots = graph_.Values(Target(Member(object, name, usual), name, NrbfObject::Kind::ARRAY));
+    if (slots.size() != 2) Fail(name, "has " + std::to_string(slots.size()) + " slots, not 2");
+    return {Text(slots[0], name), Text(slots[1], name)};
   }
 
-  std::vector<Item> Items(const NrbfObject& object, std::string_view name) {
-    const std::span<const NrbfValue> elements = ListElements(object, name);
+  std::vector<Item> Items(const NrbfObject& object, std::string_view name, std::size_t usual) {
+    const std::span<const NrbfValue> elements = ListElements(object, name, usual);
     graph_.budget.Charge(elements.size(), sizeof(Item));
     std::vector<Item> items;
     items.reserve(elements.size());
     for (const NrbfValue& element : elements) {
       const NrbfObject& item = Target(element, name, NrbfObject::Kind::CLASS, "Item", true);
-      items.emplace_back(Text(Member(item, "id"), "an item's id"), Kind(Member(item, "type")),
-                         Text(Member(item, "name"), "an item's name"), Int32(item, "level"),
-                         Int32(item, "requiredSpace"), Boolean(item, "isEquipped"));
+      items.emplace_back(Text(Member(item, "id", 0), "an item's id"), Kind(Member(item, "type", 1)),
+                         Text(Member(item, "name", 2), "an item's name"), Int32(item, "level", 3),
+                         Int32(item, "requiredSpace", 4), Boolean(item, "isEquipped", 5));
     }
     return items;
   }
@@ -182,7 +184,7 @@ class Walker {
   ITEM_TYPE Kind(const NrbfValue& value) const {
     if (value.Is(NrbfPrimitive::INT32)) return static_cast<ITEM_TYPE>(value.AsInt32());
     const NrbfObject& kind = Target(value, "an item's type", NrbfObject::Kind::CLASS, "ITEM_TYPE", true);
-    return static_cast<ITEM_TYPE>(Int32(kind, "value__"));
+    return static_cast<ITEM_TYPE>(Int32(kind, "value__", 0));
   }
 
   NrbfGraph& graph_;

@@ -54,7 +54,11 @@ std::int32_t HashSize(std::size_t count) {
 // key-value pairs and the item kind) are written inline with negative ids; equal texts are written once.
 class Encoder {
  public:
-  explicit Encoder(const GameInfo& gameInfo) : gameInfo_(gameInfo), names_(TypeNames::Get()) {}
+  explicit Encoder(const GameInfo& gameInfo)
+      : gameInfo_(gameInfo), names_(TypeNames::Get()), writer_(ExpectedBytes(gameInfo)) {
+    stringIds_.reserve(gameInfo.inventoryItems.size() * 2 + 64);
+    queue_.reserve(gameInfo.inventoryItems.size() + 32);
+  }
 
   std::vector<std::uint8_t> Run() {
     writer_.Header(ROOT_ID);
@@ -77,6 +81,13 @@ class Encoder {
     const void* data;
     std::int32_t id;
   };
+
+  // Room for the whole stream: the type names, then a few dozen bytes per entry.
+  static std::size_t ExpectedBytes(const GameInfo& g) {
+    std::size_t texts = 0;
+    for (const Item& item : g.inventoryItems) texts += item.id.size() + item.name.size();
+    return 8192 + 4 * (g.levelStars.size() + g.receivedRewardLevels.size()) + 48 * g.inventoryItems.size() + texts;
+  }
 
   void Refer(Job job, const void* data) {
     const std::int32_t id = nextId_++;

@@ -2,6 +2,7 @@
 // The bytes that reading one stream may still allocate, so no input can ask for more than it justifies.
 
 #include <cstddef>
+#include <vector>
 
 #include "state/NrbfError.h"
 
@@ -15,6 +16,22 @@ class MemoryBudget {
       throw NrbfError("the stream asks for more memory than its size justifies");
     }
     left_ -= count * size;
+  }
+  // Gives back what was charged for memory that has been freed.
+  void Refund(std::size_t bytes) { left_ += bytes; }
+
+  // Makes room for extra more elements, charging the vector's real new capacity and, once the old buffer is
+  // gone, refunding it.
+  template <typename T>
+  void Reserve(std::vector<T>& vector, std::size_t extra) {
+    if (extra <= vector.capacity() - vector.size()) return;
+    const std::size_t old = vector.capacity();
+    const std::size_t wanted = vector.size() + extra;
+    std::size_t capacity = old * 2 > wanted ? old * 2 : wanted;
+    if (capacity > left_ / sizeof(T)) capacity = wanted;  // doubling would not fit: just what is needed
+    Charge(capacity, sizeof(T));
+    vector.reserve(capacity);
+    Refund(old * sizeof(T));
   }
 
   std::size_t Left() const { return left_; }

@@ -1,29 +1,35 @@
 #pragma once
-// The objects of a read stream, found by id, with the root the stream's header names.
+// The objects of a read stream, found by id, with the root the stream's header names. Texts stay in the
+// stream's bytes, which must outlive the graph.
 
 #include <cstdint>
+#include <span>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "state/MemoryBudget.h"
 #include "state/NrbfClassInfo.h"
+#include "state/NrbfIdTable.h"
 #include "state/NrbfObject.h"
+#include "state/NrbfValue.h"
 
 class NrbfGraph {
  public:
-  explicit NrbfGraph(std::size_t budgetBytes) : budget(budgetBytes) {}
+  NrbfGraph(std::span<const std::uint8_t> streamBytes, std::size_t budgetBytes)
+      : bytes(streamBytes), budget(budgetBytes) {}
 
+  std::span<const std::uint8_t> bytes;
   std::int32_t rootId = 0;
   std::vector<NrbfClassInfo> classes;
   std::vector<NrbfObject> objects;
-  std::unordered_map<std::int32_t, std::uint32_t> objectIndex;  // id -> position in objects
+  std::vector<NrbfValue> values;  // every object's values, each object's in one run
+  NrbfIdTable objectIndex;        // id -> position in objects
   // What is left for whoever turns the graph into a record.
   MemoryBudget budget;
 
   const NrbfObject* Find(std::int32_t id) const {
-    const auto it = objectIndex.find(id);
-    return it == objectIndex.end() ? nullptr : &objects[it->second];
+    const std::uint32_t position = objectIndex.Get(id);
+    return position == NrbfIdTable::MISSING ? nullptr : &objects[position];
   }
   const NrbfObject* Root() const { return Find(rootId); }
   // The object a value refers to, or nullptr for null and primitive values.
@@ -31,10 +37,22 @@ class NrbfGraph {
     return value.IsReference() ? Find(value.objectId) : nullptr;
   }
   const NrbfClassInfo& ClassOf(const NrbfObject& object) const { return classes[object.classIndex]; }
-  // The member of a class object by name, or nullptr.
-  const NrbfValue* Member(const NrbfObject& object, std::string_view name) const {
+  std::span<const NrbfValue> Values(const NrbfObject& object) const {
+    return std::span(values).subspan(object.firstValue, object.valueCount);
+  }
+  std::string_view Text(const NrbfObject& object) const {
+    return {reinterpret_cast<const char*>(bytes.data()) + object.textOffset, object.textLength};
+  }
+  // The member of a class object by name, looked for first at the position it usually has; or nullptr.
+  const NrbfValue* Member(const NrbfObject& object, std::string_view name, std::size_t usual = 0) const {
     if (object.kind != NrbfObject::Kind::CLASS) return nullptr;
-    const int index = ClassOf(object).MemberIndex(name);
-    return index < 0 ? nullptr : &object.values[static_cast<std::size_t>(index)];
+    const NrbfClassInfo& info = ClassOf(object);
+    std::size_t index = usual;
+    if (index >= info.members.size() || info.members[index].name != name) {
+      const int found = info.MemberIndex(name);
+      if (found < 0) return nullptr;
+      index = static_cast<std::size_t>(found);
+    }
+    return &values[object.firstValue + index];
   }
 };

@@ -1,13 +1,10 @@
 #include "state/NrbfReader.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
 
-// Rough heap cost of what one record adds, charged before it is made.
-constexpr std::size_t OBJECT_COST = sizeof(NrbfObject) + 64;
-constexpr std::size_t CLASS_COST = sizeof(NrbfClassInfo) + 64;
-constexpr std::size_t LIBRARY_COST = 32;
 
 bool IsObjectRecord(std::uint8_t type) {
   switch (static_cast<NrbfRecordType>(type)) {
@@ -45,10 +42,15 @@ std::size_t MinimumSize(NrbfPrimitive type) {
 }  // namespace
 
 NrbfReader::NrbfReader(std::span<const std::uint8_t> bytes, NrbfLimits limits)
-    : bytes_(bytes), limits_(limits), graph_(limits.memoryBytes) {}
+    : bytes_(bytes), limits_(limits), graph_(bytes, limits.memoryBytes) {}
 
 NrbfGraph NrbfReader::Read() {
   if (bytes_.empty()) throw NrbfError("the file is empty");
+  // Room for what streams of this size usually hold, within a quarter of the budget; more is added as needed.
+  const std::size_t share = graph_.budget.Left() / 4;
+  graph_.budget.Reserve(graph_.objects, std::min(bytes_.size() / 16, share / sizeof(NrbfObject)));
+  graph_.budget.Reserve(graph_.values, std::min(bytes_.size() / 8, share / sizeof(NrbfValue)));
+  graph_.objectIndex.Reserve(std::min(bytes_.size() / 16, share / 16), graph_.budget);
   ReadHeader();
   for (;;) {
     const std::size_t at = pos_;
@@ -110,26 +112,23 @@ std::int32_t NrbfReader::ReadLength() {
   Fail(at, "a text length is out of range");
 }
 
-std::string NrbfReader::ReadString() {
+std::size_t NrbfReader::SkipString(std::int32_t& length) {
   const std::size_t at = pos_;
-  const std::int32_t length = ReadLength();
+  length = ReadLength();
   if (length > limits_.maxStringBytes) {
     Fail(at, "a text of " + std::to_string(length) + " bytes is longer than any the game keeps");
   }
-  const auto size = static_cast<std::size_t>(length);
-  Need(size);
-  graph_.budget.Charge(size);
-  std::string text(reinterpret_cast<const char*>(bytes_.data() + pos_), size);
-  pos_ += size;
-  return text;
+  Need(static_cast<std::size_t>(length));
+  const std::size_t start = pos_;
+  pos_ += static_cast<std::size_t>(length);
+  return start;
 }
 
-void NrbfReader::SkipString() {
-  const std::size_t at = pos_;
-  const std::int32_t length = ReadLength();
-  if (length > limits_.maxStringBytes) Fail(at, "a type name of " + std::to_string(length) + " bytes");
-  Need(static_cast<std::size_t>(length));
-  pos_ += static_cast<std::size_t>(length);
+std::string NrbfReader::ReadString() {
+  std::int32_t length = 0;
+  const std::size_t start = SkipString(length);
+  graph_.budget.Charge(static_cast<std::size_t>(length));
+  return {reinterpret_cast<const char*>(bytes_.data() + start), static_cast<std::size_t>(length)};
 }
 
 NrbfBinaryType NrbfReader::ReadBinaryType() {
@@ -158,7 +157,7 @@ void NrbfReader::ReadTypeInfo(NrbfBinaryType type, NrbfPrimitive& primitive) {
     case NrbfBinaryType::SYSTEM_CLASS: SkipString(); break;
     case NrbfBinaryType::CLASS:
       SkipString();
-      graph_.budget.Charge(sizeof(std::int32_t));
+      graph_.budget.Reserve(usedLibraries_, 1);
       usedLibraries_.push_back(ReadInt32());
       break;
     default: break;
@@ -202,20 +201,24 @@ void NrbfReader::ReadLibrary() {
   const std::size_t at = pos_;
   const std::int32_t id = ReadId();
   SkipString();  // any library name: a file written by another program carries that program's name
-  graph_.budget.Charge(LIBRARY_COST);
-  if (!libraries_.insert(id).second) Fail(at, "two libraries have id " + std::to_string(id));
+  if (!libraries_.Add(id, 0, graph_.budget)) Fail(at, "two libraries have id " + std::to_string(id));
 }
 
 std::uint32_t NrbfReader::NewObject(std::int32_t id, NrbfObject::Kind kind) {
-  graph_.budget.Charge(OBJECT_COST);
   const auto index = static_cast<std::uint32_t>(graph_.objects.size());
-  if (!graph_.objectIndex.emplace(id, index).second) {
-    Fail(pos_, "two objects have id " + std::to_string(id));
-  }
+  if (!graph_.objectIndex.Add(id, index, graph_.budget)) Fail(pos_, "two objects have id " + std::to_string(id));
+  graph_.budget.Reserve(graph_.objects, 1);
   NrbfObject& object = graph_.objects.emplace_back();
   object.kind = kind;
   object.id = id;
   return index;
+}
+
+std::uint32_t NrbfReader::NewValues(std::size_t count) {
+  graph_.budget.Reserve(graph_.values, count);
+  const auto first = static_cast<std::uint32_t>(graph_.values.size());
+  graph_.values.resize(graph_.values.size() + count);
+  return first;
 }
 
 std::int32_t NrbfReader::ReadObject(std::uint8_t type, int depth) {
@@ -225,13 +228,12 @@ std::int32_t NrbfReader::ReadObject(std::uint8_t type, int depth) {
     case NrbfRecordType::CLASS_WITH_ID: {
       const std::int32_t id = ReadId();
       const std::int32_t metadataId = ReadInt32();
-      const auto it = classByObjectId_.find(metadataId);
-      if (it == classByObjectId_.end()) {
+      const NrbfObject* metadata = graph_.Find(metadataId);
+      if (metadata == nullptr || metadata->kind != NrbfObject::Kind::CLASS) {
         Fail(at, "object " + std::to_string(id) + " reuses the class of " + std::to_string(metadataId) +
                      ", which the stream has not defined");
       }
-      const std::uint32_t classIndex = it->second;
-      return ReadClassValues(id, classIndex, depth);
+      return ReadClassValues(id, metadata->classIndex, depth);
     }
     case NrbfRecordType::SYSTEM_CLASS_WITH_MEMBERS_AND_TYPES:
     case NrbfRecordType::CLASS_WITH_MEMBERS_AND_TYPES: {
@@ -243,7 +245,9 @@ std::int32_t NrbfReader::ReadObject(std::uint8_t type, int depth) {
     case NrbfRecordType::BINARY_OBJECT_STRING: {
       const std::int32_t id = ReadId();
       const std::uint32_t index = NewObject(id, NrbfObject::Kind::STRING);
-      graph_.objects[index].text = ReadString();
+      std::int32_t length = 0;
+      graph_.objects[index].textOffset = static_cast<std::uint32_t>(SkipString(length));
+      graph_.objects[index].textLength = static_cast<std::uint32_t>(length);
       return id;
     }
     case NrbfRecordType::BINARY_ARRAY: {
@@ -278,7 +282,7 @@ std::int32_t NrbfReader::ReadObject(std::uint8_t type, int depth) {
 }
 
 std::uint32_t NrbfReader::ReadClassInfo(bool hasLibrary) {
-  graph_.budget.Charge(CLASS_COST);
+  graph_.budget.Reserve(graph_.classes, 1);
   NrbfClassInfo info;
   info.name = ReadString();
   const std::size_t at = pos_;
@@ -293,6 +297,7 @@ std::uint32_t NrbfReader::ReadClassInfo(bool hasLibrary) {
   for (NrbfMemberInfo& member : info.members) ReadTypeInfo(member.type, member.primitive);
   if (hasLibrary) {
     info.libraryId = ReadInt32();
+    graph_.budget.Reserve(usedLibraries_, 1);
     usedLibraries_.push_back(info.libraryId);
   }
   graph_.classes.push_back(std::move(info));
@@ -301,24 +306,20 @@ std::uint32_t NrbfReader::ReadClassInfo(bool hasLibrary) {
 
 std::int32_t NrbfReader::ReadClassValues(std::int32_t id, std::uint32_t classIndex, int depth) {
   const std::uint32_t index = NewObject(id, NrbfObject::Kind::CLASS);
-  graph_.objects[index].classIndex = classIndex;
-  graph_.budget.Charge(sizeof(std::int32_t) * 4);
-  classByObjectId_.emplace(id, classIndex);
   const std::size_t count = graph_.classes[classIndex].members.size();
-  graph_.budget.Charge(count, sizeof(NrbfValue));
-  std::vector<NrbfValue> values;
-  values.reserve(count);
+  const std::uint32_t first = NewValues(count);
+  NrbfObject& object = graph_.objects[index];
+  object.classIndex = classIndex;
+  object.firstValue = first;
+  object.valueCount = static_cast<std::uint32_t>(count);
   for (std::size_t i = 0; i < count; ++i) {
-    // Nested records may add classes, so the member is looked up afresh each time.
+    // Nested records add classes and values, so both are looked up afresh each time.
     const NrbfMemberInfo& member = graph_.classes[classIndex].members[i];
     const NrbfPrimitive primitive = member.primitive;
-    if (member.type == NrbfBinaryType::PRIMITIVE) {
-      values.push_back(ReadPrimitive(primitive));
-    } else {
-      values.push_back(ReadValueRecord(depth, nullptr));
-    }
+    const NrbfValue value = member.type == NrbfBinaryType::PRIMITIVE ? ReadPrimitive(primitive)
+                                                                     : ReadValueRecord(depth, nullptr);
+    graph_.values[first + i] = value;
   }
-  graph_.objects[index].values = std::move(values);
   return id;
 }
 
@@ -327,32 +328,34 @@ std::int32_t NrbfReader::ReadArray(std::int32_t id, NrbfBinaryType type, NrbfPri
   const std::size_t at = pos_;
   if (length < 0) Fail(at, "an array has length " + std::to_string(length));
   const auto count = static_cast<std::size_t>(length);
-  const std::uint32_t index = NewObject(id, NrbfObject::Kind::ARRAY);
-  graph_.objects[index].elementType = type;
-  graph_.objects[index].elementPrimitive = primitive;
   if (type == NrbfBinaryType::PRIMITIVE && count > Remaining() / MinimumSize(primitive)) {
     Fail(at, "an array of " + std::to_string(length) + " values is longer than the rest of the stream");
   }
-  graph_.budget.Charge(count, sizeof(NrbfValue));
-  std::vector<NrbfValue> values;
-  values.reserve(count);
-  while (values.size() < count) {
-    if (type == NrbfBinaryType::PRIMITIVE) {
-      values.push_back(ReadPrimitive(primitive));
-      continue;
-    }
+  const std::uint32_t index = NewObject(id, NrbfObject::Kind::ARRAY);
+  const std::uint32_t first = NewValues(count);
+  NrbfObject& object = graph_.objects[index];
+  object.elementType = type;
+  object.elementPrimitive = primitive;
+  object.firstValue = first;
+  object.valueCount = static_cast<std::uint32_t>(count);
+  if (type == NrbfBinaryType::PRIMITIVE) {
+    for (std::size_t i = 0; i < count; ++i) graph_.values[first + i] = ReadPrimitive(primitive);
+    return id;
+  }
+  // Elements given as records; the values made room for are null until set.
+  for (std::size_t i = 0; i < count;) {
     const std::size_t elementAt = pos_;
     std::int32_t nullRun = 0;
     const NrbfValue value = ReadValueRecord(depth, &nullRun);
     if (nullRun == 0) {
-      values.push_back(value);
-    } else if (nullRun < 0 || static_cast<std::size_t>(nullRun) > count - values.size()) {
+      graph_.values[first + i] = value;
+      ++i;
+    } else if (nullRun < 0 || static_cast<std::size_t>(nullRun) > count - i) {
       Fail(elementAt, "a run of " + std::to_string(nullRun) + " nulls does not fit its array");
     } else {
-      values.resize(values.size() + static_cast<std::size_t>(nullRun));
+      i += static_cast<std::size_t>(nullRun);
     }
   }
-  graph_.objects[index].values = std::move(values);
   return id;
 }
 
@@ -382,16 +385,14 @@ NrbfValue NrbfReader::ReadValueRecord(int depth, std::int32_t* nullRun) {
 
 void NrbfReader::CheckReferences() {
   for (const std::int32_t library : usedLibraries_) {
-    if (!libraries_.contains(library)) {
+    if (!libraries_.Contains(library)) {
       throw NrbfError("a class names library " + std::to_string(library) + ", which the stream never defines");
     }
   }
-  for (const NrbfObject& object : graph_.objects) {
-    for (const NrbfValue& value : object.values) {
-      if (value.IsReference() && !graph_.objectIndex.contains(value.objectId)) {
-        throw NrbfError("object " + std::to_string(object.id) + " refers to object " +
-                        std::to_string(value.objectId) + ", which the stream never defines");
-      }
+  for (const NrbfValue& value : graph_.values) {
+    if (value.IsReference() && !graph_.objectIndex.Contains(value.objectId)) {
+      throw NrbfError("a value refers to object " + std::to_string(value.objectId) +
+                      ", which the stream never defines");
     }
   }
   if (graph_.Root() == nullptr) {

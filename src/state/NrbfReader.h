@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <span>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "state/NrbfGraph.h"
@@ -21,6 +19,7 @@ struct NrbfLimits {
 
 class NrbfReader {
  public:
+  // The graph refers to bytes, which must outlive it.
   explicit NrbfReader(std::span<const std::uint8_t> bytes, NrbfLimits limits = {});
 
   // The whole stream, header to message end, with every reference resolved. Throws NrbfError, naming the
@@ -36,8 +35,13 @@ class NrbfReader {
   std::int32_t ReadInt32() { return static_cast<std::int32_t>(static_cast<std::uint32_t>(ReadLittleEndian(4))); }
   std::int32_t ReadId();
   std::int32_t ReadLength();
+  // A length-prefixed text; returns where its bytes start.
+  std::size_t SkipString(std::int32_t& length);
+  void SkipString() {
+    std::int32_t length = 0;
+    SkipString(length);
+  }
   std::string ReadString();
-  void SkipString();
   NrbfBinaryType ReadBinaryType();
   NrbfPrimitive ReadPrimitiveType();
   void ReadTypeInfo(NrbfBinaryType type, NrbfPrimitive& primitive);
@@ -46,6 +50,8 @@ class NrbfReader {
   void ReadHeader();
   void ReadLibrary();
   std::uint32_t NewObject(std::int32_t id, NrbfObject::Kind kind);
+  // Room for count values in the graph's run of values; returns where they start.
+  std::uint32_t NewValues(std::size_t count);
   // Reads the record that starts with type; returns the id of the object it defines.
   std::int32_t ReadObject(std::uint8_t type, int depth);
   std::uint32_t ReadClassInfo(bool hasLibrary);
@@ -60,7 +66,6 @@ class NrbfReader {
   std::size_t pos_ = 0;
   NrbfLimits limits_;
   NrbfGraph graph_;
-  std::unordered_map<std::int32_t, std::uint32_t> classByObjectId_;  // object id -> its class record's metadata
-  std::unordered_set<std::int32_t> libraries_;
+  NrbfIdTable libraries_;
   std::vector<std::int32_t> usedLibraries_;
 };

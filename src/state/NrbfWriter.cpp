@@ -101,7 +101,9 @@ void NrbfWriter::MessageEnd() { Record(NrbfRecordType::MESSAGE_END); }
 void NrbfWriter::Single(float value) { LittleEndian(std::bit_cast<std::uint32_t>(value), 4); }
 
 void NrbfWriter::LittleEndian(std::uint64_t value, int count) {
-  for (int i = 0; i < count; ++i) Byte(static_cast<std::uint8_t>(value >> (8 * i)));
+  std::uint8_t buffer[8];
+  for (int i = 0; i < count; ++i) buffer[i] = static_cast<std::uint8_t>(value >> (8 * i));
+  bytes_.insert(bytes_.end(), buffer, buffer + count);
 }
 
 // Length-prefixed: the byte count in seven-bit groups, then the UTF-8 bytes.

@@ -20,7 +20,7 @@ class NrbfWriter {
     std::int32_t libraryId = 0;
   };
 
-  NrbfWriter() { bytes_.reserve(8192); }
+  explicit NrbfWriter(std::size_t expectedBytes = 8192) { bytes_.reserve(expectedBytes); }
 
   void Header(std::int32_t rootId);
   void Library(std::int32_t id, std::string_view name);
