@@ -13,60 +13,62 @@
 #include "state/GameInfoManager.h"
 
 const SoundManager::Entry SoundManager::EFFECTS[] = {
-      {SoundConstant::SFX_BUTTON_CLICK, &SoundManager::buttonClick},
-      {SoundConstant::SFX_BUTTON_CLOSE, &SoundManager::buttonClose},
-      {SoundConstant::SFX_BUTTON_BUY, &SoundManager::buttonBuy},
-      {SoundConstant::SFX_BUTTON_ERROR, &SoundManager::buttonError},
-      {SoundConstant::SFX_DROP_ITEM, &SoundManager::dropItem},
-      {SoundConstant::SFX_RELOAD, &SoundManager::reload},
-      {SoundConstant::SFX_LAZER_SHOT, &SoundManager::lazerShot},
-      {SoundConstant::SFX_GUNSHOT, &SoundManager::gunshot},
-      {SoundConstant::SFX_REVOLVER, &SoundManager::revolver},
-      {SoundConstant::SFX_AK_47, &SoundManager::ak47},
-      {SoundConstant::SFX_MACHINE_GUN, &SoundManager::machineGun},
-      {SoundConstant::SFX_SHOTGUN, &SoundManager::shotgun},
-      {SoundConstant::SFX_POWER_GUN, &SoundManager::powerGun},
-      {SoundConstant::SFX_BULLET_HIT, &SoundManager::bulletHit},
-      {SoundConstant::SFX_SHELL_DROP, &SoundManager::shellDrop},
-      {SoundConstant::SFX_ZOMBIE_DEATH_VOICE_1, &SoundManager::zombieDeathVoice1},
-      {SoundConstant::SFX_ZOMBIE_DEATH_VOICE_2, &SoundManager::zombieDeathVoice2},
-      {SoundConstant::SFX_ZOMBIE_BONE_1, &SoundManager::bone1},
-      {SoundConstant::SFX_ZOMBIE_BONE_2, &SoundManager::bone2},
-      {SoundConstant::SFX_ZOMBIE_ATTACK_1, &SoundManager::zombieAttack1},
-      {SoundConstant::SFX_ZOMBIE_ATTACK_2, &SoundManager::zombieAttack2},
-      {SoundConstant::SFX_ZOMBIE_ATTACK_3, &SoundManager::zombieAttack3},
-      {SoundConstant::SFX_ZOMBIE_ATTACK_4, &SoundManager::zombieAttack4},
-      {SoundConstant::SFX_PICK_UP_COIN, &SoundManager::pickUpCoin},
-      {SoundConstant::SFX_PICK_UP_ITEM, &SoundManager::pickUpItem},
-      {SoundConstant::SFX_EGG_BREAK, &SoundManager::eggBreak},
-      {SoundConstant::SFX_JUMP, &SoundManager::jump},
-      {SoundConstant::SFX_LEVEL_UP, &SoundManager::levelUp},
-      {SoundConstant::SFX_HEADSHOT_VOICE, &SoundManager::headshotVoice},
-      {SoundConstant::SFX_STICKMAN_HURT, &SoundManager::stickmanHurt},
-      {SoundConstant::SFX_STICKMAN_DEATH_VOICE, &SoundManager::stickmanDeathVoice},
-      {SoundConstant::SFX_MACHINE_TRANSFORM, &SoundManager::machineTransform},
-      {SoundConstant::SFX_MACHINE_SHUTDOWN, &SoundManager::machineShutdown},
-      {SoundConstant::SFX_RAMPAGE_VOICE, &SoundManager::rampageVoice},
-      {SoundConstant::SFX_EXPLOSION, &SoundManager::explosion},
-      {SoundConstant::SFX_FIREWORK, &SoundManager::firework},
-      {SoundConstant::SFX_FIGHT_VOICE, &SoundManager::fightVoice},
-      {SoundConstant::SFX_FINISH_VOICE, &SoundManager::finishVoice},
-      {SoundConstant::SFX_MONSTER_KILL_VOICE, &SoundManager::monsterKillVoice},
-      {SoundConstant::SFX_VICTORY, &SoundManager::victory},
-      {SoundConstant::SFX_DEFEATED, &SoundManager::defeated},
-      {SoundConstant::SFX_ACHIEVEMENT_UNLOCKED, &SoundManager::excellent},
-      {SoundConstant::SFX_FINAL_ROUND, &SoundManager::finalRound},
-      {SoundConstant::SFX_FLAWLESS_VICTORY, &SoundManager::flawlessVictory},
-      {SoundConstant::SFX_WELL_DONE, &SoundManager::wellDone},
+    {SoundConstant::SFX_BUTTON_CLICK, &SoundManager::buttonClick},
+    {SoundConstant::SFX_BUTTON_CLOSE, &SoundManager::buttonClose},
+    {SoundConstant::SFX_BUTTON_BUY, &SoundManager::buttonBuy},
+    {SoundConstant::SFX_BUTTON_ERROR, &SoundManager::buttonError},
+    {SoundConstant::SFX_DROP_ITEM, &SoundManager::dropItem},
+    {SoundConstant::SFX_RELOAD, &SoundManager::reload},
+    {SoundConstant::SFX_LAZER_SHOT, &SoundManager::lazerShot},
+    {SoundConstant::SFX_GUNSHOT, &SoundManager::gunshot},
+    {SoundConstant::SFX_REVOLVER, &SoundManager::revolver},
+    {SoundConstant::SFX_AK_47, &SoundManager::ak47},
+    {SoundConstant::SFX_MACHINE_GUN, &SoundManager::machineGun},
+    {SoundConstant::SFX_SHOTGUN, &SoundManager::shotgun},
+    {SoundConstant::SFX_POWER_GUN, &SoundManager::powerGun},
+    {SoundConstant::SFX_BULLET_HIT, &SoundManager::bulletHit},
+    {SoundConstant::SFX_SHELL_DROP, &SoundManager::shellDrop},
+    {SoundConstant::SFX_ZOMBIE_DEATH_VOICE_1, &SoundManager::zombieDeathVoice1},
+    {SoundConstant::SFX_ZOMBIE_DEATH_VOICE_2, &SoundManager::zombieDeathVoice2},
+    {SoundConstant::SFX_ZOMBIE_BONE_1, &SoundManager::bone1},
+    {SoundConstant::SFX_ZOMBIE_BONE_2, &SoundManager::bone2},
+    {SoundConstant::SFX_ZOMBIE_ATTACK_1, &SoundManager::zombieAttack1},
+    {SoundConstant::SFX_ZOMBIE_ATTACK_2, &SoundManager::zombieAttack2},
+    {SoundConstant::SFX_ZOMBIE_ATTACK_3, &SoundManager::zombieAttack3},
+    {SoundConstant::SFX_ZOMBIE_ATTACK_4, &SoundManager::zombieAttack4},
+    {SoundConstant::SFX_PICK_UP_COIN, &SoundManager::pickUpCoin},
+    {SoundConstant::SFX_PICK_UP_ITEM, &SoundManager::pickUpItem},
+    {SoundConstant::SFX_EGG_BREAK, &SoundManager::eggBreak},
+    {SoundConstant::SFX_JUMP, &SoundManager::jump},
+    {SoundConstant::SFX_LEVEL_UP, &SoundManager::levelUp},
+    {SoundConstant::SFX_HEADSHOT_VOICE, &SoundManager::headshotVoice},
+    {SoundConstant::SFX_STICKMAN_HURT, &SoundManager::stickmanHurt},
+    {SoundConstant::SFX_STICKMAN_DEATH_VOICE, &SoundManager::stickmanDeathVoice},
+    {SoundConstant::SFX_MACHINE_TRANSFORM, &SoundManager::machineTransform},
+    {SoundConstant::SFX_MACHINE_SHUTDOWN, &SoundManager::machineShutdown},
+    {SoundConstant::SFX_RAMPAGE_VOICE, &SoundManager::rampageVoice},
+    {SoundConstant::SFX_EXPLOSION, &SoundManager::explosion},
+    {SoundConstant::SFX_FIREWORK, &SoundManager::firework},
+    {SoundConstant::SFX_FIGHT_VOICE, &SoundManager::fightVoice},
+    {SoundConstant::SFX_FINISH_VOICE, &SoundManager::finishVoice},
+    {SoundConstant::SFX_MONSTER_KILL_VOICE, &SoundManager::monsterKillVoice},
+    {SoundConstant::SFX_VICTORY, &SoundManager::victory},
+    {SoundConstant::SFX_DEFEATED, &SoundManager::defeated},
+    {SoundConstant::SFX_ACHIEVEMENT_UNLOCKED, &SoundManager::excellent},
+    {SoundConstant::SFX_FINAL_ROUND, &SoundManager::finalRound},
+    {SoundConstant::SFX_FLAWLESS_VICTORY, &SoundManager::flawlessVictory},
+    {SoundConstant::SFX_WELL_DONE, &SoundManager::wellDone},
 };
 
 void SoundManager::Init() {
   // Without a record (a scene built for a tool or a test) the record's defaults hold.
   const GameInfo defaults;
-  const GameInfo& record = GameInfoManager::Instance ? static_cast<const GameInfo&>(*GameInfoManager::Instance) : defaults;
+  const GameInfo& record =
+      GameInfoManager::Instance ? static_cast<const GameInfo&>(*GameInfoManager::Instance) : defaults;
   if (!slidersBound_) {
     slidersBound_ = true;
-    if (sliderMusic) sliderMusic->onValueChanged.AddListener([this](float value) { OnSliderMusicChange(value); });
+    if (sliderMusic)
+      sliderMusic->onValueChanged.AddListener([this](float value) { OnSliderMusicChange(value); });
     if (sliderSFX) sliderSFX->onValueChanged.AddListener([this](float value) { OnSliderSFXChange(value); });
   }
   if (sliderMusic) sliderMusic->SetValueWithoutNotify(record.musicVolume);
@@ -76,7 +78,8 @@ void SoundManager::Init() {
 
   // Levels start their track with the first wave; only the home scene (level 0) plays at once.
   if (!LevelManager::Instance || LevelManager::Instance->level != 0) return;
-  const TIME_OF_DAY now = timeOfDay ? timeOfDay->GetTimeOfDay() : ClockTimeOfDay(GetEngine().platform.Clock()).GetTimeOfDay();
+  const TIME_OF_DAY now =
+      timeOfDay ? timeOfDay->GetTimeOfDay() : ClockTimeOfDay(GetEngine().platform.Clock()).GetTimeOfDay();
   if (!musicSource) return;
   musicSource->SetClip(now == TIME_OF_DAY::EVENING ? nightAmbience : dayAmbience);
   musicSource->Play();

@@ -62,7 +62,8 @@ class AnimatorTest : public ::testing::Test {
       arm = scene.CreateObject("arm", stick->transform)->transform;
       hand = scene.CreateObject("hand", arm)->transform;
       body = scene.CreateObject("body", stick->transform)->AddComponent<engine::SpriteRenderer>();
-      weapon = scene.CreateObject("weapon", stick->transform)->AddComponent<engine::BoxCollider2D>(engine::Vector2{1.f, 1.f});
+      weapon = scene.CreateObject("weapon", stick->transform)
+                   ->AddComponent<engine::BoxCollider2D>(engine::Vector2{1.f, 1.f});
       weapon->SetTrigger(true);
       animator = stick->AddComponent<engine::Animator>(MakeController());
     });
@@ -225,8 +226,10 @@ TEST_F(AnimatorTest, BadNamesAreReportedAndChangeNothing) {
   animator->Play("Fly");
   world.Frames(3);
   EXPECT_EQ(animator->GetCurrentStateName(), "Idle");
-  EXPECT_TRUE(log.Contains(engine::LogLevel::WARNING, "Animator on \"Stick\": no bool parameter \"isRunning\""));
-  EXPECT_TRUE(log.Contains(engine::LogLevel::WARNING, "Animator on \"Stick\": no trigger parameter \"isWalking\""));
+  EXPECT_TRUE(
+      log.Contains(engine::LogLevel::WARNING, "Animator on \"Stick\": no bool parameter \"isRunning\""));
+  EXPECT_TRUE(
+      log.Contains(engine::LogLevel::WARNING, "Animator on \"Stick\": no trigger parameter \"isWalking\""));
   EXPECT_TRUE(log.Contains(engine::LogLevel::WARNING, "Animator on \"Stick\": no state \"Fly\""));
   EXPECT_EQ(log.Count(engine::LogLevel::WARNING), 3);
 }
@@ -244,9 +247,13 @@ TEST(AnimatorControllerTest, TransitionsOnUnknownNamesAreRefusedWithTheName) {
     return std::string("accepted");
   };
   EXPECT_NE(message([&] { c.AddTransition("Idle", "Walk"); }).find("no state \"Walk\""), std::string::npos);
-  EXPECT_NE(message([&] { c.AddTransition("Idle", "Idle").When(AnimatorCondition::If("jump")); }).find("no parameter \"jump\""),
+  EXPECT_NE(message([&] {
+              c.AddTransition("Idle", "Idle").When(AnimatorCondition::If("jump"));
+            }).find("no parameter \"jump\""),
             std::string::npos);
-  EXPECT_NE(message([&] { c.AddTransition("Idle", "Idle").When(AnimatorCondition::If("speed")); }).find("is a float"),
+  EXPECT_NE(message([&] {
+              c.AddTransition("Idle", "Idle").When(AnimatorCondition::If("speed"));
+            }).find("is a float"),
             std::string::npos);
 }
 

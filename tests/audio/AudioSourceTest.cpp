@@ -23,7 +23,8 @@ AudioClipRef Ramp(int frames) {
 }
 
 AudioClipRef Constant(int frames, float value) {
-  return std::make_shared<const AudioClip>("constant", 1, std::vector<float>(static_cast<std::size_t>(frames), value));
+  return std::make_shared<const AudioClip>("constant", 1,
+                                           std::vector<float>(static_cast<std::size_t>(frames), value));
 }
 
 class AudioSourceTest : public ::testing::Test {
@@ -42,7 +43,8 @@ class AudioSourceTest : public ::testing::Test {
     std::vector<float> left(static_cast<std::size_t>(frames));
     for (int i = 0; i < frames; ++i) {
       left[static_cast<std::size_t>(i)] = stereo[static_cast<std::size_t>(2 * i)];
-      EXPECT_EQ(stereo[static_cast<std::size_t>(2 * i)], stereo[static_cast<std::size_t>(2 * i + 1)]);  // mono in the middle
+      EXPECT_EQ(stereo[static_cast<std::size_t>(2 * i)],
+                stereo[static_cast<std::size_t>(2 * i + 1)]);  // mono in the middle
     }
     return left;
   }

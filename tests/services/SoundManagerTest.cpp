@@ -55,7 +55,8 @@ TEST_F(SoundManagerTest, EveryNameOfTheSoundTableHasAClip) {
     EXPECT_GT(clip->Length(), 0.02f);
     EXPECT_LT(clip->Length(), 2.f);
   }
-  for (const engine::AudioClipRef* music : {&sound->backgroundMusic1, &sound->dayAmbience, &sound->nightAmbience}) {
+  for (const engine::AudioClipRef* music :
+       {&sound->backgroundMusic1, &sound->dayAmbience, &sound->nightAmbience}) {
     ASSERT_NE(*music, nullptr);
     EXPECT_GE((*music)->Length(), 4.f);
   }
@@ -173,7 +174,8 @@ TEST_F(SoundManagerTest, HomePlaysTheNightAmbienceInTheEveningAndBeforeSix) {
     int minute;
     bool night;
   };
-  const Case cases[] = {{5, 30, true}, {6, 0, false}, {11, 59, false}, {12, 0, false}, {17, 59, false}, {18, 0, true}, {23, 59, true}};
+  const Case cases[] = {{5, 30, true},   {6, 0, false}, {11, 59, false}, {12, 0, false},
+                        {17, 59, false}, {18, 0, true}, {23, 59, true}};
   engine::FixedClock clock;
   world.Platform().SetClock(&clock);
   for (const Case& c : cases) {

@@ -11,14 +11,17 @@ namespace engine::sdl {
 
 SdlAudio::SdlAudio(Engine& engine) : engine_(engine), stream_(LEAD_FRAMES) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    engine_.log.Warning(std::string("no sound: the audio system did not start (") + SDL_GetError() + "); the game runs silent");
+    engine_.log.Warning(std::string("no sound: the audio system did not start (") + SDL_GetError() +
+                        "); the game runs silent");
     return;
   }
   subsystemStarted_ = true;
   // No changes allowed: SDL converts to the device, and our mixer's float stereo at 44.1 kHz is what
   // the hook receives.
-  if (Mix_OpenAudioDevice(Mixer::SAMPLE_RATE, AUDIO_F32SYS, Mixer::CHANNELS, DEVICE_FRAMES, nullptr, 0) != 0) {
-    engine_.log.Warning(std::string("no sound: no audio device could be opened (") + Mix_GetError() + "); the game runs silent");
+  if (Mix_OpenAudioDevice(Mixer::SAMPLE_RATE, AUDIO_F32SYS, Mixer::CHANNELS, DEVICE_FRAMES, nullptr, 0) !=
+      0) {
+    engine_.log.Warning(std::string("no sound: no audio device could be opened (") + Mix_GetError() +
+                        "); the game runs silent");
     return;
   }
   open_ = true;
@@ -26,8 +29,8 @@ SdlAudio::SdlAudio(Engine& engine) : engine_(engine), stream_(LEAD_FRAMES) {
   engine_.AddSystem(&stream_);
   stream_.Fill(engine_.audio.mixer);
   Mix_HookMusic(&SdlAudio::Feed, this);
-  engine_.log.Info("sound: " + std::to_string(Mixer::SAMPLE_RATE) + " Hz stereo, " + std::to_string(DEVICE_FRAMES) +
-                   " frames per callback");
+  engine_.log.Info("sound: " + std::to_string(Mixer::SAMPLE_RATE) + " Hz stereo, " +
+                   std::to_string(DEVICE_FRAMES) + " frames per callback");
 }
 
 SdlAudio::~SdlAudio() {

@@ -32,17 +32,24 @@ float Oscillator(Wave wave, float phase, const float* sine) {
       const int i = static_cast<int>(x);
       return sine[i] + (sine[i + 1] - sine[i]) * (x - static_cast<float>(i));
     }
-    case Wave::TRIANGLE: return phase < 0.5f ? 4.f * phase - 1.f : 3.f - 4.f * phase;
-    case Wave::SQUARE: return phase < 0.5f ? 0.7f : -0.7f;
-    case Wave::SAW: return 2.f * phase - 1.f;
+    case Wave::TRIANGLE:
+      return phase < 0.5f ? 4.f * phase - 1.f : 3.f - 4.f * phase;
+    case Wave::SQUARE:
+      return phase < 0.5f ? 0.7f : -0.7f;
+    case Wave::SAW:
+      return 2.f * phase - 1.f;
   }
   return 0.f;
 }
 
-float OnePole(float hz) { return hz <= 0.f ? 1.f : 1.f - std::exp(-2.f * engine::PI * hz / SoundBuffer::SAMPLE_RATE); }
+float OnePole(float hz) {
+  return hz <= 0.f ? 1.f : 1.f - std::exp(-2.f * engine::PI * hz / SoundBuffer::SAMPLE_RATE);
+}
 
 // Per-sample factor of a level that falls by e every decay seconds (0: it holds).
-float DecayStep(float decay) { return decay > 0.f ? std::exp(-1.f / (decay * SoundBuffer::SAMPLE_RATE)) : 1.f; }
+float DecayStep(float decay) {
+  return decay > 0.f ? std::exp(-1.f / (decay * SoundBuffer::SAMPLE_RATE)) : 1.f;
+}
 
 // Steps below a whole cycle keep a phase in [0, 1) with one subtraction.
 float Advance(float phase, float step) {
@@ -76,7 +83,9 @@ class Envelope {
 }  // namespace
 
 SoundBuffer::SoundBuffer(float seconds, bool looping, std::uint32_t seed)
-    : samples_(static_cast<std::size_t>(std::max(1.f, seconds * SAMPLE_RATE))), looping_(looping), state_(seed | 1u) {}
+    : samples_(static_cast<std::size_t>(std::max(1.f, seconds * SAMPLE_RATE))),
+      looping_(looping),
+      state_(seed | 1u) {}
 
 long SoundBuffer::Index(long first, long i) const {
   const long n = static_cast<long>(samples_.size());
@@ -100,7 +109,8 @@ void SoundBuffer::Add(float start, float duration, const Tone& tone) {
   const Envelope envelope(count, tone.attack);
   const float ratio = tone.startHz > 0.f ? tone.endHz / tone.startHz : 1.f;
   // The glide is even in pitch: the same factor every sample.
-  const double glide = count > 0 ? std::pow(static_cast<double>(ratio), 1.0 / static_cast<double>(count)) : 1.0;
+  const double glide =
+      count > 0 ? std::pow(static_cast<double>(ratio), 1.0 / static_cast<double>(count)) : 1.0;
   double step = static_cast<double>(tone.startHz) / SAMPLE_RATE;
   const float vibratoStep = tone.vibratoHz / SAMPLE_RATE;
   const float tremoloStep = tone.tremoloHz / SAMPLE_RATE;
@@ -162,14 +172,28 @@ void SoundBuffer::Add(float start, float duration, const Noise& noise) {
   }
 }
 
-void SoundBuffer::Syllable(float start, float duration, float startHz, float endHz, float brightnessHz, bool consonant) {
+void SoundBuffer::Syllable(float start, float duration, float startHz, float endHz, float brightnessHz,
+                           bool consonant) {
   if (consonant) Add(start, 0.05f, Noise{.gain = 0.35f, .decay = 0.02f, .highpassHz = 2500.f});
   const float voiced = consonant ? start + 0.03f : start;
-  Add(voiced, duration, Tone{.wave = Wave::SAW, .startHz = startHz, .endHz = endHz, .gain = 0.6f, .attack = 0.02f,
-                             .decay = duration * 0.8f, .lowpassHz = brightnessHz, .vibratoHz = 6.f, .vibratoDepth = 0.02f});
+  Add(voiced, duration,
+      Tone{.wave = Wave::SAW,
+           .startHz = startHz,
+           .endHz = endHz,
+           .gain = 0.6f,
+           .attack = 0.02f,
+           .decay = duration * 0.8f,
+           .lowpassHz = brightnessHz,
+           .vibratoHz = 6.f,
+           .vibratoDepth = 0.02f});
   // A second, higher resonance makes the buzz read as a vowel.
-  Add(voiced, duration, Tone{.wave = Wave::SINE, .startHz = startHz * 4.f, .endHz = endHz * 4.f, .gain = 0.15f,
-                             .attack = 0.02f, .decay = duration * 0.6f});
+  Add(voiced, duration,
+      Tone{.wave = Wave::SINE,
+           .startHz = startHz * 4.f,
+           .endHz = endHz * 4.f,
+           .gain = 0.15f,
+           .attack = 0.02f,
+           .decay = duration * 0.6f});
 }
 
 void SoundBuffer::Normalize(float peak) {

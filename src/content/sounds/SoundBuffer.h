@@ -19,12 +19,12 @@ struct Tone {
   float startHz = 440.f;
   float endHz = 440.f;
   float gain = 0.5f;
-  float attack = 0.005f;   // seconds to full level
-  float decay = 0.f;       // seconds for the level to fall by e; 0 holds it to the end
-  float lowpassHz = 0.f;   // one-pole low-pass; 0 leaves the wave as it is
-  float vibratoHz = 0.f;   // pitch wobble
+  float attack = 0.005f;     // seconds to full level
+  float decay = 0.f;         // seconds for the level to fall by e; 0 holds it to the end
+  float lowpassHz = 0.f;     // one-pole low-pass; 0 leaves the wave as it is
+  float vibratoHz = 0.f;     // pitch wobble
   float vibratoDepth = 0.f;  // as a fraction of the pitch
-  float tremoloHz = 0.f;   // level wobble, full depth
+  float tremoloHz = 0.f;     // level wobble, full depth
 };
 
 // A burst of noise with its envelope and band.
@@ -47,7 +47,8 @@ class SoundBuffer {
   void Add(float start, float duration, const Noise& noise);
   // A stylised spoken syllable: a buzzy voice through a vowel-like filter, its pitch gliding,
   // opened by a short breath of noise when consonant is set.
-  void Syllable(float start, float duration, float startHz, float endHz, float brightnessHz, bool consonant = true);
+  void Syllable(float start, float duration, float startHz, float endHz, float brightnessHz,
+                bool consonant = true);
   // Scales the sound so its loudest sample is peak.
   void Normalize(float peak);
   // Turns the sound down until its root-mean-square level is at most rms (buzzes sound louder than

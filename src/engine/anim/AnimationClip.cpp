@@ -31,21 +31,25 @@ float AnimationClip::Length() const {
   return std::max(longest, MINIMUM_LENGTH);
 }
 
-AnimationClip& AnimationClip::AddCurve(std::string path, AnimatedProperty property, std::vector<Keyframe> keys) {
+AnimationClip& AnimationClip::AddCurve(std::string path, AnimatedProperty property,
+                                       std::vector<Keyframe> keys) {
   curves_.push_back({std::move(path), property, AnimationCurve(std::move(keys), IsFlagProperty(property))});
   return *this;
 }
 
-AnimationClip& AnimationClip::AddPosition(const std::string& path, const std::vector<TimedValue<Vector2>>& keys) {
+AnimationClip& AnimationClip::AddPosition(const std::string& path,
+                                          const std::vector<TimedValue<Vector2>>& keys) {
   AddCurve(path, AnimatedProperty::POSITION_X, Channel(keys, [](Vector2 v) { return v.x; }));
   return AddCurve(path, AnimatedProperty::POSITION_Y, Channel(keys, [](Vector2 v) { return v.y; }));
 }
 
-AnimationClip& AnimationClip::AddRotation(const std::string& path, const std::vector<TimedValue<float>>& keys) {
+AnimationClip& AnimationClip::AddRotation(const std::string& path,
+                                          const std::vector<TimedValue<float>>& keys) {
   return AddCurve(path, AnimatedProperty::ROTATION_Z, Channel(keys, [](float v) { return v; }));
 }
 
-AnimationClip& AnimationClip::AddScale(const std::string& path, const std::vector<TimedValue<Vector2>>& keys) {
+AnimationClip& AnimationClip::AddScale(const std::string& path,
+                                       const std::vector<TimedValue<Vector2>>& keys) {
   AddCurve(path, AnimatedProperty::SCALE_X, Channel(keys, [](Vector2 v) { return v.x; }));
   return AddCurve(path, AnimatedProperty::SCALE_Y, Channel(keys, [](Vector2 v) { return v.y; }));
 }
@@ -66,18 +70,21 @@ AnimationClip& AnimationClip::AddActive(const std::string& path, const std::vect
   return AddFlag(path, AnimatedProperty::ACTIVE, keys);
 }
 
-AnimationClip& AnimationClip::AddSpriteEnabled(const std::string& path, const std::vector<TimedValue<bool>>& keys) {
+AnimationClip& AnimationClip::AddSpriteEnabled(const std::string& path,
+                                               const std::vector<TimedValue<bool>>& keys) {
   return AddFlag(path, AnimatedProperty::SPRITE_ENABLED, keys);
 }
 
-AnimationClip& AnimationClip::AddColliderEnabled(const std::string& path, const std::vector<TimedValue<bool>>& keys) {
+AnimationClip& AnimationClip::AddColliderEnabled(const std::string& path,
+                                                 const std::vector<TimedValue<bool>>& keys) {
   return AddFlag(path, AnimatedProperty::COLLIDER_ENABLED, keys);
 }
 
 AnimationClip& AnimationClip::AddEvent(float normalizedTime, std::string eventName) {
   events_.push_back({normalizedTime, std::move(eventName)});
-  std::stable_sort(events_.begin(), events_.end(),
-                   [](const AnimationEvent& a, const AnimationEvent& b) { return a.normalizedTime < b.normalizedTime; });
+  std::stable_sort(events_.begin(), events_.end(), [](const AnimationEvent& a, const AnimationEvent& b) {
+    return a.normalizedTime < b.normalizedTime;
+  });
   return *this;
 }
 

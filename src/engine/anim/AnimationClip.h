@@ -24,8 +24,8 @@ enum class AnimatedProperty {
   SCALE_X,
   SCALE_Y,
   SCALE_Z,
-  ACTIVE,            // the object's active flag; held, not blended
-  COLOR_R,           // the SpriteRenderer's colour
+  ACTIVE,   // the object's active flag; held, not blended
+  COLOR_R,  // the SpriteRenderer's colour
   COLOR_G,
   COLOR_B,
   COLOR_A,
@@ -81,7 +81,8 @@ class AnimationClip {
   const std::vector<AnimationEvent>& Events() const { return events_; }
 
  private:
-  AnimationClip& AddFlag(const std::string& path, AnimatedProperty property, const std::vector<TimedValue<bool>>& keys);
+  AnimationClip& AddFlag(const std::string& path, AnimatedProperty property,
+                         const std::vector<TimedValue<bool>>& keys);
   std::vector<CurveBinding> curves_;
   std::vector<AnimationEvent> events_;
   float length_ = -1.f;  // negative: from the keys

@@ -4,8 +4,10 @@
 
 namespace engine {
 
-AnimationCurve::AnimationCurve(std::vector<Keyframe> keys, bool stepped) : keys_(std::move(keys)), stepped_(stepped) {
-  std::stable_sort(keys_.begin(), keys_.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+AnimationCurve::AnimationCurve(std::vector<Keyframe> keys, bool stepped)
+    : keys_(std::move(keys)), stepped_(stepped) {
+  std::stable_sort(keys_.begin(), keys_.end(),
+                   [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
 }
 
 float AnimationCurve::Evaluate(float time) const {

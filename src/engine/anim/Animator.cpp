@@ -69,7 +69,8 @@ int Animator::Resolve(std::string_view name, AnimatorParameterType type) const {
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
-  if (int i = Resolve(name, AnimatorParameterType::FLOAT); i >= 0) values_[static_cast<std::size_t>(i)] = value;
+  if (int i = Resolve(name, AnimatorParameterType::FLOAT); i >= 0)
+    values_[static_cast<std::size_t>(i)] = value;
 }
 void Animator::SetInteger(std::string_view name, int value) {
   if (int i = Resolve(name, AnimatorParameterType::INT); i >= 0) {
@@ -77,13 +78,16 @@ void Animator::SetInteger(std::string_view name, int value) {
   }
 }
 void Animator::SetBool(std::string_view name, bool value) {
-  if (int i = Resolve(name, AnimatorParameterType::BOOL); i >= 0) values_[static_cast<std::size_t>(i)] = value ? 1.f : 0.f;
+  if (int i = Resolve(name, AnimatorParameterType::BOOL); i >= 0)
+    values_[static_cast<std::size_t>(i)] = value ? 1.f : 0.f;
 }
 void Animator::SetTrigger(std::string_view name) {
-  if (int i = Resolve(name, AnimatorParameterType::TRIGGER); i >= 0) values_[static_cast<std::size_t>(i)] = 1.f;
+  if (int i = Resolve(name, AnimatorParameterType::TRIGGER); i >= 0)
+    values_[static_cast<std::size_t>(i)] = 1.f;
 }
 void Animator::ResetTrigger(std::string_view name) {
-  if (int i = Resolve(name, AnimatorParameterType::TRIGGER); i >= 0) values_[static_cast<std::size_t>(i)] = 0.f;
+  if (int i = Resolve(name, AnimatorParameterType::TRIGGER); i >= 0)
+    values_[static_cast<std::size_t>(i)] = 0.f;
 }
 float Animator::GetFloat(std::string_view name) const {
   const int i = Resolve(name, AnimatorParameterType::FLOAT);
@@ -97,7 +101,9 @@ bool Animator::GetBool(std::string_view name) const {
   const int i = Resolve(name, AnimatorParameterType::BOOL);
   return i >= 0 && values_[static_cast<std::size_t>(i)] != 0.f;
 }
-bool Animator::HasParameter(std::string_view name) const { return controller_ && controller_->FindParameter(name) >= 0; }
+bool Animator::HasParameter(std::string_view name) const {
+  return controller_ && controller_->FindParameter(name) >= 0;
+}
 
 // State queries and commands.
 
@@ -116,7 +122,9 @@ float Animator::GetCurrentStateLength() const {
 void Animator::Play(std::string_view stateName, float normalizedTime) {
   const int state = controller_ ? controller_->FindState(stateName) : -1;
   if (state < 0) {
-    if (gameObject) GetLog().Warning("Animator on \"" + gameObject->name + "\": no state \"" + std::string(stateName) + "\"");
+    if (gameObject)
+      GetLog().Warning("Animator on \"" + gameObject->name + "\": no state \"" + std::string(stateName) +
+                       "\"");
     return;
   }
   inTransition_ = false;
@@ -126,7 +134,9 @@ void Animator::Play(std::string_view stateName, float normalizedTime) {
 void Animator::CrossFade(std::string_view stateName, float seconds) {
   const int state = controller_ ? controller_->FindState(stateName) : -1;
   if (state < 0) {
-    if (gameObject) GetLog().Warning("Animator on \"" + gameObject->name + "\": no state \"" + std::string(stateName) + "\"");
+    if (gameObject)
+      GetLog().Warning("Animator on \"" + gameObject->name + "\": no state \"" + std::string(stateName) +
+                       "\"");
     return;
   }
   StartBlend(state, 0.f, seconds);
@@ -183,12 +193,24 @@ bool Animator::Passes(const AnimatorTransition& transition, const Playhead& sour
     const float v = values_[static_cast<std::size_t>(c.parameterIndex)];
     bool holds = false;
     switch (c.mode) {
-      case AnimatorConditionMode::IF: holds = v != 0.f; break;
-      case AnimatorConditionMode::IF_NOT: holds = v == 0.f; break;
-      case AnimatorConditionMode::GREATER: holds = v > c.threshold; break;
-      case AnimatorConditionMode::LESS: holds = v < c.threshold; break;
-      case AnimatorConditionMode::EQUALS: holds = v == c.threshold; break;
-      case AnimatorConditionMode::NOT_EQUAL: holds = v != c.threshold; break;
+      case AnimatorConditionMode::IF:
+        holds = v != 0.f;
+        break;
+      case AnimatorConditionMode::IF_NOT:
+        holds = v == 0.f;
+        break;
+      case AnimatorConditionMode::GREATER:
+        holds = v > c.threshold;
+        break;
+      case AnimatorConditionMode::LESS:
+        holds = v < c.threshold;
+        break;
+      case AnimatorConditionMode::EQUALS:
+        holds = v == c.threshold;
+        break;
+      case AnimatorConditionMode::NOT_EQUAL:
+        holds = v != c.threshold;
+        break;
     }
     if (!holds) return false;
   }
@@ -197,7 +219,8 @@ bool Animator::Passes(const AnimatorTransition& transition, const Playhead& sour
 
 void Animator::Take(const AnimatorTransition& transition) {
   for (const AnimatorCondition& c : transition.conditions) {
-    if (controller_->Parameters()[static_cast<std::size_t>(c.parameterIndex)].type == AnimatorParameterType::TRIGGER) {
+    if (controller_->Parameters()[static_cast<std::size_t>(c.parameterIndex)].type ==
+        AnimatorParameterType::TRIGGER) {
       values_[static_cast<std::size_t>(c.parameterIndex)] = 0.f;
     }
   }
@@ -273,7 +296,8 @@ int Animator::BindTarget(GameObject* object, AnimatedProperty property,
   float rest = 0.f;
   if (const int ts = TransformSlot(property); ts >= 0) {
     Transform* t = object->transform;
-    auto binding = std::find_if(transforms_.begin(), transforms_.end(), [t](const TransformBinding& b) { return b.target == t; });
+    auto binding = std::find_if(transforms_.begin(), transforms_.end(),
+                                [t](const TransformBinding& b) { return b.target == t; });
     if (binding == transforms_.end()) {
       transforms_.push_back({t, {-1, -1, -1, -1, -1, -1, -1, -1, -1}});
       binding = transforms_.end() - 1;
@@ -288,7 +312,8 @@ int Animator::BindTarget(GameObject* object, AnimatedProperty property,
   } else if (property == AnimatedProperty::COLLIDER_ENABLED) {
     auto* collider = object->GetComponent<Collider2D>();
     if (!collider) {
-      GetLog().Warning("Animator on \"" + gameObject->name + "\": \"" + object->name + "\" has no collider to animate");
+      GetLog().Warning("Animator on \"" + gameObject->name + "\": \"" + object->name +
+                       "\" has no collider to animate");
       known.emplace(key, -1);
       return -1;
     }
@@ -297,21 +322,38 @@ int Animator::BindTarget(GameObject* object, AnimatedProperty property,
   } else {
     auto* sprite = object->GetComponent<SpriteRenderer>();
     if (!sprite) {
-      GetLog().Warning("Animator on \"" + gameObject->name + "\": \"" + object->name + "\" has no sprite to animate");
+      GetLog().Warning("Animator on \"" + gameObject->name + "\": \"" + object->name +
+                       "\" has no sprite to animate");
       known.emplace(key, -1);
       return -1;
     }
-    auto binding = std::find_if(sprites_.begin(), sprites_.end(), [sprite](const SpriteBinding& b) { return b.target == sprite; });
+    auto binding = std::find_if(sprites_.begin(), sprites_.end(),
+                                [sprite](const SpriteBinding& b) { return b.target == sprite; });
     if (binding == sprites_.end()) {
       sprites_.push_back({sprite, {-1, -1, -1, -1}, -1});
       binding = sprites_.end() - 1;
     }
     switch (property) {
-      case AnimatedProperty::COLOR_R: binding->color[0] = slot; rest = sprite->color.r; break;
-      case AnimatedProperty::COLOR_G: binding->color[1] = slot; rest = sprite->color.g; break;
-      case AnimatedProperty::COLOR_B: binding->color[2] = slot; rest = sprite->color.b; break;
-      case AnimatedProperty::COLOR_A: binding->color[3] = slot; rest = sprite->color.a; break;
-      default: binding->enabled = slot; rest = sprite->Enabled() ? 1.f : 0.f; break;
+      case AnimatedProperty::COLOR_R:
+        binding->color[0] = slot;
+        rest = sprite->color.r;
+        break;
+      case AnimatedProperty::COLOR_G:
+        binding->color[1] = slot;
+        rest = sprite->color.g;
+        break;
+      case AnimatedProperty::COLOR_B:
+        binding->color[2] = slot;
+        rest = sprite->color.b;
+        break;
+      case AnimatedProperty::COLOR_A:
+        binding->color[3] = slot;
+        rest = sprite->color.a;
+        break;
+      default:
+        binding->enabled = slot;
+        rest = sprite->Enabled() ? 1.f : 0.f;
+        break;
     }
   }
   targets_.push_back({property, rest});
@@ -376,7 +418,9 @@ void Animator::ApplyPose() {
                                                       : Lerp(pose_[i], nextPose_[i], w);
     }
   }
-  auto value = [this](int slot, float otherwise) { return slot >= 0 ? pose_[static_cast<std::size_t>(slot)] : otherwise; };
+  auto value = [this](int slot, float otherwise) {
+    return slot >= 0 ? pose_[static_cast<std::size_t>(slot)] : otherwise;
+  };
 
   for (const TransformBinding& b : transforms_) {
     const Vector3 p = b.target->LocalPosition(), r = b.target->LocalEulerAngles(), s = b.target->LocalScale();
@@ -392,8 +436,10 @@ void Animator::ApplyPose() {
     c = {value(b.color[0], c.r), value(b.color[1], c.g), value(b.color[2], c.b), value(b.color[3], c.a)};
     if (b.enabled >= 0) b.target->SetEnabled(pose_[static_cast<std::size_t>(b.enabled)] >= 0.5f);
   }
-  for (const ColliderBinding& b : colliders_) b.target->SetEnabled(pose_[static_cast<std::size_t>(b.slot)] >= 0.5f);
-  for (const ObjectBinding& b : objects_) b.target->SetActive(pose_[static_cast<std::size_t>(b.slot)] >= 0.5f);
+  for (const ColliderBinding& b : colliders_)
+    b.target->SetEnabled(pose_[static_cast<std::size_t>(b.slot)] >= 0.5f);
+  for (const ObjectBinding& b : objects_)
+    b.target->SetActive(pose_[static_cast<std::size_t>(b.slot)] >= 0.5f);
 }
 
 }  // namespace engine

@@ -84,9 +84,9 @@ class Animator final : public Behaviour {
   // A state being played and how far it has got.
   struct Playhead {
     int state = -1;
-    float time = 0.f;      // normalised
-    float previous = 0.f;  // normalised time before this frame's advance
-    float lastEvent = 0.f; // events after this point are still due
+    float time = 0.f;       // normalised
+    float previous = 0.f;   // normalised time before this frame's advance
+    float lastEvent = 0.f;  // events after this point are still due
   };
   // One animated number: the property of one object, with its value from before the animator.
   struct Target {
@@ -112,7 +112,8 @@ class Animator final : public Behaviour {
   };
 
   void Bind();
-  int BindTarget(GameObject* object, AnimatedProperty property, std::map<std::pair<GameObject*, int>, int>& known);
+  int BindTarget(GameObject* object, AnimatedProperty property,
+                 std::map<std::pair<GameObject*, int>, int>& known);
   void Restart();
   void Enter(Playhead& head, int state, float normalizedTime);
   void Advance(Playhead& head, float deltaTime);

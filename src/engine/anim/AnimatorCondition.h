@@ -21,7 +21,9 @@ struct AnimatorCondition {
   int parameterIndex = -1;  // resolved when added to a transition
 
   static AnimatorCondition If(std::string name) { return {AnimatorConditionMode::IF, std::move(name), 0.f}; }
-  static AnimatorCondition IfNot(std::string name) { return {AnimatorConditionMode::IF_NOT, std::move(name), 0.f}; }
+  static AnimatorCondition IfNot(std::string name) {
+    return {AnimatorConditionMode::IF_NOT, std::move(name), 0.f};
+  }
   static AnimatorCondition Trigger(std::string name) { return If(std::move(name)); }
   static AnimatorCondition Greater(std::string name, float threshold) {
     return {AnimatorConditionMode::GREATER, std::move(name), threshold};

@@ -5,7 +5,8 @@
 namespace engine {
 
 void AnimatorController::AddParameter(std::string name, AnimatorParameterType type, float value) {
-  if (parameterIndex_.count(name)) throw std::invalid_argument("animator controller: parameter \"" + name + "\" twice");
+  if (parameterIndex_.count(name))
+    throw std::invalid_argument("animator controller: parameter \"" + name + "\" twice");
   parameterIndex_.emplace(name, static_cast<int>(parameters_.size()));
   parameters_.push_back({std::move(name), type, value});
 }
@@ -19,10 +20,13 @@ void AnimatorController::AddInteger(std::string name, int value) {
 void AnimatorController::AddBool(std::string name, bool value) {
   AddParameter(std::move(name), AnimatorParameterType::BOOL, value ? 1.f : 0.f);
 }
-void AnimatorController::AddTrigger(std::string name) { AddParameter(std::move(name), AnimatorParameterType::TRIGGER, 0.f); }
+void AnimatorController::AddTrigger(std::string name) {
+  AddParameter(std::move(name), AnimatorParameterType::TRIGGER, 0.f);
+}
 
 AnimatorState& AnimatorController::AddState(std::string name, AnimationClipRef clip, float speed) {
-  if (stateIndex_.count(name)) throw std::invalid_argument("animator controller: state \"" + name + "\" twice");
+  if (stateIndex_.count(name))
+    throw std::invalid_argument("animator controller: state \"" + name + "\" twice");
   stateIndex_.emplace(name, static_cast<int>(states_.size()));
   AnimatorState& state = states_.emplace_back();
   state.name = std::move(name);
@@ -43,7 +47,8 @@ void AnimatorController::SetSpeedParameter(std::string_view state, std::string_v
   AnimatorState& s = states_[static_cast<std::size_t>(RequireState(state))];
   const int index = FindParameter(floatParameter);
   if (index < 0 || parameters_[static_cast<std::size_t>(index)].type != AnimatorParameterType::FLOAT) {
-    throw std::invalid_argument("animator controller: no float parameter \"" + std::string(floatParameter) + "\"");
+    throw std::invalid_argument("animator controller: no float parameter \"" + std::string(floatParameter) +
+                                "\"");
   }
   s.speedParameter = std::string(floatParameter);
   s.speedParameterIndex = index;

@@ -4,10 +4,14 @@ namespace engine {
 
 const char* AnimatorParameterTypeName(AnimatorParameterType type) {
   switch (type) {
-    case AnimatorParameterType::FLOAT: return "float";
-    case AnimatorParameterType::INT: return "int";
-    case AnimatorParameterType::BOOL: return "bool";
-    case AnimatorParameterType::TRIGGER: return "trigger";
+    case AnimatorParameterType::FLOAT:
+      return "float";
+    case AnimatorParameterType::INT:
+      return "int";
+    case AnimatorParameterType::BOOL:
+      return "bool";
+    case AnimatorParameterType::TRIGGER:
+      return "trigger";
   }
   return "?";
 }

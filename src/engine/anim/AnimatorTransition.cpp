@@ -12,12 +12,14 @@ bool Fits(AnimatorConditionMode mode, AnimatorParameterType type) {
   switch (mode) {
     case AnimatorConditionMode::IF:
       return type == AnimatorParameterType::BOOL || type == AnimatorParameterType::TRIGGER;
-    case AnimatorConditionMode::IF_NOT: return type == AnimatorParameterType::BOOL;
+    case AnimatorConditionMode::IF_NOT:
+      return type == AnimatorParameterType::BOOL;
     case AnimatorConditionMode::GREATER:
     case AnimatorConditionMode::LESS:
       return type == AnimatorParameterType::FLOAT || type == AnimatorParameterType::INT;
     case AnimatorConditionMode::EQUALS:
-    case AnimatorConditionMode::NOT_EQUAL: return type == AnimatorParameterType::INT;
+    case AnimatorConditionMode::NOT_EQUAL:
+      return type == AnimatorParameterType::INT;
   }
   return false;
 }

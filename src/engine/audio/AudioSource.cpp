@@ -71,7 +71,8 @@ void AudioSource::PlayOneShot(AudioClipRef clip, float volumeScale) {
 }
 
 int AudioSource::OneShotCount() const {
-  return static_cast<int>(std::count_if(oneShots_.begin(), oneShots_.end(), [](const OneShot& s) { return s.clip; }));
+  return static_cast<int>(
+      std::count_if(oneShots_.begin(), oneShots_.end(), [](const OneShot& s) { return s.clip; }));
 }
 
 int AudioSource::AddClip(const AudioClip& clip, int position, float gain, float* out, int frames) {
