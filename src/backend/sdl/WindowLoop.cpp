@@ -6,6 +6,7 @@
 
 #include "backend/sdl/FontLocator.h"
 #include "backend/sdl/FrameComposer.h"
+#include "backend/sdl/SdlAudio.h"
 #include "backend/sdl/SdlInput.h"
 #include "backend/sdl/SdlPainter.h"
 #include "backend/sdl/SdlText.h"
@@ -29,6 +30,7 @@ int RunWindow(Engine& engine, UiSystem* ui, const WindowOptions& options) {
   if (!text.Ok()) engine.log.Warning("texts will not be drawn: " + text.Error() + " (looked in " + FontLocator::Candidates() + ")");
   SdlPainter painter(window->Renderer(), text.Ok() ? &text : nullptr);
   SdlInput input(engine.input);
+  SdlAudio audio(engine);  // without a sound device the game runs silent
   FrameComposer composer;
   DrawList list;
   engine.input.SetScreenSize(window->OutputSize());
