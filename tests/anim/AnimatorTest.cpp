@@ -24,6 +24,8 @@ std::shared_ptr<AnimatorController> MakeController() {
   auto walk = std::make_shared<AnimationClip>("Walk", true);
   walk->AddRotation("arm", {{0.f, 0.f}, {0.5f, 90.f}, {1.f, 0.f}});
   walk->AddPosition("arm/hand", {{0.f, {0.f, 0.f}}, {1.f, {2.f, 0.f}}});
+  walk->AddEvent(0.f, "LoopStart");
+  walk->AddEvent(1.f, "LoopEnd");
   auto run = std::make_shared<AnimationClip>("Run", true);
   run->AddRotation("arm", {{0.f, 30.f}, {0.5f, 30.f}});
   auto attack = std::make_shared<AnimationClip>("Attack", false);
@@ -197,6 +199,24 @@ TEST_F(AnimatorTest, ExitTimeEndsTheAttackAndTheEventFiresOnce) {
   // The trigger was used up: nothing sends it back into the attack.
   world.Seconds(0.5f);
   EXPECT_EQ(animator->GetCurrentStateName(), "Idle");
+}
+
+TEST_F(AnimatorTest, EventsOfALoopingClipFireOncePerLoop) {
+  int starts = 0;
+  int ends = 0;
+  animator->OnEvent("LoopStart", [&] { ++starts; });
+  animator->OnEvent("LoopEnd", [&] { ++ends; });
+  animator->SetBool("isWalking", true);
+  animator->Play("Walk");
+  world.Seconds(0.5f);
+  EXPECT_EQ(starts, 1);
+  EXPECT_EQ(ends, 0);
+  world.Seconds(1.f);
+  EXPECT_EQ(starts, 2);
+  EXPECT_EQ(ends, 1);
+  world.Seconds(1.f);
+  EXPECT_EQ(starts, 3);
+  EXPECT_EQ(ends, 2);
 }
 
 TEST_F(AnimatorTest, PausedTimeHoldsTheAnimation) {

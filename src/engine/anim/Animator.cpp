@@ -22,6 +22,9 @@ int TransformSlot(AnimatedProperty p) {
 
 float Frac(float t) { return t - std::floor(t); }
 
+// How many of the points first, first + 1, first + 2, ... are at or before t.
+float PointsUpTo(float t, float first) { return t < first ? 0.f : std::floor(t - first) + 1.f; }
+
 }  // namespace
 
 Animator::Animator(AnimatorControllerRef controller) { SetController(std::move(controller)); }
@@ -166,14 +169,11 @@ void Animator::CollectEvents(Playhead& head) {
   const AnimatorState& state = controller_->State(head.state);
   if (state.clip && !state.clip->Events().empty() && head.time > head.lastEvent) {
     for (const AnimationEvent& e : state.clip->Events()) {
-      // Points of this event along the normalised time: e, and e + k for every loop of a looping clip.
-      bool due;
-      if (state.Loops()) {
-        const float phase = e.normalizedTime - std::floor(e.normalizedTime);
-        due = std::floor(head.time - phase) > std::floor(head.lastEvent - phase);
-      } else {
-        due = head.lastEvent < e.normalizedTime && e.normalizedTime <= head.time;
-      }
+      // Points of this event along the normalised time: e, then e + 1, e + 2, ... for a looping clip
+      // (an event at 1 fires at the end of every loop, one at 0 at every start).
+      const float at = e.normalizedTime;
+      const bool due = state.Loops() ? PointsUpTo(head.time, at) > PointsUpTo(head.lastEvent, at)
+                                     : head.lastEvent < at && at <= head.time;
       if (due) dueEvents_.push_back(&e);
     }
   }
