@@ -66,10 +66,11 @@ TEST_F(Controls, AScrollViewFollowsTheFingerStopsAtItsEdgesAndClips) {
   Tap(Px(0.f, -100.f));  // the row has come up into the window
   EXPECT_EQ(log, (std::vector<std::string>{"Row.Click"}));
 
-  Down(1, Px(0.f, -150.f));
+  Down(1, Px(0.f, -100.f));  // on the row, which only clicks: the drag goes to the scroll view
   MoveTo(1, Px(0.f, 3000.f));
   Up(1, Px(0.f, 3000.f));
   EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 0.f);
+  EXPECT_EQ(log, (std::vector<std::string>{"Row.Click"}));
 
   scroll->SetVerticalNormalizedPosition(0.5f);
   EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 0.5f);

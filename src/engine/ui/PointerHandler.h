@@ -3,9 +3,10 @@
 // target under the pointer and then up its parents to the first object with a live component that
 // takes that kind of event; every such component of that object receives it.
 //
-// Sequence for one pointer: down → (begin drag → drag… → end drag) → up → click. A drag begins once
-// the pointer has moved past the drag threshold; a press that became a drag never clicks. The
-// receiver of the press, of the drag and of the click stay the same until the pointer is released.
+// Sequence for one pointer: a tap is down → up → click; a drag is down → begin drag → drag… → up →
+// end drag. A drag begins once the pointer has moved past the drag threshold, and a press that became
+// a drag never clicks; if the pressed receiver is not the dragged one (a button in a scroll view), it
+// gets its up when the drag begins. The receivers found at the press stay until the release.
 // Handlers may change the interface (hide panels, load scenes); they run in the input phase.
 
 #include "engine/ui/PointerEvent.h"
