@@ -106,6 +106,7 @@ class SoundManager final : public engine::Behaviour, public engine::SceneInstanc
   void AssignClips(const engine::AudioLibrary& library);
 
  private:
+  // An effect name and the clip field that plays for it.
   struct Entry {
     std::string_view name;
     engine::AudioClipRef SoundManager::*clip;

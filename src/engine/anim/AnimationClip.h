@@ -36,17 +36,21 @@ enum class AnimatedProperty {
 // True for the on/off properties, whose curves hold their keys and which switch rather than blend.
 bool IsFlagProperty(AnimatedProperty property);
 
+// One curve of a clip and what it drives.
 struct CurveBinding {
   std::string path;  // '/'-separated names of children below the animator's object; "" is the object
   AnimatedProperty property;
   AnimationCurve curve;
 };
 
+// A named point of a clip at which the animator calls a handler.
 struct AnimationEvent {
   float normalizedTime = 0.f;  // 0 at the start of the clip, 1 at its end
   std::string name;            // the animator calls the handler of this name
 };
 
+// A key of a position, angle, colour or flag, at a time in seconds from the start of the clip.
+// A key of a position, angle, colour or flag, at a time in seconds from the start of the clip.
 template <class T>
 struct TimedValue {
   float time;

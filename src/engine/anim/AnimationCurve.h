@@ -5,6 +5,7 @@
 
 namespace engine {
 
+// A value at a time of a curve.
 struct Keyframe {
   float time = 0.f;  // seconds from the start of the clip
   float value = 0.f;

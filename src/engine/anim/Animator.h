@@ -93,6 +93,7 @@ class Animator final : public Behaviour {
     AnimatedProperty property;
     float rest;
   };
+  // Where the animated numbers of one object go.
   struct TransformBinding {
     Transform* target;
     std::array<int, 9> slots;  // position xyz, rotation xyz, scale xyz; -1 when not animated

@@ -61,6 +61,7 @@ class AudioSource final : public Component {
   void OnBecameDead() override;
 
  private:
+  // A clip playing once over the rest.
   struct OneShot {
     AudioClipRef clip;
     int position = 0;
