@@ -50,7 +50,6 @@ struct AnimationEvent {
 };
 
 // A key of a position, angle, colour or flag, at a time in seconds from the start of the clip.
-// A key of a position, angle, colour or flag, at a time in seconds from the start of the clip.
 template <class T>
 struct TimedValue {
   float time;
