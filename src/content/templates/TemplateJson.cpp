@@ -1,0 +1,98 @@
+#include "content/templates/TemplateJson.h"
+
+#include <stdexcept>
+
+#include "content/Assets.h"
+
+namespace content {
+
+TemplateJson::TemplateJson(const nlohmann::json& entry, std::string where) : entry_(entry), where_(std::move(where)) {}
+
+const nlohmann::json* TemplateJson::Find(std::string_view key) const {
+  const auto it = entry_.find(key);
+  return it == entry_.end() ? nullptr : &*it;
+}
+
+void TemplateJson::Fail(std::string_view key, std::string_view wanted) const {
+  throw std::runtime_error(where_ + ": \"" + std::string(key) + "\" must be " + std::string(wanted));
+}
+
+float TemplateJson::Float(std::string_view key, float fallback) const {
+  const nlohmann::json* v = Find(key);
+  if (!v) return fallback;
+  if (!v->is_number()) Fail(key, "a number");
+  return v->get<float>();
+}
+
+int TemplateJson::Int(std::string_view key, int fallback) const {
+  const nlohmann::json* v = Find(key);
+  if (!v) return fallback;
+  if (!v->is_number_integer()) Fail(key, "a whole number");
+  return v->get<int>();
+}
+
+bool TemplateJson::Bool(std::string_view key, bool fallback) const {
+  const nlohmann::json* v = Find(key);
+  if (!v) return fallback;
+  if (!v->is_boolean()) Fail(key, "true or false");
+  return v->get<bool>();
+}
+
+std::string TemplateJson::String(std::string_view key, const std::string& fallback) const {
+  const nlohmann::json* v = Find(key);
+  if (!v) return fallback;
+  if (!v->is_string()) Fail(key, "a text");
+  return v->get<std::string>();
+}
+
+engine::Vector2 TemplateJson::Vec2(std::string_view key, engine::Vector2 fallback) const {
+  const nlohmann::json* v = Find(key);
+  if (!v) return fallback;
+  if (!v->is_array() || v->size() != 2 || !(*v)[0].is_number() || !(*v)[1].is_number()) Fail(key, "[x, y]");
+  return {(*v)[0].get<float>(), (*v)[1].get<float>()};
+}
+
+engine::Color TemplateJson::Color(std::string_view key, engine::Color fallback) const {
+  const nlohmann::json* v = Find(key);
+  if (!v) return fallback;
+  const bool shaped = v->is_array() && (v->size() == 3 || v->size() == 4);
+  if (!shaped) Fail(key, "[r, g, b] or [r, g, b, a] with channels 0..255");
+  int channels[4] = {0, 0, 0, 255};
+  for (std::size_t i = 0; i < v->size(); ++i) {
+    const nlohmann::json& c = (*v)[i];
+    if (!c.is_number_integer() || c.get<int>() < 0 || c.get<int>() > 255) {
+      Fail(key, "[r, g, b] or [r, g, b, a] with channels 0..255");
+    }
+    channels[i] = c.get<int>();
+  }
+  return engine::Color::Bytes(channels[0], channels[1], channels[2], channels[3]);
+}
+
+std::vector<std::pair<float, float>> TemplateJson::Keys(std::string_view key) const {
+  std::vector<std::pair<float, float>> keys;
+  const nlohmann::json* v = Find(key);
+  if (!v) return keys;
+  if (!v->is_array()) Fail(key, "a list of [time, value] keys");
+  for (const nlohmann::json& k : *v) {
+    if (!k.is_array() || k.size() != 2 || !k[0].is_number() || !k[1].is_number()) {
+      Fail(key, "a list of [time, value] keys");
+    }
+    keys.emplace_back(k[0].get<float>(), k[1].get<float>());
+  }
+  return keys;
+}
+
+void TemplateJson::ForEach(std::string_view file, std::string_view key,
+                           const std::function<void(const TemplateJson&)>& read) {
+  const nlohmann::json json = LoadJson(file);
+  const std::string name = std::string(file) + " " + std::string(key);
+  const auto list = json.find(key);
+  if (list == json.end() || !list->is_array()) throw std::runtime_error(name + " must be a list of templates");
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    const std::string where = name + "[" + std::to_string(i) + "]";
+    if (!(*list)[i].is_object()) throw std::runtime_error(where + " must be an object");
+    read(TemplateJson((*list)[i], where));
+  }
+}
+
+}  // namespace content

@@ -1,0 +1,45 @@
+#pragma once
+// Reads the entries of a template data file: each value keeps its default where its key is absent,
+// and a value of the wrong shape is reported with the file, the entry and the key.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Math.h"
+
+namespace content {
+
+class TemplateJson {
+ public:
+  // entry is the JSON object of one template; where names it in messages ("bullets.json bullets[2]").
+  TemplateJson(const nlohmann::json& entry, std::string where);
+
+  float Float(std::string_view key, float fallback) const;
+  int Int(std::string_view key, int fallback) const;
+  bool Bool(std::string_view key, bool fallback) const;
+  std::string String(std::string_view key, const std::string& fallback) const;
+  engine::Vector2 Vec2(std::string_view key, engine::Vector2 fallback) const;  // [x, y]
+  engine::Color Color(std::string_view key, engine::Color fallback) const;     // [r, g, b(, a)] in 0..255
+  // Keys [[t, v], ...] of a curve over the normalised time of an animation; empty when absent.
+  std::vector<std::pair<float, float>> Keys(std::string_view key) const;
+  const std::string& Where() const { return where_; }
+
+  // Calls read for every object of the array under key in file (under assets/data); throws
+  // std::runtime_error naming the file and the entry when the array or an entry is malformed.
+  static void ForEach(std::string_view file, std::string_view key,
+                      const std::function<void(const TemplateJson&)>& read);
+
+ private:
+  [[noreturn]] void Fail(std::string_view key, std::string_view wanted) const;
+  const nlohmann::json* Find(std::string_view key) const;
+
+  const nlohmann::json& entry_;
+  std::string where_;
+};
+
+}  // namespace content
