@@ -1,0 +1,97 @@
+// The save file: our writer and reader on the default and a large record (200 stars, 500 items), in memory
+// (what bench/save-vs-binaryformatter compares with Mono's BinaryFormatter) and through the files.
+
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+
+#include "SampleRecords.h"
+#include "engine/core/Log.h"
+#include "state/GameInfoDecoder.h"
+#include "state/GameInfoEncoder.h"
+#include "state/SaveLoadSystem.h"
+
+namespace {
+
+const GameInfo& Record(bool large) {
+  static const GameInfo defaults = sample::DefaultRecord();
+  static const GameInfo largeRecord = sample::LargeRecord();
+  return large ? largeRecord : defaults;
+}
+
+void Label(benchmark::State& state, std::size_t bytes) {
+  state.SetLabel(std::to_string(bytes) + " bytes");
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+
+void Save(benchmark::State& state, bool large) {
+  const GameInfo& record = Record(large);
+  std::size_t size = 0;
+  for (auto _ : state) {
+    std::vector<std::uint8_t> bytes = GameInfoEncoder::Encode(record);
+    size = bytes.size();
+    benchmark::DoNotOptimize(bytes.data());
+  }
+  Label(state, size);
+}
+
+void Load(benchmark::State& state, bool large) {
+  const std::vector<std::uint8_t> bytes = GameInfoEncoder::Encode(Record(large));
+  for (auto _ : state) {
+    std::optional<GameInfo> record = GameInfoDecoder::Decode(bytes);
+    benchmark::DoNotOptimize(record);
+  }
+  Label(state, bytes.size());
+}
+
+// A data directory of its own under the temporary directory, removed afterwards.
+class DataDir {
+ public:
+  DataDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "sticksiege-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+  }
+  ~DataDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// SaveGame with its syncs, backup and rename: bound by the disk, shown for scale.
+void SaveFile(benchmark::State& state, bool large) {
+  DataDir dir;
+  engine::Log log;
+  SaveLoadSystem system(dir.Path(), log);
+  system.SaveGame(Record(large));
+  for (auto _ : state) system.SaveGame(Record(large));
+}
+
+void LoadFile(benchmark::State& state, bool large) {
+  DataDir dir;
+  engine::Log log;
+  SaveLoadSystem system(dir.Path(), log);
+  system.SaveGame(Record(large));
+  for (auto _ : state) {
+    std::optional<GameInfo> record = system.LoadGame();
+    benchmark::DoNotOptimize(record);
+  }
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(Save, Default, false);
+BENCHMARK_CAPTURE(Save, Large, true);
+BENCHMARK_CAPTURE(Load, Default, false);
+BENCHMARK_CAPTURE(Load, Large, true);
+BENCHMARK_CAPTURE(SaveFile, Default, false)->UseRealTime();
+BENCHMARK_CAPTURE(SaveFile, Large, true)->UseRealTime();
+BENCHMARK_CAPTURE(LoadFile, Default, false);
+BENCHMARK_CAPTURE(LoadFile, Large, true);
+
+BENCHMARK_MAIN();
