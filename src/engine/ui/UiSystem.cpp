@@ -65,17 +65,20 @@ void UiSystem::OnInput(Engine& engine) {
   if (engine.input.TouchCount() == 0 && router_.PointerCount() == 0) return;
   const Vector2 screen = engine.input.ScreenSize();
   Prepare(engine, engine.ActiveScene(), screen);
-  bool built = false;
-  unsigned long long builtAt = 0;
-  router_.Route(engine.input, screen.y, [&](Vector2 point) -> GameObject* {
-    // Laid out again after events: a receiver may have opened or closed something.
-    if (!built || builtAt != router_.EventsSent()) {
-      tree_.Build(canvases_);
-      built = true;
-      builtAt = router_.EventsSent();
-    }
-    return tree_.Raycast({point.x, screen.y - point.y});
-  });
+  treeBuilt_ = false;
+  rayScreenHeight_ = screen.y;
+  // Captures only this, so the callback needs no heap.
+  router_.Route(engine.input, screen.y, [this](Vector2 point) { return RaycastPoint(point); });
+}
+
+GameObject* UiSystem::RaycastPoint(Vector2 point) {
+  // Laid out again after events: a receiver may have opened or closed something.
+  if (!treeBuilt_ || treeBuiltAt_ != router_.EventsSent()) {
+    tree_.Build(canvases_);
+    treeBuilt_ = true;
+    treeBuiltAt_ = router_.EventsSent();
+  }
+  return tree_.Raycast({point.x, rayScreenHeight_ - point.y});
 }
 
 void UiSystem::OnFrameEnd(Engine& /*engine*/) { router_.DropInactiveReceivers(); }

@@ -53,6 +53,8 @@ class UiSystem final : public FrameSystem {
   // The root canvases of the active and persistent scenes, sized for the window, bottom first.
   void Prepare(Engine& engine, Scene* active, Vector2 screenSize);
   void Watch(Scene& scene);
+  // The router's ray cast during OnInput: point is in interface screen space (y up).
+  GameObject* RaycastPoint(Vector2 point);
   void Forget(const Scene& scene);
 
   std::vector<Canvas*> canvases_;
@@ -60,6 +62,9 @@ class UiSystem final : public FrameSystem {
   UiTree tree_;
   UiMesh mesh_;
   PointerRouter router_;
+  bool treeBuilt_ = false;
+  unsigned long long treeBuiltAt_ = 0;
+  float rayScreenHeight_ = 0.f;
   // Lets unload callbacks of scenes that outlive this system find out it is gone.
   std::shared_ptr<UiSystem*> self_;
   // The list the last Draw appended to and its length then, to notice a repeated persistent scene.
