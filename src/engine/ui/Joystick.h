@@ -13,7 +13,7 @@ class RectTransform;
 
 class Joystick final : public Component, public PointerHandler {
  public:
-  RectTransform* handle = nullptr;  // moved with the finger; a child of the background
+  RectTransform* handle = nullptr;  // follows the finger; a child of the background, anchored at its centre
   float handleRange = 1.f;          // how far the handle goes, in background radii
 
   float Horizontal() const { return input_.x; }

@@ -14,7 +14,8 @@ enum class SliderDirection { LEFT_TO_RIGHT, RIGHT_TO_LEFT, BOTTOM_TO_TOP, TOP_TO
 
 class Slider final : public Selectable {
  public:
-  RectTransform* fillRect = nullptr;    // anchored from the track's start to the value
+  // Anchored from the track's start to the value; give it no size delta of its own (Stretch()).
+  RectTransform* fillRect = nullptr;
   RectTransform* handleRect = nullptr;  // anchored at the value
   SliderDirection direction = SliderDirection::LEFT_TO_RIGHT;
   float minValue = 0.f;
