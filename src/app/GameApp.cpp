@@ -8,6 +8,12 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/SimulatedAdsSdk.h"
+#include "engine/ui/UiSystem.h"
+#include "state/SaveInspector.h"
+#if STICKSIEGE_HAS_SDL
+#include "backend/sdl/Screenshot.h"
+#include "backend/sdl/WindowLoop.h"
+#endif
 
 namespace {
 
@@ -26,6 +32,32 @@ void PrintLogTo(engine::Log& log, std::ostream& out) {
   });
 }
 
+// One run of the game: the platform, the engine with its interface, and the scenes.
+struct GameRun {
+  GameRun(const CommandLine& cl, bool headless)
+      : platform(cl.dataDir.empty() ? engine::DesktopPlatform::DefaultDataDirectory()
+                                    : std::filesystem::path(cl.dataDir)),
+        ui(),
+        engine(platform, engine::Log::Default()) {
+    platform.SetAds(MakeAds(cl, headless));
+    platform.SetLaunchBrowser(!headless);
+    if (cl.seed) engine.random.Seed(*cl.seed);
+    engine.AddSystem(&ui);
+    content::RegisterScenes(engine.sceneManager);
+  }
+  ~GameRun() { engine.RemoveSystem(&ui); }
+
+  engine::DesktopPlatform platform;
+  engine::UiSystem ui;  // outlives the engine: scenes unloading at the end still talk to it
+  engine::Engine engine;
+};
+
+bool CheckScene(const GameRun& run, int scene) {
+  if (run.engine.sceneManager.IsRegistered(scene)) return true;
+  std::cerr << "sticksiege: there is no scene " << scene << "\n" << CommandLine::Usage();
+  return false;
+}
+
 }  // namespace
 
 int GameApp::Run(const CommandLine& cl) {
@@ -40,30 +72,42 @@ int GameApp::Run(const CommandLine& cl) {
 }
 
 int GameApp::RunHeadless(const CommandLine& cl) {
-  engine::DesktopPlatform platform(cl.dataDir.empty() ? engine::DesktopPlatform::DefaultDataDirectory()
-                                                      : std::filesystem::path(cl.dataDir));
-  platform.SetAds(MakeAds(cl, true));
-  engine::Log& log = engine::Log::Default();
-  PrintLogTo(log, std::cerr);
-  engine::Engine engine(platform, log);
-  if (cl.seed) engine.random.Seed(*cl.seed);
-  content::RegisterScenes(engine.sceneManager);
-  if (!engine.sceneManager.IsRegistered(cl.scene)) {
-    std::cerr << "sticksiege: scene " << cl.scene << " does not exist yet\n";
-    return 2;
-  }
-  engine.sceneManager.LoadSceneImmediately(cl.scene);
-  engine::HeadlessRunner runner(engine);
+  PrintLogTo(engine::Log::Default(), std::cerr);
+  GameRun run(cl, true);
+  if (!CheckScene(run, cl.scene)) return 2;
+  run.engine.sceneManager.LoadSceneImmediately(cl.scene);
+  engine::HeadlessRunner runner(run.engine);
   runner.Run(cl.frames);
+  if (!cl.screenshot.empty()) {
+#if STICKSIEGE_HAS_SDL
+    std::string error;
+    if (!engine::sdl::SaveScreenshot(run.engine, &run.ui, 1280, 720, cl.screenshot, error)) {
+      std::cerr << "sticksiege: no screenshot: " << error << "\n";
+      return 1;
+    }
+#else
+    std::cerr << "sticksiege: this build has no renderer for screenshots\n";
+    return 1;
+#endif
+  }
   return 0;
 }
 
-int GameApp::RunWindow(const CommandLine&) {
-  std::cerr << "sticksiege: this build has no desktop window yet; run with --headless\n";
+int GameApp::RunWindow(const CommandLine& cl) {
+#if STICKSIEGE_HAS_SDL
+  PrintLogTo(engine::Log::Default(), std::cerr);
+  GameRun run(cl, false);
+  if (!CheckScene(run, cl.scene)) return 2;
+  run.engine.sceneManager.LoadSceneImmediately(cl.scene);
+  return engine::sdl::RunWindow(run.engine, &run.ui);
+#else
+  (void)cl;
+  std::cerr << "sticksiege: this build has no desktop window; run with --headless\n";
   return 1;
+#endif
 }
 
-int GameApp::RunSaveTool(const CommandLine&) {
-  std::cerr << "sticksiege: the save tools are not in this build yet\n";
-  return 1;
+int GameApp::RunSaveTool(const CommandLine& cl) {
+  if (cl.mode == CommandLine::Mode::SAVE_DUMP) return SaveInspector::Dump(cl.saveFile, std::cout, std::cerr);
+  return SaveInspector::Check(cl.saveFile, std::cout, std::cerr);
 }

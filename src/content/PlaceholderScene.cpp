@@ -1,6 +1,7 @@
 #include "content/PlaceholderScene.h"
 
 #include "content/startup/LoadingOverlay.h"
+#include "content/sounds/GameSounds.h"
 #include "content/ui/Widgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -17,6 +18,7 @@ namespace content {
 void BuildPlaceholderScene(engine::Scene& scene, int buildIndex) {
   const int level = buildIndex - 1;  // home is level 0
   scene.CreateObject("GameInfoManager")->AddComponent<GameInfoManager>();
+  AddSoundManager(scene);
   auto* levelManager = scene.CreateObject("LevelManager")->AddComponent<LevelManager>();
   levelManager->level = level;
   scene.CreateObject("NetworkManager")->AddComponent<NetworkManager>();

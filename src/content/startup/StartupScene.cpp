@@ -2,6 +2,7 @@
 
 #include "content/startup/LoadingOverlay.h"
 #include "content/startup/TrailerPicture.h"
+#include "content/sounds/GameSounds.h"
 #include "content/ui/Widgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -15,6 +16,7 @@ namespace content {
 
 void BuildStartupScene(engine::Scene& scene) {
   scene.CreateObject("GameInfoManager")->AddComponent<GameInfoManager>();
+  AddSoundManager(scene);
   auto* levels = scene.CreateObject("UILevelsManager")->AddComponent<UILevelsManager>();
   levels->isLoadingScreen = true;
 

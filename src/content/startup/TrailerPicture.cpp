@@ -31,7 +31,7 @@ engine::PictureRef TrailerPicture() {
   p->Rectangle({0.f, 0.f}, {16.f, 9.f}, Color::Bytes(40, 22, 48));
   p->Rectangle({0.f, -1.5f}, {16.f, 3.f}, Color::Bytes(120, 46, 52));
   p->Rectangle({0.f, -2.6f}, {16.f, 1.f}, Color::Bytes(200, 90, 60));
-  p->Circle({4.8f, 2.4f}, 1.3f, Color::Bytes(245, 225, 190));
+  p->Circle({6.2f, 2.9f}, 1.0f, Color::Bytes(245, 225, 190));
   p->Polygon({{-8.f, -4.5f}, {8.f, -4.5f}, {8.f, -2.9f}, {3.f, -2.7f}, {-2.f, -3.0f}, {-8.f, -2.8f}},
              Color::Bytes(18, 12, 20));
   const Color ink = Color::Bytes(12, 8, 14);
