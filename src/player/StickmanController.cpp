@@ -420,7 +420,24 @@ void StickmanController::ResetSUV() {
   suv = nullptr;
 }
 
+bool StickmanController::BeginsTouching(const engine::Collider2D* other) {
+  for (auto& [collider, count] : touching_) {
+    if (collider == other) return ++count == 1;
+  }
+  touching_.emplace_back(other, 1);
+  return true;
+}
+
+void StickmanController::OnTriggerExit2D(engine::Collider2D* other) {
+  for (auto it = touching_.begin(); it != touching_.end(); ++it) {
+    if (it->first != other) continue;
+    if (--it->second <= 0) touching_.erase(it);
+    return;
+  }
+}
+
 void StickmanController::OnTriggerEnter2D(engine::Collider2D* other) {
+  if (!BeginsTouching(other)) return;
   engine::GameObject* object = other->gameObject;
   const engine::Vector3 position = object->transform->Position();
   const std::string& tag = object->tag;

@@ -4,6 +4,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
@@ -137,7 +139,9 @@ class StickmanController final : public engine::Behaviour, public engine::SceneI
   void Awake() override { RegisterInstance(this); }
   void Start() override { Init(); }
   void Update() override;
+  // Pick-ups: each is taken when it first touches the stickman, whichever of his colliders it meets.
   void OnTriggerEnter2D(engine::Collider2D* other) override;
+  void OnTriggerExit2D(engine::Collider2D* other) override;
   void OnCollisionEnter2D(const engine::Collision2D& collision) override;
 
   // Set-up from the record and the derived stats, once at start.
@@ -229,7 +233,13 @@ class StickmanController final : public engine::Behaviour, public engine::SceneI
   void CelebrateLevelUp();
   static void HidePickUp(engine::Collider2D* pickUp);
 
+  // Counts the stickman's colliders a trigger overlaps; true when this is its first.
+  bool BeginsTouching(const engine::Collider2D* other);
+
   static void PlaySound(std::string_view name);
   static void SpawnEffect(std::string_view tag, engine::Vector3 position);
   void SpawnText(std::string_view tag, std::string_view text, engine::Vector3 position) const;
+
+  // Colliders touching the stickman's body or trigger, with how many of the two they touch.
+  std::vector<std::pair<const engine::Collider2D*, int>> touching_;
 };
