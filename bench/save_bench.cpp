@@ -2,7 +2,6 @@
 // (what bench/save-vs-binaryformatter compares with Mono's BinaryFormatter) and through the files.
 
 #include <benchmark/benchmark.h>
-
 #include <stdlib.h>
 
 #include <filesystem>

@@ -20,7 +20,9 @@ int main(int argc, char** argv) {
   const struct {
     const char* name;
     GameInfo record;
-  } seeds[] = {{"default", sample::DefaultRecord()}, {"large", sample::LargeRecord()}, {"empty", empty},
+  } seeds[] = {{"default", sample::DefaultRecord()},
+               {"large", sample::LargeRecord()},
+               {"empty", empty},
                {"dated", dated}};
   for (const auto& seed : seeds) {
     const std::vector<std::uint8_t> bytes = GameInfoEncoder::Encode(seed.record);

@@ -14,7 +14,7 @@ std::uint64_t DateTime::ToBinary() const {
 
 DateTime DateTime::FromBinary(std::uint64_t bits) {
   const auto kindBits = static_cast<std::uint8_t>(bits >> 62);
-  const DateTimeKind kind = kindBits == 0 ? DateTimeKind::UNSPECIFIED
+  const DateTimeKind kind = kindBits == 0   ? DateTimeKind::UNSPECIFIED
                             : kindBits == 1 ? DateTimeKind::UTC
                                             : DateTimeKind::LOCAL;
   return {static_cast<std::int64_t>(bits & TICKS_MASK), kind};
@@ -22,9 +22,12 @@ DateTime DateTime::FromBinary(std::uint64_t bits) {
 
 const char* DateTimeKindName(DateTimeKind kind) {
   switch (kind) {
-    case DateTimeKind::UNSPECIFIED: return "Unspecified";
-    case DateTimeKind::UTC: return "Utc";
-    case DateTimeKind::LOCAL: return "Local";
+    case DateTimeKind::UNSPECIFIED:
+      return "Unspecified";
+    case DateTimeKind::UTC:
+      return "Utc";
+    case DateTimeKind::LOCAL:
+      return "Local";
   }
   return "Unspecified";
 }

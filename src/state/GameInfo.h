@@ -13,8 +13,8 @@
 
 struct GameInfo {
   bool isHomeTutorialShowed = false;
-  bool isTutorialShowed = false;  // false routes a fresh install straight into level 1
-  std::int32_t mapLevel = 1;      // highest open map level
+  bool isTutorialShowed = false;         // false routes a fresh install straight into level 1
+  std::int32_t mapLevel = 1;             // highest open map level
   std::vector<std::int32_t> levelStars;  // best stars per map level; entry i is level i + 1
   float musicVolume = 0.5f;
   float sfxVolume = 0.5f;
@@ -35,19 +35,20 @@ struct GameInfo {
   std::int32_t damageLevel = 0;
   std::int32_t mineLevel = 1;
   std::array<std::string, 2> equippedGuns;  // item ids of the two gun slots; an empty text is an empty slot
-  OrderedMap<bool> inventoryRowsUnlocked;    // "Row6" ... "Row10"
-  std::vector<Item> inventoryItems;          // every owned item, equipped or not
+  OrderedMap<bool> inventoryRowsUnlocked;   // "Row6" ... "Row10"
+  std::vector<Item> inventoryItems;         // every owned item, equipped or not
 
   // Empty containers; GameInfoConstant::GetDefaultGameInfos builds the record of a first start.
   GameInfo() = default;
   GameInfo(bool isHomeTutorialShowed, bool isTutorialShowed, std::int32_t mapLevel,
            std::vector<std::int32_t> levelStars, float musicVolume, float sfxVolume, float aimValue,
            DateTime firstLoginDate, std::optional<DateTime> lastReceivedMinerCoinsDate,
-           std::optional<DateTime> lastReceivedDailyRewardDate, std::vector<std::int32_t> receivedRewardLevels,
-           std::int32_t level, std::int32_t totalCoins, std::int32_t totalBrains, float exp,
-           OrderedMap<bool> skillUnlocked, OrderedMap<std::int32_t> skillLevel, std::int32_t skillPoints,
-           OrderedMap<bool> abilityUnlocked, OrderedMap<std::int32_t> abilityLevel, std::int32_t damageLevel,
-           std::int32_t mineLevel, std::array<std::string, 2> equippedGuns, OrderedMap<bool> inventoryRowsUnlocked,
+           std::optional<DateTime> lastReceivedDailyRewardDate,
+           std::vector<std::int32_t> receivedRewardLevels, std::int32_t level, std::int32_t totalCoins,
+           std::int32_t totalBrains, float exp, OrderedMap<bool> skillUnlocked,
+           OrderedMap<std::int32_t> skillLevel, std::int32_t skillPoints, OrderedMap<bool> abilityUnlocked,
+           OrderedMap<std::int32_t> abilityLevel, std::int32_t damageLevel, std::int32_t mineLevel,
+           std::array<std::string, 2> equippedGuns, OrderedMap<bool> inventoryRowsUnlocked,
            std::vector<Item> inventoryItems);
 
   bool operator==(const GameInfo&) const = default;

@@ -19,10 +19,11 @@ class GameInfoConstant {
   static constexpr std::string_view DEFAULT_GUN_NAME = "gun1";
   // Keys of the maps, in the order the default record adds them.
   static constexpr std::array<std::string_view, 10> SKILL_KEYS = {
-      "Health", "Magic", "Health Regeneration", "Magic Regeneration", "Defense",
-      "Gold",   "Exp",   "Headshot",            "Dodge",              "Speed"};
+      "Health", "Magic", "Health Regeneration", "Magic Regeneration", "Defense", "Gold", "Exp", "Headshot",
+      "Dodge",  "Speed"};
   static constexpr std::array<std::string_view, 3> ABILITY_KEYS = {"Mine", "Grenade", "SUV"};
-  static constexpr std::array<std::string_view, 5> INVENTORY_ROW_KEYS = {"Row6", "Row7", "Row8", "Row9", "Row10"};
+  static constexpr std::array<std::string_view, 5> INVENTORY_ROW_KEYS = {"Row6", "Row7", "Row8", "Row9",
+                                                                         "Row10"};
 
   // The record of a first start; firstLoginDate is the clock's local now.
   static GameInfo GetDefaultGameInfos(const engine::LocalClock& clock);

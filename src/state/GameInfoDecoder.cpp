@@ -81,7 +81,8 @@ class Walker {
     return date;
   }
 
-  std::optional<DateTime> OptionalDate(const NrbfObject& object, std::string_view name, std::size_t usual) const {
+  std::optional<DateTime> OptionalDate(const NrbfObject& object, std::string_view name,
+                                       std::size_t usual) const {
     const NrbfValue& value = Member(object, name, usual);
     if (value.IsNull()) return std::nullopt;
     return Date(value, name);
@@ -110,7 +111,8 @@ class Walker {
   }
 
   // A generic List's live elements: _items up to _size.
-  std::span<const NrbfValue> ListElements(const NrbfObject& object, std::string_view name, std::size_t usual) const {
+  std::span<const NrbfValue> ListElements(const NrbfObject& object, std::string_view name,
+                                          std::size_t usual) const {
     const NrbfObject& list = Target(Member(object, name, usual), name, NrbfObject::Kind::CLASS, LIST_CLASS);
     const std::int32_t size = Int32(list, "_size", 1);
     const NrbfValue& itemsValue = Member(list, "_items", 0);
@@ -136,13 +138,15 @@ class Walker {
 
   // A generic Dictionary keyed by texts: its KeyValuePairs, absent or null when it was never filled.
   template <typename V>
-  OrderedMap<V> Map(const NrbfObject& object, std::string_view name, std::size_t usual, NrbfPrimitive valueType) {
+  OrderedMap<V> Map(const NrbfObject& object, std::string_view name, std::size_t usual,
+                    NrbfPrimitive valueType) {
     const NrbfObject& dictionary =
         Target(Member(object, name, usual), name, NrbfObject::Kind::CLASS, DICTIONARY_CLASS);
     OrderedMap<V> map;
     const NrbfValue* pairsValue = graph_.Member(dictionary, "KeyValuePairs", 3);
     if (pairsValue == nullptr || pairsValue->IsNull()) return map;
-    const std::span<const NrbfValue> pairs = graph_.Values(Target(*pairsValue, name, NrbfObject::Kind::ARRAY));
+    const std::span<const NrbfValue> pairs =
+        graph_.Values(Target(*pairsValue, name, NrbfObject::Kind::ARRAY));
     if (pairs.size() > MAX_MAP_ENTRIES) Fail(name, "has more keys than any map of the game");
     graph_.budget.Charge(pairs.size(), sizeof(typename OrderedMap<V>::Entry));
     map.reserve(pairs.size());
@@ -161,7 +165,8 @@ class Walker {
   }
 
   std::array<std::string, 2> Guns(const NrbfObject& object, std::string_view name, std::size_t usual) {
-    const std::span<const NrbfValue> slots = graph_.Values(Target(Member(object, name, usual), name, NrbfObject::Kind::ARRAY));
+    const std::span<const NrbfValue> slots =
+        graph_.Values(Target(Member(object, name, usual), name, NrbfObject::Kind::ARRAY));
     if (slots.size() != 2) Fail(name, "has " + std::to_string(slots.size()) + " slots, not 2");
     return {Text(slots[0], name), Text(slots[1], name)};
   }

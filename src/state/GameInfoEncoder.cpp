@@ -15,7 +15,8 @@ constexpr std::int32_t LIBRARY_ID = 2;
 // The core library's type names, spelled as .NET spells them inside generic arguments.
 struct TypeNames {
   static std::string Core(std::string_view type) {
-    return "[" + std::string(type) + ", mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089]";
+    return "[" + std::string(type) +
+           ", mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089]";
   }
   std::string listOfInt32 = "System.Collections.Generic.List`1[" + Core("System.Int32") + "]";
   std::string nullableDateTime = "System.Nullable`1[" + Core("System.DateTime") + "]";
@@ -23,9 +24,10 @@ struct TypeNames {
       "System.Collections.Generic.Dictionary`2[" + Core("System.String") + "," + Core("System.Boolean") + "]";
   std::string dictionaryOfInt32 =
       "System.Collections.Generic.Dictionary`2[" + Core("System.String") + "," + Core("System.Int32") + "]";
-  std::string stringComparer = "System.Collections.Generic.GenericEqualityComparer`1[" + Core("System.String") + "]";
-  std::string pairOfBoolean =
-      "System.Collections.Generic.KeyValuePair`2[" + Core("System.String") + "," + Core("System.Boolean") + "]";
+  std::string stringComparer =
+      "System.Collections.Generic.GenericEqualityComparer`1[" + Core("System.String") + "]";
+  std::string pairOfBoolean = "System.Collections.Generic.KeyValuePair`2[" + Core("System.String") + "," +
+                              Core("System.Boolean") + "]";
   std::string pairOfInt32 =
       "System.Collections.Generic.KeyValuePair`2[" + Core("System.String") + "," + Core("System.Int32") + "]";
   std::string pairsOfBoolean = pairOfBoolean + "[]";
@@ -74,7 +76,17 @@ class Encoder {
 
  private:
   enum class Job : std::uint8_t {
-    INT_LIST, BOOL_MAP, INT_MAP, STRING_ARRAY, ITEM_LIST, INT_ARRAY, COMPARER, BOOL_PAIRS, INT_PAIRS, ITEM_ARRAY, ITEM
+    INT_LIST,
+    BOOL_MAP,
+    INT_MAP,
+    STRING_ARRAY,
+    ITEM_LIST,
+    INT_ARRAY,
+    COMPARER,
+    BOOL_PAIRS,
+    INT_PAIRS,
+    ITEM_ARRAY,
+    ITEM
   };
   struct Pending {
     Job job;
@@ -86,7 +98,8 @@ class Encoder {
   static std::size_t ExpectedBytes(const GameInfo& g) {
     std::size_t texts = 0;
     for (const Item& item : g.inventoryItems) texts += item.id.size() + item.name.size();
-    return 8192 + 4 * (g.levelStars.size() + g.receivedRewardLevels.size()) + 48 * g.inventoryItems.size() + texts;
+    return 8192 + 4 * (g.levelStars.size() + g.receivedRewardLevels.size()) + 48 * g.inventoryItems.size() +
+           texts;
   }
 
   void Refer(Job job, const void* data) {
@@ -104,9 +117,10 @@ class Encoder {
     }
   }
 
-  // The class record's header, or a ClassWithId when an earlier record of the same class carries the metadata.
-  void ClassHeader(std::int32_t id, std::int32_t& metadataId, std::string_view name, std::span<const Member> members,
-                   std::int32_t libraryId) {
+  // The class record's header, or a ClassWithId when an earlier record of the same class carries the
+  // metadata.
+  void ClassHeader(std::int32_t id, std::int32_t& metadataId, std::string_view name,
+                   std::span<const Member> members, std::int32_t libraryId) {
     if (metadataId == 0) {
       writer_.ClassWithMembersAndTypes(id, name, members, libraryId);
       metadataId = id;
@@ -227,9 +241,10 @@ class Encoder {
       }
       case Job::ITEM_LIST: {
         const auto& items = *static_cast<const std::vector<Item>*>(pending.data);
-        const Member members[] = {{"_items", NrbfBinaryType::CLASS, NrbfPrimitive::NONE, "Item[]", LIBRARY_ID},
-                                  {"_size", NrbfBinaryType::PRIMITIVE, NrbfPrimitive::INT32},
-                                  {"_version", NrbfBinaryType::PRIMITIVE, NrbfPrimitive::INT32}};
+        const Member members[] = {
+            {"_items", NrbfBinaryType::CLASS, NrbfPrimitive::NONE, "Item[]", LIBRARY_ID},
+            {"_size", NrbfBinaryType::PRIMITIVE, NrbfPrimitive::INT32},
+            {"_version", NrbfBinaryType::PRIMITIVE, NrbfPrimitive::INT32}};
         ClassHeader(pending.id, itemListMetadata_, names_.listOfItem, members, 0);
         Refer(Job::ITEM_ARRAY, &items);
         writer_.Int32(static_cast<std::int32_t>(items.size()));
@@ -237,9 +252,12 @@ class Encoder {
         break;
       }
       case Job::INT_ARRAY:
-        writer_.ArraySinglePrimitive(pending.id, *static_cast<const std::vector<std::int32_t>*>(pending.data));
+        writer_.ArraySinglePrimitive(pending.id,
+                                     *static_cast<const std::vector<std::int32_t>*>(pending.data));
         break;
-      case Job::COMPARER: writer_.ClassWithMembersAndTypes(pending.id, names_.stringComparer, {}, 0); break;
+      case Job::COMPARER:
+        writer_.ClassWithMembersAndTypes(pending.id, names_.stringComparer, {}, 0);
+        break;
       case Job::BOOL_PAIRS: {
         const auto& map = *static_cast<const OrderedMap<bool>*>(pending.data);
         writer_.BinaryArray(pending.id, static_cast<std::int32_t>(map.size()), NrbfBinaryType::SYSTEM_CLASS,
@@ -262,22 +280,25 @@ class Encoder {
       }
       case Job::ITEM_ARRAY: {
         const auto& items = *static_cast<const std::vector<Item>*>(pending.data);
-        writer_.BinaryArray(pending.id, static_cast<std::int32_t>(items.size()), NrbfBinaryType::CLASS, "Item",
-                            LIBRARY_ID);
+        writer_.BinaryArray(pending.id, static_cast<std::int32_t>(items.size()), NrbfBinaryType::CLASS,
+                            "Item", LIBRARY_ID);
         for (const Item& item : items) Refer(Job::ITEM, &item);
         break;
       }
-      case Job::ITEM: WriteItem(pending.id, *static_cast<const Item*>(pending.data)); break;
+      case Job::ITEM:
+        WriteItem(pending.id, *static_cast<const Item*>(pending.data));
+        break;
     }
   }
 
   // A dictionary as .NET's own serialization of it; one never filled has no KeyValuePairs member.
-  void Dictionary(std::int32_t id, std::size_t count, const std::string& className, const std::string& pairsName,
-                  std::int32_t& metadataId) {
-    const Member members[] = {{"Version", NrbfBinaryType::PRIMITIVE, NrbfPrimitive::INT32},
-                              {"Comparer", NrbfBinaryType::SYSTEM_CLASS, NrbfPrimitive::NONE, names_.stringComparer},
-                              {"HashSize", NrbfBinaryType::PRIMITIVE, NrbfPrimitive::INT32},
-                              {"KeyValuePairs", NrbfBinaryType::SYSTEM_CLASS, NrbfPrimitive::NONE, pairsName}};
+  void Dictionary(std::int32_t id, std::size_t count, const std::string& className,
+                  const std::string& pairsName, std::int32_t& metadataId) {
+    const Member members[] = {
+        {"Version", NrbfBinaryType::PRIMITIVE, NrbfPrimitive::INT32},
+        {"Comparer", NrbfBinaryType::SYSTEM_CLASS, NrbfPrimitive::NONE, names_.stringComparer},
+        {"HashSize", NrbfBinaryType::PRIMITIVE, NrbfPrimitive::INT32},
+        {"KeyValuePairs", NrbfBinaryType::SYSTEM_CLASS, NrbfPrimitive::NONE, pairsName}};
     ClassHeader(id, metadataId, className, std::span(members, count == 0 ? 3 : 4), 0);
     writer_.Int32(static_cast<std::int32_t>(count));
     if (comparerId_ == 0) {
@@ -289,8 +310,10 @@ class Encoder {
     writer_.Int32(count == 0 ? 0 : HashSize(count));
   }
 
-  void Pair(const std::string& className, NrbfPrimitive valueType, std::int32_t& metadataId, std::string_view key) {
-    const Member members[] = {{"key", NrbfBinaryType::STRING}, {"value", NrbfBinaryType::PRIMITIVE, valueType}};
+  void Pair(const std::string& className, NrbfPrimitive valueType, std::int32_t& metadataId,
+            std::string_view key) {
+    const Member members[] = {{"key", NrbfBinaryType::STRING},
+                              {"value", NrbfBinaryType::PRIMITIVE, valueType}};
     ClassHeader(-(nextId_++), metadataId, className, members, 0);
     Text(key);
   }
@@ -335,4 +358,6 @@ class Encoder {
 
 }  // namespace
 
-std::vector<std::uint8_t> GameInfoEncoder::Encode(const GameInfo& gameInfo) { return Encoder(gameInfo).Run(); }
+std::vector<std::uint8_t> GameInfoEncoder::Encode(const GameInfo& gameInfo) {
+  return Encoder(gameInfo).Run();
+}

@@ -17,7 +17,8 @@ class Mender {
   }
 
   template <typename V, std::size_t N>
-  void AddMissingKeys(OrderedMap<V>& map, const std::array<std::string_view, N>& keys, std::string_view name) {
+  void AddMissingKeys(OrderedMap<V>& map, const std::array<std::string_view, N>& keys,
+                      std::string_view name) {
     for (std::string_view key : keys) {
       if (map.Add(std::string(key), V{})) {
         Warn(std::string(name) + " had no \"" + std::string(key) + "\" key; added with " +
@@ -46,7 +47,8 @@ int GameInfoRepair::Repair(GameInfo& g, engine::Log& log) {
   mender.AddMissingKeys(g.skillLevel, GameInfoConstant::SKILL_KEYS, "skillLevel");
   mender.AddMissingKeys(g.abilityUnlocked, GameInfoConstant::ABILITY_KEYS, "abilityUnlocked");
   mender.AddMissingKeys(g.abilityLevel, GameInfoConstant::ABILITY_KEYS, "abilityLevel");
-  mender.AddMissingKeys(g.inventoryRowsUnlocked, GameInfoConstant::INVENTORY_ROW_KEYS, "inventoryRowsUnlocked");
+  mender.AddMissingKeys(g.inventoryRowsUnlocked, GameInfoConstant::INVENTORY_ROW_KEYS,
+                        "inventoryRowsUnlocked");
 
   constexpr std::int32_t maxLevel = GameInfoConstant::MAX_MAP_LEVEL;
   if (g.levelStars.size() < static_cast<std::size_t>(maxLevel)) {
@@ -63,7 +65,8 @@ int GameInfoRepair::Repair(GameInfo& g, engine::Log& log) {
   for (std::size_t slot = 0; slot < g.equippedGuns.size(); ++slot) {
     std::string& id = g.equippedGuns[slot];
     if (!id.empty() && !OwnsGun(g.inventoryItems, id)) {
-      mender.Warn("gun slot " + std::to_string(slot + 1) + " named \"" + id + "\", which no owned gun has; emptied");
+      mender.Warn("gun slot " + std::to_string(slot + 1) + " named \"" + id +
+                  "\", which no owned gun has; emptied");
       id.clear();
     }
   }

@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 10> NAMES = {"GUN",      "HELMET", "ARMOR",    "RING", "NECKLACE",
-                                                    "BOOT",     "BACKPACK", "PET",    "BRAIN", "NONE"};
+constexpr std::array<std::string_view, 10> NAMES = {"GUN",  "HELMET",   "ARMOR", "RING",  "NECKLACE",
+                                                    "BOOT", "BACKPACK", "PET",   "BRAIN", "NONE"};
 
 }  // namespace
 
@@ -22,6 +22,7 @@ std::optional<ITEM_TYPE> ItemTypeFromName(std::string_view name) {
   }
   std::int32_t value = 0;
   const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), value);
-  if (error == std::errc() && end == name.data() + name.size() && !name.empty()) return static_cast<ITEM_TYPE>(value);
+  if (error == std::errc() && end == name.data() + name.size() && !name.empty())
+    return static_cast<ITEM_TYPE>(value);
   return std::nullopt;
 }

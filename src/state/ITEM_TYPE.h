@@ -19,7 +19,8 @@ enum class ITEM_TYPE : std::int32_t {
   NONE = 9,  // no kind
 };
 
-// The enumerator's name ("GUN" ... "NONE"); a value outside the enumeration prints as its number, as .NET does.
+// The enumerator's name ("GUN" ... "NONE"); a value outside the enumeration prints as its number, as .NET
+// does.
 std::string ItemTypeName(ITEM_TYPE type);
 // The kind named by an enumerator name, or by the number that ItemTypeName prints for other values.
 std::optional<ITEM_TYPE> ItemTypeFromName(std::string_view name);

@@ -5,7 +5,6 @@
 
 namespace {
 
-
 bool IsObjectRecord(std::uint8_t type) {
   switch (static_cast<NrbfRecordType>(type)) {
     case NrbfRecordType::CLASS_WITH_ID:
@@ -17,8 +16,10 @@ bool IsObjectRecord(std::uint8_t type) {
     case NrbfRecordType::BINARY_ARRAY:
     case NrbfRecordType::ARRAY_SINGLE_PRIMITIVE:
     case NrbfRecordType::ARRAY_SINGLE_OBJECT:
-    case NrbfRecordType::ARRAY_SINGLE_STRING: return true;
-    default: return false;
+    case NrbfRecordType::ARRAY_SINGLE_STRING:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -26,16 +27,20 @@ bool IsObjectRecord(std::uint8_t type) {
 std::size_t MinimumSize(NrbfPrimitive type) {
   switch (type) {
     case NrbfPrimitive::INT16:
-    case NrbfPrimitive::UINT16: return 2;
+    case NrbfPrimitive::UINT16:
+      return 2;
     case NrbfPrimitive::INT32:
     case NrbfPrimitive::UINT32:
-    case NrbfPrimitive::SINGLE: return 4;
+    case NrbfPrimitive::SINGLE:
+      return 4;
     case NrbfPrimitive::INT64:
     case NrbfPrimitive::UINT64:
     case NrbfPrimitive::DOUBLE:
     case NrbfPrimitive::TIME_SPAN:
-    case NrbfPrimitive::DATE_TIME: return 8;
-    default: return 1;
+    case NrbfPrimitive::DATE_TIME:
+      return 8;
+    default:
+      return 1;
   }
 }
 
@@ -153,34 +158,48 @@ NrbfPrimitive NrbfReader::ReadPrimitiveType() {
 void NrbfReader::ReadTypeInfo(NrbfBinaryType type, NrbfPrimitive& primitive) {
   switch (type) {
     case NrbfBinaryType::PRIMITIVE:
-    case NrbfBinaryType::PRIMITIVE_ARRAY: primitive = ReadPrimitiveType(); break;
-    case NrbfBinaryType::SYSTEM_CLASS: SkipString(); break;
+    case NrbfBinaryType::PRIMITIVE_ARRAY:
+      primitive = ReadPrimitiveType();
+      break;
+    case NrbfBinaryType::SYSTEM_CLASS:
+      SkipString();
+      break;
     case NrbfBinaryType::CLASS:
       SkipString();
       graph_.budget.Reserve(usedLibraries_, 1);
       usedLibraries_.push_back(ReadInt32());
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
 NrbfValue NrbfReader::ReadPrimitive(NrbfPrimitive type) {
   const std::size_t at = pos_;
   switch (type) {
-    case NrbfPrimitive::BOOLEAN: return NrbfValue::Primitive(type, ReadByte() != 0 ? 1 : 0);
+    case NrbfPrimitive::BOOLEAN:
+      return NrbfValue::Primitive(type, ReadByte() != 0 ? 1 : 0);
     case NrbfPrimitive::CHAR: {
       const std::uint8_t first = ReadByte();
-      const int extra = first < 0x80 ? 0 : (first >> 5) == 0x6 ? 1 : (first >> 4) == 0xe ? 2 : (first >> 3) == 0x1e ? 3 : -1;
+      const int extra = first < 0x80           ? 0
+                        : (first >> 5) == 0x6  ? 1
+                        : (first >> 4) == 0xe  ? 2
+                        : (first >> 3) == 0x1e ? 3
+                                               : -1;
       if (extra < 0) Fail(at, "a Char is not UTF-8");
       Need(static_cast<std::size_t>(extra));
       pos_ += static_cast<std::size_t>(extra);
       return NrbfValue::Primitive(type, 0);
     }
-    case NrbfPrimitive::DECIMAL: SkipString(); return NrbfValue::Primitive(type, 0);
+    case NrbfPrimitive::DECIMAL:
+      SkipString();
+      return NrbfValue::Primitive(type, 0);
     case NrbfPrimitive::NONE:
     case NrbfPrimitive::NULL_VALUE:
-    case NrbfPrimitive::STRING: Fail(at, "primitive type " + std::to_string(static_cast<int>(type)) + " has no value");
-    default: return NrbfValue::Primitive(type, ReadLittleEndian(static_cast<int>(MinimumSize(type))));
+    case NrbfPrimitive::STRING:
+      Fail(at, "primitive type " + std::to_string(static_cast<int>(type)) + " has no value");
+    default:
+      return NrbfValue::Primitive(type, ReadLittleEndian(static_cast<int>(MinimumSize(type))));
   }
 }
 
@@ -206,7 +225,8 @@ void NrbfReader::ReadLibrary() {
 
 std::uint32_t NrbfReader::NewObject(std::int32_t id, NrbfObject::Kind kind) {
   const auto index = static_cast<std::uint32_t>(graph_.objects.size());
-  if (!graph_.objectIndex.Add(id, index, graph_.budget)) Fail(pos_, "two objects have id " + std::to_string(id));
+  if (!graph_.objectIndex.Add(id, index, graph_.budget))
+    Fail(pos_, "two objects have id " + std::to_string(id));
   graph_.budget.Reserve(graph_.objects, 1);
   NrbfObject& object = graph_.objects.emplace_back();
   object.kind = kind;
@@ -274,10 +294,11 @@ std::int32_t NrbfReader::ReadObject(std::uint8_t type, int depth) {
       const std::int32_t id = ReadId();
       const std::int32_t length = ReadInt32();
       const bool strings = static_cast<NrbfRecordType>(type) == NrbfRecordType::ARRAY_SINGLE_STRING;
-      return ReadArray(id, strings ? NrbfBinaryType::STRING : NrbfBinaryType::OBJECT, NrbfPrimitive::NONE, length,
-                       depth);
+      return ReadArray(id, strings ? NrbfBinaryType::STRING : NrbfBinaryType::OBJECT, NrbfPrimitive::NONE,
+                       length, depth);
     }
-    default: Fail(at, "class records without member types are not supported");
+    default:
+      Fail(at, "class records without member types are not supported");
   }
 }
 
@@ -316,8 +337,8 @@ std::int32_t NrbfReader::ReadClassValues(std::int32_t id, std::uint32_t classInd
     // Nested records add classes and values, so both are looked up afresh each time.
     const NrbfMemberInfo& member = graph_.classes[classIndex].members[i];
     const NrbfPrimitive primitive = member.primitive;
-    const NrbfValue value = member.type == NrbfBinaryType::PRIMITIVE ? ReadPrimitive(primitive)
-                                                                     : ReadValueRecord(depth, nullptr);
+    const NrbfValue value =
+        member.type == NrbfBinaryType::PRIMITIVE ? ReadPrimitive(primitive) : ReadValueRecord(depth, nullptr);
     graph_.values[first + i] = value;
   }
   return id;
@@ -364,20 +385,27 @@ NrbfValue NrbfReader::ReadValueRecord(int depth, std::int32_t* nullRun) {
     const std::size_t at = pos_;
     const std::uint8_t type = ReadByte();
     switch (static_cast<NrbfRecordType>(type)) {
-      case NrbfRecordType::BINARY_LIBRARY: ReadLibrary(); continue;
-      case NrbfRecordType::OBJECT_NULL: return NrbfValue::Null();
-      case NrbfRecordType::MEMBER_REFERENCE: return NrbfValue::Reference(ReadId());
-      case NrbfRecordType::MEMBER_PRIMITIVE_TYPED: return ReadPrimitive(ReadPrimitiveType());
+      case NrbfRecordType::BINARY_LIBRARY:
+        ReadLibrary();
+        continue;
+      case NrbfRecordType::OBJECT_NULL:
+        return NrbfValue::Null();
+      case NrbfRecordType::MEMBER_REFERENCE:
+        return NrbfValue::Reference(ReadId());
+      case NrbfRecordType::MEMBER_PRIMITIVE_TYPED:
+        return ReadPrimitive(ReadPrimitiveType());
       case NrbfRecordType::OBJECT_NULL_MULTIPLE_256:
       case NrbfRecordType::OBJECT_NULL_MULTIPLE: {
         if (nullRun == nullptr) Fail(at, "a run of nulls stands for a member");
-        *nullRun = static_cast<NrbfRecordType>(type) == NrbfRecordType::OBJECT_NULL_MULTIPLE_256 ? ReadByte()
-                                                                                                 : ReadInt32();
+        *nullRun = static_cast<NrbfRecordType>(type) == NrbfRecordType::OBJECT_NULL_MULTIPLE_256
+                       ? ReadByte()
+                       : ReadInt32();
         if (*nullRun == 0) Fail(at, "a run of no nulls");
         return NrbfValue::Null();
       }
       default:
-        if (!IsObjectRecord(type)) Fail(at, "record type " + std::to_string(type) + " cannot stand for a value");
+        if (!IsObjectRecord(type))
+          Fail(at, "record type " + std::to_string(type) + " cannot stand for a value");
         return NrbfValue::Reference(ReadObject(type, depth + 1));
     }
   }
@@ -386,7 +414,8 @@ NrbfValue NrbfReader::ReadValueRecord(int depth, std::int32_t* nullRun) {
 void NrbfReader::CheckReferences() {
   for (const std::int32_t library : usedLibraries_) {
     if (!libraries_.Contains(library)) {
-      throw NrbfError("a class names library " + std::to_string(library) + ", which the stream never defines");
+      throw NrbfError("a class names library " + std::to_string(library) +
+                      ", which the stream never defines");
     }
   }
   for (const NrbfValue& value : graph_.values) {

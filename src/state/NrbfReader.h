@@ -12,7 +12,7 @@
 // Bounds on what one stream may ask for; anything beyond them is refused as hostile.
 struct NrbfLimits {
   std::size_t memoryBytes = std::size_t{1} << 20;  // for the graph and the record made from it
-  int maxDepth = 64;                                // records nested inside member values
+  int maxDepth = 64;                               // records nested inside member values
   std::int32_t maxStringBytes = 1 << 16;
   std::int32_t maxMembers = 1024;  // per class record
 };
@@ -32,7 +32,9 @@ class NrbfReader {
   std::size_t Remaining() const { return bytes_.size() - pos_; }
   std::uint8_t ReadByte();
   std::uint64_t ReadLittleEndian(int count);
-  std::int32_t ReadInt32() { return static_cast<std::int32_t>(static_cast<std::uint32_t>(ReadLittleEndian(4))); }
+  std::int32_t ReadInt32() {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(ReadLittleEndian(4)));
+  }
   std::int32_t ReadId();
   std::int32_t ReadLength();
   // A length-prefixed text; returns where its bytes start.

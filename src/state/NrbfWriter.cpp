@@ -16,8 +16,8 @@ void NrbfWriter::Library(std::int32_t id, std::string_view name) {
   String(name);
 }
 
-void NrbfWriter::ClassWithMembersAndTypes(std::int32_t id, std::string_view name, std::span<const Member> members,
-                                          std::int32_t libraryId) {
+void NrbfWriter::ClassWithMembersAndTypes(std::int32_t id, std::string_view name,
+                                          std::span<const Member> members, std::int32_t libraryId) {
   Record(libraryId == 0 ? NrbfRecordType::SYSTEM_CLASS_WITH_MEMBERS_AND_TYPES
                         : NrbfRecordType::CLASS_WITH_MEMBERS_AND_TYPES);
   Int32(id);
@@ -28,13 +28,18 @@ void NrbfWriter::ClassWithMembersAndTypes(std::int32_t id, std::string_view name
   for (const Member& member : members) {
     switch (member.type) {
       case NrbfBinaryType::PRIMITIVE:
-      case NrbfBinaryType::PRIMITIVE_ARRAY: Byte(static_cast<std::uint8_t>(member.primitive)); break;
-      case NrbfBinaryType::SYSTEM_CLASS: String(member.className); break;
+      case NrbfBinaryType::PRIMITIVE_ARRAY:
+        Byte(static_cast<std::uint8_t>(member.primitive));
+        break;
+      case NrbfBinaryType::SYSTEM_CLASS:
+        String(member.className);
+        break;
       case NrbfBinaryType::CLASS:
         String(member.className);
         Int32(member.libraryId);
         break;
-      default: break;
+      default:
+        break;
     }
   }
   if (libraryId != 0) Int32(libraryId);
@@ -63,10 +68,16 @@ void NrbfWriter::PrimitiveTyped(NrbfPrimitive type, std::uint64_t bits) {
   Record(NrbfRecordType::MEMBER_PRIMITIVE_TYPED);
   Byte(static_cast<std::uint8_t>(type));
   switch (type) {
-    case NrbfPrimitive::BOOLEAN: Byte(bits != 0 ? 1 : 0); break;
+    case NrbfPrimitive::BOOLEAN:
+      Byte(bits != 0 ? 1 : 0);
+      break;
     case NrbfPrimitive::INT32:
-    case NrbfPrimitive::SINGLE: LittleEndian(bits, 4); break;
-    default: LittleEndian(bits, 8); break;
+    case NrbfPrimitive::SINGLE:
+      LittleEndian(bits, 4);
+      break;
+    default:
+      LittleEndian(bits, 8);
+      break;
   }
 }
 
@@ -84,8 +95,8 @@ void NrbfWriter::ArraySingleString(std::int32_t id, std::int32_t length) {
   Int32(length);
 }
 
-void NrbfWriter::BinaryArray(std::int32_t id, std::int32_t length, NrbfBinaryType type, std::string_view className,
-                             std::int32_t libraryId) {
+void NrbfWriter::BinaryArray(std::int32_t id, std::int32_t length, NrbfBinaryType type,
+                             std::string_view className, std::int32_t libraryId) {
   Record(NrbfRecordType::BINARY_ARRAY);
   Int32(id);
   Byte(static_cast<std::uint8_t>(NrbfArrayShape::SINGLE));

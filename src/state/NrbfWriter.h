@@ -3,8 +3,8 @@
 
 #include <cstdint>
 #include <span>
-#include <utility>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "state/NrbfFormat.h"

@@ -77,7 +77,8 @@ std::error_code PosixSaveFileSystem::Close(int handle) {
   return ::close(handle) != 0 ? LastError() : std::error_code();
 }
 
-std::error_code PosixSaveFileSystem::Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
+std::error_code PosixSaveFileSystem::Rename(const std::filesystem::path& from,
+                                            const std::filesystem::path& to) {
   return ::rename(from.c_str(), to.c_str()) != 0 ? LastError() : std::error_code();
 }
 

@@ -49,8 +49,8 @@ void SaveLoadSystem::SaveGame(const GameInfo& gameInfos) {
     return;
   }
   if (const std::error_code error = files_.SyncDirectory(dataDir_)) {
-    log_.Error(std::string(SAVE_ERROR) + "cannot sync the data directory, so the save may not outlast a power cut: " +
-               error.message());
+    log_.Error(std::string(SAVE_ERROR) +
+               "cannot sync the data directory, so the save may not outlast a power cut: " + error.message());
   }
 }
 
@@ -74,9 +74,10 @@ std::optional<GameInfo> SaveLoadSystem::LoadGame() {
 SaveLoadSystem::ReadOutcome SaveLoadSystem::Read(const std::filesystem::path& path) {
   ReadOutcome outcome;
   if (const std::error_code error = files_.ReadAll(path, MAX_FILE_BYTES, outcome.bytes)) {
-    outcome.error = error == std::errc::file_too_large
-                        ? "the file is larger than any save (over " + std::to_string(MAX_FILE_BYTES) + " bytes)"
-                        : "cannot read " + NameOf(path) + ": " + error.message();
+    outcome.error =
+        error == std::errc::file_too_large
+            ? "the file is larger than any save (over " + std::to_string(MAX_FILE_BYTES) + " bytes)"
+            : "cannot read " + NameOf(path) + ": " + error.message();
     return outcome;
   }
   try {
@@ -89,7 +90,8 @@ SaveLoadSystem::ReadOutcome SaveLoadSystem::Read(const std::filesystem::path& pa
   return outcome;
 }
 
-std::string SaveLoadSystem::WriteWhole(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+std::string SaveLoadSystem::WriteWhole(const std::filesystem::path& path,
+                                       const std::vector<std::uint8_t>& bytes) {
   const std::string name = NameOf(path);
   int handle = -1;
   if (const std::error_code error = files_.OpenForWrite(path, handle)) {
@@ -106,7 +108,8 @@ std::string SaveLoadSystem::WriteWhole(const std::filesystem::path& path, const 
   return failure;
 }
 
-std::string SaveLoadSystem::CopyAside(const std::vector<std::uint8_t>& bytes, const std::filesystem::path& to) {
+std::string SaveLoadSystem::CopyAside(const std::vector<std::uint8_t>& bytes,
+                                      const std::filesystem::path& to) {
   const std::filesystem::path temporary = to.string() + ".tmp";
   if (std::string error = WriteWhole(temporary, bytes); !error.empty()) {
     files_.Remove(temporary);
@@ -119,8 +122,8 @@ std::string SaveLoadSystem::CopyAside(const std::vector<std::uint8_t>& bytes, co
   return {};
 }
 
-// The file about to be replaced becomes the backup when it holds a record; a damaged one is set aside instead,
-// so it never takes the place of a good backup.
+// The file about to be replaced becomes the backup when it holds a record; a damaged one is set aside
+// instead, so it never takes the place of a good backup.
 void SaveLoadSystem::KeepPrevious() {
   if (!files_.Exists(SavePath())) return;
   const ReadOutcome previous = Read(SavePath());
@@ -147,7 +150,8 @@ std::optional<GameInfo> SaveLoadSystem::LoadBackup(std::string_view instead) {
   if (!files_.Exists(path)) return std::nullopt;
   ReadOutcome outcome = Read(path);
   if (!outcome.record) {
-    if (!outcome.error.empty()) log_.Error(std::string(LOAD_ERROR) + "backup " + NameOf(path) + ": " + outcome.error);
+    if (!outcome.error.empty())
+      log_.Error(std::string(LOAD_ERROR) + "backup " + NameOf(path) + ": " + outcome.error);
     return std::nullopt;
   }
   log_.Warning("Loaded the backup " + NameOf(path) + " in place of " + std::string(instead));

@@ -26,7 +26,8 @@ class SaveLoadSystem {
   explicit SaveLoadSystem(std::filesystem::path dataDir, engine::Log& log = engine::Log::Default(),
                           SaveFileSystem& files = SaveFileSystem::Native());
 
-  // Replaces the save file with the record; on any failure the previous file stays whole and an error is logged.
+  // Replaces the save file with the record; on any failure the previous file stays whole and an error is
+  // logged.
   void SaveGame(const GameInfo& gameInfos);
   // The stored record, repaired where it would crash the game; none when there is no readable record, after
   // "File not found." (info) or "Error loading game info : " + the reason (error).

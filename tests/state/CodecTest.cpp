@@ -31,7 +31,8 @@ GameInfo EdgeValues() {
   g.aimValue = -0.25f;
   g.exp = 1e-7f;
   g.equippedGuns = {"", "ItemGunDefault"};
-  g.inventoryItems.emplace_back("Item\xE2\x82\xAC", static_cast<ITEM_TYPE>(42), std::string(300, 'x'), -1, 0, true);
+  g.inventoryItems.emplace_back("Item\xE2\x82\xAC", static_cast<ITEM_TYPE>(42), std::string(300, 'x'), -1, 0,
+                                true);
   g.inventoryItems.emplace_back("ItemGunDefault", ITEM_TYPE::GUN, "gun1", 0, 2, false);  // same id twice
   return g;
 }
@@ -80,8 +81,9 @@ TEST(CodecTest, StreamCarriesOurLibraryNameAndReadsUnderAnyOther) {
   const std::vector<std::uint8_t> ours = GameInfoEncoder::Encode(large);
   const std::string_view library = GameInfoEncoder::LIBRARY_NAME;
   EXPECT_NE(std::search(ours.begin(), ours.end(), library.begin(), library.end()), ours.end());
-  for (std::string_view other : {"NrbfPeer, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null",
-                                 "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null", "x"}) {
+  for (std::string_view other :
+       {"NrbfPeer, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null",
+        "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null", "x"}) {
     const std::optional<GameInfo> back = GameInfoDecoder::Decode(WithLibraryName(ours, other));
     ASSERT_TRUE(back) << other;
     EXPECT_EQ(*back, large) << other;

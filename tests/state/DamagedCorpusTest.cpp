@@ -39,7 +39,9 @@ std::vector<std::uint8_t> Patched(std::vector<std::uint8_t> bytes, const std::ve
 }
 
 // A one-member system class record "N" whose member is typed Object.
-RawStream& NodeClass(RawStream& s, std::int32_t id) { return s.U8(4).I32(id).Text("N").I32(1).Text("next").U8(2); }
+RawStream& NodeClass(RawStream& s, std::int32_t id) {
+  return s.U8(4).I32(id).Text("N").I32(1).Text("next").U8(2);
+}
 
 struct Hostile {
   const char* name;
@@ -54,7 +56,8 @@ std::vector<Hostile> HostileStreams() {
     streams.push_back({name, std::move(stream.bytes), mayBeNoRecord});
   };
 
-  add("null-packed giant array", RawStream().Header().U8(16).I32(1).I32(0x7fffffff).U8(14).I32(0x7fffffff).End());
+  add("null-packed giant array",
+      RawStream().Header().U8(16).I32(1).I32(0x7fffffff).U8(14).I32(0x7fffffff).End());
   add("null-packed giant binary array",
       RawStream().Header().U8(7).I32(1).U8(0).I32(1).I32(0x7fffffff).U8(2).U8(14).I32(0x7fffffff).End());
   add("many small null runs", [] {
@@ -64,7 +67,8 @@ std::vector<Hostile> HostileStreams() {
     return s.End();
   }());
   add("huge declared primitive array", RawStream().Header().U8(15).I32(1).I32(0x7fffffff).U8(8).End());
-  add("huge declared text", RawStream().Header().U8(6).I32(1).U8(0xff).U8(0xff).U8(0xff).U8(0xff).U8(0x07).End());
+  add("huge declared text",
+      RawStream().Header().U8(6).I32(1).U8(0xff).U8(0xff).U8(0xff).U8(0xff).U8(0x07).End());
   add("huge member count", RawStream().Header().U8(4).I32(1).Text("N").I32(0x7fffffff).End());
   add("10,000-deep nesting of classes", [] {
     RawStream s;
@@ -78,12 +82,16 @@ std::vector<Hostile> HostileStreams() {
     for (int id = 1; id <= 10000; ++id) s.U8(16).I32(id).I32(1);
     return s.U8(10).End();
   }());
-  add("self-reference", [] {
-    RawStream s;
-    NodeClass(s.Header(), 1);
-    return s.U8(9).I32(1).End();
-  }(), true);
-  add("levelStars referring to the record itself", RawStream().Append(Patched(good, {9, 3, 0, 0, 0}, {9, 1, 0, 0, 0})));
+  add(
+      "self-reference",
+      [] {
+        RawStream s;
+        NodeClass(s.Header(), 1);
+        return s.U8(9).I32(1).End();
+      }(),
+      true);
+  add("levelStars referring to the record itself",
+      RawStream().Append(Patched(good, {9, 3, 0, 0, 0}, {9, 1, 0, 0, 0})));
   add("a cycle of two lists", [&] {
     // levelStars' _items refers back to levelStars.
     std::vector<std::uint8_t> bytes = good;
@@ -99,7 +107,8 @@ std::vector<Hostile> HostileStreams() {
     NodeClass(s, 1);
     return s.U8(10).End();
   }());
-  add("duplicate library ids", RawStream().Header().U8(12).I32(2).Text("A").U8(12).I32(2).Text("B").U8(6).I32(1).Text("x").End());
+  add("duplicate library ids",
+      RawStream().Header().U8(12).I32(2).Text("A").U8(12).I32(2).Text("B").U8(6).I32(1).Text("x").End());
   add("dangling reference", [] {
     RawStream s;
     NodeClass(s.Header(), 1);
@@ -114,7 +123,8 @@ std::vector<Hostile> HostileStreams() {
   add("negative null run", RawStream().Header().U8(16).I32(1).I32(4).U8(14).I32(-3).End());
   add("null run longer than its array", RawStream().Header().U8(16).I32(1).I32(4).U8(13).U8(5).End());
   add("negative member count", RawStream().Header().U8(4).I32(1).Text("N").I32(-1).End());
-  add("text length past 2^31", RawStream().Header().U8(6).I32(1).U8(0xff).U8(0xff).U8(0xff).U8(0xff).U8(0x0f).End());
+  add("text length past 2^31",
+      RawStream().Header().U8(6).I32(1).U8(0xff).U8(0xff).U8(0xff).U8(0xff).U8(0x0f).End());
   add("object id 0", RawStream().Header(0).U8(6).I32(0).Text("x").End());
   add("method call record", RawStream().Header().U8(21).I32(0).End());
   add("class without member types", RawStream().Header().U8(3).I32(1).Text("C").I32(0).I32(2).End());
@@ -126,7 +136,8 @@ std::vector<Hostile> HostileStreams() {
   add("unknown member type", RawStream().Header().U8(4).I32(1).Text("N").I32(1).Text("m").U8(9).End());
   add("wrong format version", RawStream().U8(0).I32(1).I32(-1).I32(2).I32(0).End());
   add("no header", RawStream().U8(6).I32(1).Text("x").End());
-  add("a key twice", RawStream().Append(Patched(good, {5, 'D', 'o', 'd', 'g', 'e'}, {5, 'S', 'p', 'e', 'e', 'd'})));
+  add("a key twice",
+      RawStream().Append(Patched(good, {5, 'D', 'o', 'd', 'g', 'e'}, {5, 'S', 'p', 'e', 'e', 'd'})));
   add("a member renamed", RawStream().Append(Patched(good, {8, 'm', 'a', 'p', 'L', 'e', 'v', 'e', 'l'},
                                                      {8, 'm', 'a', 'p', 'L', 'e', 'v', 'e', 'x'})));
   add("a date past the year 9999", [&] {

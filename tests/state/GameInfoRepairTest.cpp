@@ -18,13 +18,21 @@ TEST(GameInfoRepairTest, MendsWhatIsWrongAndKeepsTheRest) {
     int repairs;
   } cases[] = {
       {"a skill level without one key", [](GameInfo& g) { g.skillLevel.Remove("Gold"); },
-       [](GameInfo& g) { g.skillLevel.Remove("Gold"); g.skillLevel.Add("Gold", 0); }, 1},
+       [](GameInfo& g) {
+         g.skillLevel.Remove("Gold");
+         g.skillLevel.Add("Gold", 0);
+       },
+       1},
       {"maps without several keys",
-       [](GameInfo& g) { g.abilityUnlocked.Remove("SUV"); g.inventoryRowsUnlocked = {{"Row9", true}}; },
+       [](GameInfo& g) {
+         g.abilityUnlocked.Remove("SUV");
+         g.inventoryRowsUnlocked = {{"Row9", true}};
+       },
        [](GameInfo& g) {
          g.abilityUnlocked.Remove("SUV");
          g.abilityUnlocked.Add("SUV", false);
-         g.inventoryRowsUnlocked = {{"Row9", true}, {"Row6", false}, {"Row7", false}, {"Row8", false}, {"Row10", false}};
+         g.inventoryRowsUnlocked = {
+             {"Row9", true}, {"Row6", false}, {"Row7", false}, {"Row8", false}, {"Row10", false}};
        },
        5},
       {"short levelStars", [](GameInfo& g) { g.levelStars.resize(150); },
@@ -36,18 +44,40 @@ TEST(GameInfoRepairTest, MendsWhatIsWrongAndKeepsTheRest) {
       {"mapLevel 0", [](GameInfo& g) { g.mapLevel = 0; }, [](GameInfo& g) { g.mapLevel = 1; }, 1},
       {"mapLevel -5", [](GameInfo& g) { g.mapLevel = -5; }, [](GameInfo& g) { g.mapLevel = 1; }, 1},
       {"mapLevel 201", [](GameInfo& g) { g.mapLevel = 201; }, [](GameInfo& g) { g.mapLevel = 200; }, 1},
-      {"mapLevel 200 is right", [](GameInfo& g) { g.mapLevel = 200; }, [](GameInfo& g) { g.mapLevel = 200; }, 0},
+      {"mapLevel 200 is right", [](GameInfo& g) { g.mapLevel = 200; }, [](GameInfo& g) { g.mapLevel = 200; },
+       0},
       {"a slot naming no owned item", [](GameInfo& g) { g.equippedGuns[1] = "Item404"; },
        [](GameInfo& g) { g.equippedGuns[1] = ""; }, 1},
       {"a slot naming a helmet",
-       [&](GameInfo& g) { g.inventoryItems.push_back(helmet); g.equippedGuns[1] = helmet.id; },
+       [&](GameInfo& g) {
+         g.inventoryItems.push_back(helmet);
+         g.equippedGuns[1] = helmet.id;
+       },
        [&](GameInfo& g) { g.inventoryItems.push_back(helmet); }, 1},
       {"a slot naming an owned gun is right",
-       [&](GameInfo& g) { g.inventoryItems.push_back(gun); g.equippedGuns[1] = gun.id; },
-       [&](GameInfo& g) { g.inventoryItems.push_back(gun); g.equippedGuns[1] = gun.id; }, 0},
-      {"no gun at all", [&](GameInfo& g) { g.inventoryItems = {helmet}; g.equippedGuns = {"", ""}; },
-       [&](GameInfo& g) { g.inventoryItems = {helmet, GameInfoConstant::GetDefaultGun()}; }, 1},
-      {"no items, slots naming guns", [](GameInfo& g) { g.inventoryItems.clear(); g.equippedGuns = {"Item7", "Item8"}; },
+       [&](GameInfo& g) {
+         g.inventoryItems.push_back(gun);
+         g.equippedGuns[1] = gun.id;
+       },
+       [&](GameInfo& g) {
+         g.inventoryItems.push_back(gun);
+         g.equippedGuns[1] = gun.id;
+       },
+       0},
+      {"no gun at all",
+       [&](GameInfo& g) {
+         g.inventoryItems = {helmet};
+         g.equippedGuns = {"", ""};
+       },
+       [&](GameInfo& g) {
+         g.inventoryItems = {helmet, GameInfoConstant::GetDefaultGun()};
+       },
+       1},
+      {"no items, slots naming guns",
+       [](GameInfo& g) {
+         g.inventoryItems.clear();
+         g.equippedGuns = {"Item7", "Item8"};
+       },
        [](GameInfo& g) { g.inventoryItems = {GameInfoConstant::GetDefaultGun()}; }, 3},
       {"a sound record", [](GameInfo&) {}, [](GameInfo&) {}, 0},
   };
@@ -80,12 +110,13 @@ TEST(GameInfoRepairTest, WarningsSayWhatWasMended) {
   GameInfoRepair::Repair(g, log);
   std::vector<std::string> lines;
   for (const engine::LogLine& line : capture.lines) lines.push_back(line.text);
-  EXPECT_EQ(lines, (std::vector<std::string>{
-                       "Repaired game info: skillUnlocked had no \"Dodge\" key; added with false",
-                       "Repaired game info: levelStars had 3 entries; padded with zeros to 200",
-                       "Repaired game info: mapLevel 0 was outside 1..200; set to 1",
-                       "Repaired game info: gun slot 1 named \"ItemGunDefault\", which no owned gun has; emptied",
-                       "Repaired game info: no gun in the inventory; added the default gun in slot 1",
-                   }));
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{
+                "Repaired game info: skillUnlocked had no \"Dodge\" key; added with false",
+                "Repaired game info: levelStars had 3 entries; padded with zeros to 200",
+                "Repaired game info: mapLevel 0 was outside 1..200; set to 1",
+                "Repaired game info: gun slot 1 named \"ItemGunDefault\", which no owned gun has; emptied",
+                "Repaired game info: no gun in the inventory; added the default gun in slot 1",
+            }));
   EXPECT_EQ(g.equippedGuns[0], "ItemGunDefault");
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Where two JSON values first differ, for readable failures; numbers compare by value whatever their JSON type.
+// Where two JSON values first differ, for readable failures; numbers compare by value whatever their JSON
+// type.
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -17,12 +18,16 @@ inline std::string JsonDifference(const nlohmann::ordered_json& a, const nlohman
       if (ia.key() != ib.key()) return path + ": key " + ia.key() + " vs " + ib.key();
       if (std::string d = JsonDifference(ia.value(), ib.value(), path + "." + ia.key()); !d.empty()) return d;
     }
-    return a.size() == b.size() ? "" : path + ": " + std::to_string(a.size()) + " vs " + std::to_string(b.size()) + " keys";
+    return a.size() == b.size()
+               ? ""
+               : path + ": " + std::to_string(a.size()) + " vs " + std::to_string(b.size()) + " keys";
   }
   if (a.is_array()) {
-    if (a.size() != b.size()) return path + ": " + std::to_string(a.size()) + " vs " + std::to_string(b.size()) + " entries";
+    if (a.size() != b.size())
+      return path + ": " + std::to_string(a.size()) + " vs " + std::to_string(b.size()) + " entries";
     for (std::size_t i = 0; i < a.size(); ++i) {
-      if (std::string d = JsonDifference(a[i], b[i], path + "[" + std::to_string(i) + "]"); !d.empty()) return d;
+      if (std::string d = JsonDifference(a[i], b[i], path + "[" + std::to_string(i) + "]"); !d.empty())
+        return d;
     }
     return "";
   }

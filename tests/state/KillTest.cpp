@@ -54,7 +54,8 @@ TEST_F(KillTest, AKilledSaveLeavesTheFileOrItsBackupLoadable) {
     if (std::filesystem::exists(System().TemporaryPath())) ++killedMidWrite;
 
     ASSERT_TRUE(Readable(System().SavePath()) || Readable(System().BackupPath())) << "round " << round;
-    EXPECT_TRUE(Readable(System().SavePath())) << "round " << round;  // the rename never exposes a partial file
+    EXPECT_TRUE(Readable(System().SavePath()))
+        << "round " << round;  // the rename never exposes a partial file
     const std::optional<GameInfo> loaded = System().LoadGame();
     ASSERT_TRUE(loaded) << "round " << round;
     EXPECT_EQ(Errors(), 0) << "round " << round;

@@ -25,7 +25,9 @@ fs::path BinaryDir() {
   return fs::temp_directory_path() / "sticksiege-build";
 }
 
-bool HaveMono() { return std::system("command -v mono >/dev/null 2>&1 && command -v mcs >/dev/null 2>&1") == 0; }
+bool HaveMono() {
+  return std::system("command -v mono >/dev/null 2>&1 && command -v mcs >/dev/null 2>&1") == 0;
+}
 
 // Debian's packages, as scripts/setup installs them; only root can.
 void InstallMono() {
@@ -38,7 +40,6 @@ void InstallMono() {
     std::system(install);
   }
 }
-
 
 }  // namespace
 
@@ -60,7 +61,7 @@ int RunCommand(const std::string& command, std::string& out, std::string& err) {
 
 const MonoPeer* MonoPeer::Get(std::string& whyNot) {
   static std::string failure;
-  static const MonoPeer* peer = [] () -> const MonoPeer* {
+  static const MonoPeer* peer = []() -> const MonoPeer* {
     if (!HaveMono()) InstallMono();
     if (!HaveMono()) {
       failure = "Mono (mono, mcs) is missing and could not be installed";
@@ -71,13 +72,14 @@ const MonoPeer* MonoPeer::Get(std::string& whyNot) {
     const fs::path exe = outDir / "NrbfPeer.exe";
     std::error_code ignored;
     if (!fs::exists(exe) || fs::last_write_time(exe, ignored) < fs::last_write_time(source, ignored)) {
-      // Tests run in parallel processes: each compiles in a folder of its own and renames the result into place.
+      // Tests run in parallel processes: each compiles in a folder of its own and renames the result into
+      // place.
       const fs::path work = outDir / ("build-" + std::to_string(getpid()));
       fs::create_directories(work, ignored);
       std::string out, err;
-      const int code = RunCommand("mcs -nologo -out:" + Quote((work / "NrbfPeer.exe").string()) + " " +
-                                      Quote(source.string()),
-                                  out, err);
+      const int code = RunCommand(
+          "mcs -nologo -out:" + Quote((work / "NrbfPeer.exe").string()) + " " + Quote(source.string()), out,
+          err);
       if (code != 0) {
         failure = "mcs failed on " + source.string() + ":\n" + out + err;
         fs::remove_all(work, ignored);

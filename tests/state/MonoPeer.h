@@ -9,7 +9,8 @@ class MonoPeer {
   // The peer, or nullptr with the reason in whyNot when Mono is missing and cannot be installed.
   static const MonoPeer* Get(std::string& whyNot);
 
-  // Runs the peer with the arguments; its standard output goes to out, its errors to err. Returns the exit code.
+  // Runs the peer with the arguments; its standard output goes to out, its errors to err. Returns the exit
+  // code.
   int Run(const std::string& arguments, std::string& out, std::string& err) const;
 
  private:

@@ -6,7 +6,8 @@
 #include "state/GameInfoConstant.h"
 
 TEST(ItemTest, TextFormJoinsTheSixMembersWithTheKindByName) {
-  EXPECT_EQ(Item("ItemGunDefault", ITEM_TYPE::GUN, "gun1", 0, 2, true).ToString(), "ItemGunDefault, GUN, gun1, 0, 2, True");
+  EXPECT_EQ(Item("ItemGunDefault", ITEM_TYPE::GUN, "gun1", 0, 2, true).ToString(),
+            "ItemGunDefault, GUN, gun1, 0, 2, True");
   EXPECT_EQ(Item("Item1767225600000", ITEM_TYPE::BACKPACK, "backpack4", 12, 1, false).ToString(),
             "Item1767225600000, BACKPACK, backpack4, 12, 1, False");
   EXPECT_EQ(Item(1).ToString(), ", GUN, , 0, 1, False");
@@ -21,10 +22,18 @@ TEST(ItemTypeTest, NamesRoundTripAndOtherValuesPrintAsNumbers) {
   const struct {
     ITEM_TYPE type;
     const char* name;
-  } cases[] = {{ITEM_TYPE::GUN, "GUN"},   {ITEM_TYPE::HELMET, "HELMET"},     {ITEM_TYPE::ARMOR, "ARMOR"},
-               {ITEM_TYPE::RING, "RING"}, {ITEM_TYPE::NECKLACE, "NECKLACE"}, {ITEM_TYPE::BOOT, "BOOT"},
-               {ITEM_TYPE::BACKPACK, "BACKPACK"}, {ITEM_TYPE::PET, "PET"},   {ITEM_TYPE::BRAIN, "BRAIN"},
-               {ITEM_TYPE::NONE, "NONE"}, {static_cast<ITEM_TYPE>(12), "12"}, {static_cast<ITEM_TYPE>(-1), "-1"}};
+  } cases[] = {{ITEM_TYPE::GUN, "GUN"},
+               {ITEM_TYPE::HELMET, "HELMET"},
+               {ITEM_TYPE::ARMOR, "ARMOR"},
+               {ITEM_TYPE::RING, "RING"},
+               {ITEM_TYPE::NECKLACE, "NECKLACE"},
+               {ITEM_TYPE::BOOT, "BOOT"},
+               {ITEM_TYPE::BACKPACK, "BACKPACK"},
+               {ITEM_TYPE::PET, "PET"},
+               {ITEM_TYPE::BRAIN, "BRAIN"},
+               {ITEM_TYPE::NONE, "NONE"},
+               {static_cast<ITEM_TYPE>(12), "12"},
+               {static_cast<ITEM_TYPE>(-1), "-1"}};
   for (const auto& c : cases) {
     EXPECT_EQ(ItemTypeName(c.type), c.name);
     EXPECT_EQ(ItemTypeFromName(c.name), c.type) << c.name;
@@ -41,8 +50,10 @@ TEST(DateTimeTest, BinaryFormKeepsTicksLowAndKindHigh) {
   } cases[] = {
       {{0, DateTimeKind::UNSPECIFIED}, 0},
       {{5, DateTimeKind::UTC}, 0x4000000000000005ULL},
-      {{639028656000000000LL, DateTimeKind::LOCAL}, 0x88DE492D4A2CE000ULL},  // as .NET writes 2026-01-01 12:00
-      {{DateTime::MAX_TICKS, DateTimeKind::UTC}, 0x4000000000000000ULL | static_cast<std::uint64_t>(DateTime::MAX_TICKS)},
+      {{639028656000000000LL, DateTimeKind::LOCAL},
+       0x88DE492D4A2CE000ULL},  // as .NET writes 2026-01-01 12:00
+      {{DateTime::MAX_TICKS, DateTimeKind::UTC},
+       0x4000000000000000ULL | static_cast<std::uint64_t>(DateTime::MAX_TICKS)},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(c.date.ToBinary(), c.bits);
@@ -83,9 +94,15 @@ TEST(GameInfoConstantTest, FreshInstallDefaults) {
   EXPECT_EQ(g.totalCoins, 0);
   EXPECT_EQ(g.totalBrains, 0);
   EXPECT_EQ(g.exp, 0.f);
-  EXPECT_EQ(g.skillUnlocked, (OrderedMap<bool>{{"Health", false}, {"Magic", false}, {"Health Regeneration", false},
-                                               {"Magic Regeneration", false}, {"Defense", false}, {"Gold", false},
-                                               {"Exp", false}, {"Headshot", false}, {"Dodge", false},
+  EXPECT_EQ(g.skillUnlocked, (OrderedMap<bool>{{"Health", false},
+                                               {"Magic", false},
+                                               {"Health Regeneration", false},
+                                               {"Magic Regeneration", false},
+                                               {"Defense", false},
+                                               {"Gold", false},
+                                               {"Exp", false},
+                                               {"Headshot", false},
+                                               {"Dodge", false},
                                                {"Speed", false}}));
   ASSERT_EQ(g.skillLevel.size(), 10u);
   for (const auto& [key, value] : g.skillLevel) EXPECT_EQ(value, 0) << key;
@@ -95,9 +112,11 @@ TEST(GameInfoConstantTest, FreshInstallDefaults) {
   EXPECT_EQ(g.damageLevel, 0);
   EXPECT_EQ(g.mineLevel, 1);
   EXPECT_EQ(g.equippedGuns, (std::array<std::string, 2>{"ItemGunDefault", ""}));
-  EXPECT_EQ(g.inventoryRowsUnlocked, (OrderedMap<bool>{{"Row6", false}, {"Row7", false}, {"Row8", false},
-                                                       {"Row9", false}, {"Row10", false}}));
-  EXPECT_EQ(g.inventoryItems, (std::vector<Item>{Item("ItemGunDefault", ITEM_TYPE::GUN, "gun1", 0, 2, true)}));
+  EXPECT_EQ(g.inventoryRowsUnlocked,
+            (OrderedMap<bool>{
+                {"Row6", false}, {"Row7", false}, {"Row8", false}, {"Row9", false}, {"Row10", false}}));
+  EXPECT_EQ(g.inventoryItems,
+            (std::vector<Item>{Item("ItemGunDefault", ITEM_TYPE::GUN, "gun1", 0, 2, true)}));
 }
 
 TEST(GameInfoConstantTest, EachCallBuildsANewRecordAtTheClocksTime) {
@@ -108,7 +127,8 @@ TEST(GameInfoConstantTest, EachCallBuildsANewRecordAtTheClocksTime) {
   const GameInfo second = GameInfoConstant::GetDefaultGameInfos(clock);
   EXPECT_EQ(second.levelStars[0], 0);
   EXPECT_EQ(second.firstLoginDate, DateTime::Local({2026, 1, 2, 8}));
-  EXPECT_EQ(GameInfoConstant::GetDefaultLevelStars(), std::vector<std::int32_t>(GameInfoConstant::MAX_MAP_LEVEL, 0));
+  EXPECT_EQ(GameInfoConstant::GetDefaultLevelStars(),
+            std::vector<std::int32_t>(GameInfoConstant::MAX_MAP_LEVEL, 0));
   EXPECT_EQ(GameInfoConstant::fileName, "gameinfo.vornakel");
 }
 
@@ -116,11 +136,11 @@ TEST(GameInfoTest, ConstructorTakesTheMembersInFileOrder) {
   const GameInfo large = sample::LargeRecord();
   const GameInfo copy(large.isHomeTutorialShowed, large.isTutorialShowed, large.mapLevel, large.levelStars,
                       large.musicVolume, large.sfxVolume, large.aimValue, large.firstLoginDate,
-                      large.lastReceivedMinerCoinsDate, large.lastReceivedDailyRewardDate, large.receivedRewardLevels,
-                      large.level, large.totalCoins, large.totalBrains, large.exp, large.skillUnlocked,
-                      large.skillLevel, large.skillPoints, large.abilityUnlocked, large.abilityLevel,
-                      large.damageLevel, large.mineLevel, large.equippedGuns, large.inventoryRowsUnlocked,
-                      large.inventoryItems);
+                      large.lastReceivedMinerCoinsDate, large.lastReceivedDailyRewardDate,
+                      large.receivedRewardLevels, large.level, large.totalCoins, large.totalBrains, large.exp,
+                      large.skillUnlocked, large.skillLevel, large.skillPoints, large.abilityUnlocked,
+                      large.abilityLevel, large.damageLevel, large.mineLevel, large.equippedGuns,
+                      large.inventoryRowsUnlocked, large.inventoryItems);
   EXPECT_EQ(copy, large);
   GameInfo moved = GameInfo(copy);
   EXPECT_EQ(moved, large);

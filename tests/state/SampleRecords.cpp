@@ -7,12 +7,16 @@
 
 namespace sample {
 
-GameInfo DefaultRecord() { return GameInfoConstant::GetDefaultGameInfos(engine::FixedClock({2026, 1, 1, 12})); }
+GameInfo DefaultRecord() {
+  return GameInfoConstant::GetDefaultGameInfos(engine::FixedClock({2026, 1, 1, 12}));
+}
 
 GameInfo LargeRecord() {
-  static constexpr std::array<const char*, 7> KIND_WORDS = {"gun", "helmet", "armor", "ring",
-                                                             "necklace", "boot", "backpack"};
-  const std::string oddKey = "\xC3\x9C" "berschuss \"\xE2\x9C\x93\"\t\\";
+  static constexpr std::array<const char*, 7> KIND_WORDS = {"gun",      "helmet", "armor",   "ring",
+                                                            "necklace", "boot",   "backpack"};
+  const std::string oddKey =
+      "\xC3\x9C"
+      "berschuss \"\xE2\x9C\x93\"\t\\";
   GameInfo g = DefaultRecord();
   g.isHomeTutorialShowed = true;
   g.isTutorialShowed = true;
@@ -47,8 +51,9 @@ GameInfo LargeRecord() {
   for (int i = 0; i < 499; ++i) {
     const int kind = i % 7;
     const int index = kind == 0 ? i % 5 + 1 : i % 4 + 1;
-    g.inventoryItems.emplace_back("Item" + std::to_string(1767225600000LL + i * 1000LL), static_cast<ITEM_TYPE>(kind),
-                                  KIND_WORDS[kind] + std::to_string(index), i % 11, kind == 0 ? 2 : 1, i % 13 == 0);
+    g.inventoryItems.emplace_back("Item" + std::to_string(1767225600000LL + i * 1000LL),
+                                  static_cast<ITEM_TYPE>(kind), KIND_WORDS[kind] + std::to_string(index),
+                                  i % 11, kind == 0 ? 2 : 1, i % 13 == 0);
   }
   g.equippedGuns = {"ItemGunDefault", g.inventoryItems[8].id};
   return g;

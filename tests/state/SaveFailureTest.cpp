@@ -32,13 +32,15 @@ TEST_F(SaveFailureTest, AFailedStepLeavesThePreviousFileWhole) {
   } cases[] = {
       {"open", Step::OPEN, 1, "Error saving game info : cannot create gameinfo.vornakel.tmp: ", 2, 1},
       {"write", Step::WRITE, 1, "Error saving game info : cannot write gameinfo.vornakel.tmp: ", 2, 1},
-      {"full disk", Step::FULL_DISK, 1, "Error saving game info : cannot write gameinfo.vornakel.tmp: No space", 2, 1},
+      {"full disk", Step::FULL_DISK, 1,
+       "Error saving game info : cannot write gameinfo.vornakel.tmp: No space", 2, 1},
       {"sync", Step::SYNC, 1, "Error saving game info : cannot sync gameinfo.vornakel.tmp: ", 2, 1},
       {"close", Step::CLOSE, 1, "Error saving game info : cannot close gameinfo.vornakel.tmp: ", 2, 1},
       // The first rename puts the backup in place, the second the new save.
-      {"rename over the save", Step::RENAME, 2, "Error saving game info : cannot replace gameinfo.vornakel: ", 2, 2},
-      {"sync of the directory", Step::SYNC_DIRECTORY, 1, "Error saving game info : cannot sync the data directory", 3,
-       2},
+      {"rename over the save", Step::RENAME, 2,
+       "Error saving game info : cannot replace gameinfo.vornakel: ", 2, 2},
+      {"sync of the directory", Step::SYNC_DIRECTORY, 1,
+       "Error saving game info : cannot sync the data directory", 3, 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -108,5 +110,6 @@ TEST_F(SaveFailureTest, AnUnreadableFileIsAnErrorAndTheBackupLoads) {
   FaultyFileSystem faulty;
   faulty.Fail(Step::READ, 1);
   EXPECT_EQ(System(faulty).LoadGame(), WithCoins(1));
-  EXPECT_TRUE(FirstError().starts_with("Error loading game info : cannot read gameinfo.vornakel: ")) << FirstError();
+  EXPECT_TRUE(FirstError().starts_with("Error loading game info : cannot read gameinfo.vornakel: "))
+      << FirstError();
 }

@@ -47,21 +47,42 @@ TEST(SaveInspectorTest, DumpPrintsTheMembersInFileOrder) {
   const Json json = Json::parse(dump.out);
   std::vector<std::string> keys;
   for (const auto& entry : json.items()) keys.push_back(entry.key());
-  EXPECT_EQ(keys, (std::vector<std::string>{
-                      "isHomeTutorialShowed", "isTutorialShowed", "mapLevel", "levelStars", "musicVolume", "sfxVolume",
-                      "aimValue", "firstLoginDate", "lastReceivedMinerCoinsDate", "lastReceivedDailyRewardDate",
-                      "receivedRewardLevels", "level", "totalCoins", "totalBrains", "exp", "skillUnlocked",
-                      "skillLevel", "skillPoints", "abilityUnlocked", "abilityLevel", "damageLevel", "mineLevel",
-                      "equippedGuns", "inventoryRowsUnlocked", "inventoryItems"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"isHomeTutorialShowed",
+                                            "isTutorialShowed",
+                                            "mapLevel",
+                                            "levelStars",
+                                            "musicVolume",
+                                            "sfxVolume",
+                                            "aimValue",
+                                            "firstLoginDate",
+                                            "lastReceivedMinerCoinsDate",
+                                            "lastReceivedDailyRewardDate",
+                                            "receivedRewardLevels",
+                                            "level",
+                                            "totalCoins",
+                                            "totalBrains",
+                                            "exp",
+                                            "skillUnlocked",
+                                            "skillLevel",
+                                            "skillPoints",
+                                            "abilityUnlocked",
+                                            "abilityLevel",
+                                            "damageLevel",
+                                            "mineLevel",
+                                            "equippedGuns",
+                                            "inventoryRowsUnlocked",
+                                            "inventoryItems"}));
   EXPECT_EQ(json["firstLoginDate"].dump(), R"({"ticks":639028656000000000,"kind":"Local"})");
   EXPECT_TRUE(json["lastReceivedMinerCoinsDate"].is_null());
-  EXPECT_EQ(json["lastReceivedDailyRewardDate"].dump(), R"({"ticks":638200000000000000,"kind":"Unspecified"})");
+  EXPECT_EQ(json["lastReceivedDailyRewardDate"].dump(),
+            R"({"ticks":638200000000000000,"kind":"Unspecified"})");
   EXPECT_EQ(json["musicVolume"].dump(), "0.5");
   EXPECT_EQ(json["abilityLevel"].dump(), R"({"Mine":0,"Grenade":0,"SUV":0})");
   EXPECT_EQ(json["skillLevel"]["Gold"], 4);
   EXPECT_EQ(json["equippedGuns"].dump(), R"(["ItemGunDefault",""])");
-  EXPECT_EQ(json["inventoryItems"].dump(),
-            R"([{"id":"ItemGunDefault","type":"GUN","name":"gun1","level":0,"requiredSpace":2,"isEquipped":true}])");
+  EXPECT_EQ(
+      json["inventoryItems"].dump(),
+      R"([{"id":"ItemGunDefault","type":"GUN","name":"gun1","level":0,"requiredSpace":2,"isEquipped":true}])");
   EXPECT_EQ(std::count(dump.out.begin(), dump.out.end(), '\n'), 1);
 }
 

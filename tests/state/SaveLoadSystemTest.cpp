@@ -86,7 +86,8 @@ TEST_F(SaveLoadSystemTest, ADamagedFileIsSetAsideOnceAndTheBackupLoads) {
   EXPECT_EQ(System().LoadGame(), WithCoins(1));
   EXPECT_EQ(Errors(), 1);
   EXPECT_TRUE(FirstError().starts_with("Error loading game info : the stream ends early")) << FirstError();
-  EXPECT_TRUE(Logged(LogLevel::WARNING, "Loaded the backup gameinfo.vornakel.bak in place of the damaged save file"));
+  EXPECT_TRUE(
+      Logged(LogLevel::WARNING, "Loaded the backup gameinfo.vornakel.bak in place of the damaged save file"));
   EXPECT_EQ(ReadBytes(System().DamagedPath()), damaged);
 
   // A second damaged file does not replace the first one set aside.
@@ -114,7 +115,8 @@ TEST_F(SaveLoadSystemTest, AMissingFileWithABackupLoadsTheBackup) {
   std::filesystem::remove(System().SavePath());
   EXPECT_EQ(System().LoadGame(), WithCoins(1));
   EXPECT_TRUE(Logged(LogLevel::INFO, "File not found."));
-  EXPECT_TRUE(Logged(LogLevel::WARNING, "Loaded the backup gameinfo.vornakel.bak in place of the missing save file"));
+  EXPECT_TRUE(
+      Logged(LogLevel::WARNING, "Loaded the backup gameinfo.vornakel.bak in place of the missing save file"));
 }
 
 TEST_F(SaveLoadSystemTest, ALoadedRecordIsRepairedWithAWarning) {
@@ -131,5 +133,6 @@ TEST_F(SaveLoadSystemTest, AFileTooLargeForASaveIsNotRead) {
   WriteBytes(System().SavePath(), {});
   std::filesystem::resize_file(System().SavePath(), SaveLoadSystem::MAX_FILE_BYTES + 1);
   EXPECT_EQ(System().LoadGame(), std::nullopt);
-  EXPECT_TRUE(FirstError().starts_with("Error loading game info : the file is larger than any save")) << FirstError();
+  EXPECT_TRUE(FirstError().starts_with("Error loading game info : the file is larger than any save"))
+      << FirstError();
 }
