@@ -11,7 +11,8 @@
 #include "scenery/ShadowFollowController.h"
 
 namespace {
-constexpr std::array<std::string_view, 6> KIND_NAMES = {"Bullet", "Equipment", "UI", "Effect", "Collectable", "Zombie"};
+constexpr std::array<std::string_view, 6> KIND_NAMES = {"Bullet", "Equipment",   "UI",
+                                                        "Effect", "Collectable", "Zombie"};
 }  // namespace
 
 void ObjectPooler::Init(const std::vector<Pool>& poolList, std::string_view poolName) {
@@ -42,7 +43,8 @@ void ObjectPooler::Notify(const PoolDictionary::PooledObject& entry) {
 }
 
 engine::GameObject* ObjectPooler::SpawnFromPool(std::string_view tag, engine::Vector3 position,
-                                                engine::Vector3 rotation, float scaleX, engine::Transform* parent) {
+                                                engine::Vector3 rotation, float scaleX,
+                                                engine::Transform* parent) {
   PoolDictionary::PooledObject* entry = Place(tag, position, rotation);
   if (!entry) return nullptr;
   engine::Transform* t = entry->object->transform;
@@ -68,7 +70,8 @@ engine::GameObject* ObjectPooler::SpawnTextFromPool(std::string_view tag, engine
 }
 
 engine::GameObject* ObjectPooler::SpawnHeadFromPool(std::string_view tag, engine::Vector3 position,
-                                                    engine::Vector3 rotation, float scaleX, int sortingOrder) {
+                                                    engine::Vector3 rotation, float scaleX,
+                                                    int sortingOrder) {
   PoolDictionary::PooledObject* entry = Place(tag, position, rotation);
   if (!entry) return nullptr;
   engine::Transform* t = entry->object->transform;
@@ -81,9 +84,11 @@ engine::GameObject* ObjectPooler::SpawnHeadFromPool(std::string_view tag, engine
   return entry->object;
 }
 
-engine::GameObject* ObjectPooler::SpawnShadowFromPool(std::string_view tag, engine::GameObject* objectToFollow) {
+engine::GameObject* ObjectPooler::SpawnShadowFromPool(std::string_view tag,
+                                                      engine::GameObject* objectToFollow) {
   if (!objectToFollow) {
-    GetLog().Warning("ObjectPooler: a shadow \"" + std::string(tag) + "\" was asked for without an object to follow");
+    GetLog().Warning("ObjectPooler: a shadow \"" + std::string(tag) +
+                     "\" was asked for without an object to follow");
     return nullptr;
   }
   const engine::Vector3 followed = objectToFollow->transform->Position();
@@ -94,6 +99,7 @@ engine::GameObject* ObjectPooler::SpawnShadowFromPool(std::string_view tag, engi
   shadow->transform->SetPosition({followed.x, SHADOW_Y, 0.f});
   Notify(*entry);
   dictionary_.Rotate(tag);
-  if (auto* follow = shadow->GetComponent<ShadowFollowController>()) follow->SetObjectToFollow(objectToFollow);
+  if (auto* follow = shadow->GetComponent<ShadowFollowController>())
+    follow->SetObjectToFollow(objectToFollow);
   return shadow;
 }

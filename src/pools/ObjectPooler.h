@@ -36,12 +36,13 @@ class ObjectPooler : public engine::Behaviour {
   engine::GameObject* SpawnFromPool(std::string_view tag, engine::Vector3 position, engine::Vector3 rotation,
                                     float scaleX = 1.f, engine::Transform* parent = nullptr);
   // A floating text: as SpawnFromPool, but sets its first child's text instead of touching the scale.
-  engine::GameObject* SpawnTextFromPool(std::string_view tag, engine::Vector3 position, engine::Vector3 rotation,
-                                        std::string_view text, engine::Transform* parent = nullptr);
+  engine::GameObject* SpawnTextFromPool(std::string_view tag, engine::Vector3 position,
+                                        engine::Vector3 rotation, std::string_view text,
+                                        engine::Transform* parent = nullptr);
   // A severed head: horizontal scale set to scaleX (not multiplied) and its sprite drawn at
   // sortingOrder; no parent.
-  engine::GameObject* SpawnHeadFromPool(std::string_view tag, engine::Vector3 position, engine::Vector3 rotation,
-                                        float scaleX, int sortingOrder);
+  engine::GameObject* SpawnHeadFromPool(std::string_view tag, engine::Vector3 position,
+                                        engine::Vector3 rotation, float scaleX, int sortingOrder);
   // A ground shadow placed under objectToFollow at (its x, -0.88, 0), then set to follow it.
   engine::GameObject* SpawnShadowFromPool(std::string_view tag, engine::GameObject* objectToFollow);
 
@@ -58,7 +59,8 @@ class ObjectPooler : public engine::Behaviour {
 
  private:
   // Steps 2 to 4 of every spawn: the oldest object, activated, placed and rotated.
-  PoolDictionary::PooledObject* Place(std::string_view tag, engine::Vector3 position, engine::Vector3 rotation);
+  PoolDictionary::PooledObject* Place(std::string_view tag, engine::Vector3 position,
+                                      engine::Vector3 rotation);
   // The last steps: notify, then send to the back of the ring.
   static void Notify(const PoolDictionary::PooledObject& entry);
 

@@ -22,7 +22,8 @@ void PoolDictionary::Fill(engine::Scene& scene, const std::vector<Pool>& pools, 
     }
     int size = pool.size;
     if (size < 1) {
-      log.Warning(who + ": pool \"" + pool.tag + "\" has size " + std::to_string(pool.size) + "; one copy is made");
+      log.Warning(who + ": pool \"" + pool.tag + "\" has size " + std::to_string(pool.size) +
+                  "; one copy is made");
       size = 1;
     }
     Ring ring;

@@ -25,8 +25,8 @@ class ZombieBodyPartPooler final : public engine::Behaviour {
 
   // As ObjectPooler::SpawnFromPool without a parent, and the part's sprite drawn at sortingOrder;
   // nullptr for an unknown tag or before the pools are filled.
-  engine::GameObject* SpawnBodyPartPool(std::string_view tag, engine::Vector3 position, engine::Vector3 rotation,
-                                        float scaleX, int sortingOrder);
+  engine::GameObject* SpawnBodyPartPool(std::string_view tag, engine::Vector3 position,
+                                        engine::Vector3 rotation, float scaleX, int sortingOrder);
 
   bool IsFilled() const { return !dictionary_.Empty(); }
   int PoolSize(std::string_view tag) const { return dictionary_.Count(tag); }

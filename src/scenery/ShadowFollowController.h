@@ -13,9 +13,7 @@ class ShadowFollowController final : public engine::Behaviour, public IPooledObj
   float aliveDuration = 1.f;
   engine::GameObject* objectToFollow = nullptr;  // runtime; set by the shadow spawn
 
-  void OnObjectSpawn() override {
-    Invoke(&ShadowFollowController::Deactivate, aliveDuration, "Deactivate");
-  }
+  void OnObjectSpawn() override { Invoke(&ShadowFollowController::Deactivate, aliveDuration, "Deactivate"); }
   // Takes the followed object's x, keeping its own height; without one it goes away at once.
   void Update() override;
   void SetObjectToFollow(engine::GameObject* target) { objectToFollow = target; }

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "collectables/EggController.h"
+#include "enemies/EvilHornController.h"
+#include "enemies/ZombieController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
-#include "enemies/EvilHornController.h"
-#include "enemies/ZombieController.h"
 #include "player/GunsManager.h"
 #include "player/StickmanController.h"
 #include "pools/EffectPooler.h"
@@ -71,7 +71,8 @@ void BulletController::HitEnemy(engine::Collider2D* enemy) {
     kind = DAMAGE_TYPE::CRITICAL;
   }
   if (kind == DAMAGE_TYPE::HEADSHOT) {
-    float share = GameInfoManager::Instance ? GameInfoManager::Instance->GetCurrentHeadshotDamagePercent() : 0.f;
+    float share =
+        GameInfoManager::Instance ? GameInfoManager::Instance->GetCurrentHeadshotDamagePercent() : 0.f;
     if (isShotgunBullet) share += SHOTGUN_HEADSHOT_BONUS;
     damage = damage + damage * share;
   } else if (kind == DAMAGE_TYPE::CRITICAL) {
@@ -98,8 +99,10 @@ void BulletController::BreakEgg(engine::Collider2D* egg) {
     const engine::Vector3 none{};
     effects->SpawnFromPool("EggSmoke", transform->Position(), none);
     engine::Transform* shell = eggObject->transform;
-    if (shell->ChildCount() > 0) effects->SpawnFromPool("BrokenUpperEgg", shell->GetChild(0)->Position(), none);
-    if (shell->ChildCount() > 1) effects->SpawnFromPool("BrokenLowerEgg", shell->GetChild(1)->Position(), none);
+    if (shell->ChildCount() > 0)
+      effects->SpawnFromPool("BrokenUpperEgg", shell->GetChild(0)->Position(), none);
+    if (shell->ChildCount() > 1)
+      effects->SpawnFromPool("BrokenLowerEgg", shell->GetChild(1)->Position(), none);
   }
   if (EggController::Instance) EggController::Instance->SpawnSupplyItem();
   eggObject->SetActive(false);

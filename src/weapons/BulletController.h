@@ -23,8 +23,8 @@ class BulletController : public engine::Behaviour, public IPooledObject {
   static constexpr float MACHINE_DAMAGE_DIVISOR = 3.5f;
 
   // Template data.
-  float speed = 20.f;          // world units per second
-  float aliveDuration = 2.f;   // seconds from launch to put-away
+  float speed = 20.f;         // world units per second
+  float aliveDuration = 2.f;  // seconds from launch to put-away
   bool isMachineBullet = false;
   bool isShotgunBullet = false;
 

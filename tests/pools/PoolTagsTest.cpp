@@ -25,15 +25,37 @@ std::set<std::string> Tags(const std::vector<Pool>& pools) {
 }
 
 TEST(PoolTags, TheDataFilesHoldEveryTagTheShotsEffectsAndTextsAreSpawnedBy) {
-  const std::set<std::string> bullets = {"small bullet 1", "small bullet 2", "medium bullet 1", "medium bullet 2",
-                                         "shotgun bullet", "power bullet",   "machine bullet",  "small shell",
-                                         "medium shell 1", "medium shell 2"};
-  const std::set<std::string> effects = {
-      "Blood",     "PowerHit",      "Hit_A",          "Hit_B",          "Bone1",  "Bone2",       "Bone3",
-      "Bone4",     "Bone5",         "Bone6",          "Skull",          "HeadBlood", "GrenadeExplosion",
-      "MineExplosion", "Shadow",    "EggSmoke",       "BrokenUpperEgg", "BrokenLowerEgg", "Smoke", "Star",
-      "Smiley",    "Heart",         "ElectricAir",    "ElectricBall",   "RockHit", "FireworkRocket",
-      "FireworkExplosion", "Bubble"};
+  const std::set<std::string> bullets = {
+      "small bullet 1", "small bullet 2", "medium bullet 1", "medium bullet 2", "shotgun bullet",
+      "power bullet",   "machine bullet", "small shell",     "medium shell 1",  "medium shell 2"};
+  const std::set<std::string> effects = {"Blood",
+                                         "PowerHit",
+                                         "Hit_A",
+                                         "Hit_B",
+                                         "Bone1",
+                                         "Bone2",
+                                         "Bone3",
+                                         "Bone4",
+                                         "Bone5",
+                                         "Bone6",
+                                         "Skull",
+                                         "HeadBlood",
+                                         "GrenadeExplosion",
+                                         "MineExplosion",
+                                         "Shadow",
+                                         "EggSmoke",
+                                         "BrokenUpperEgg",
+                                         "BrokenLowerEgg",
+                                         "Smoke",
+                                         "Star",
+                                         "Smiley",
+                                         "Heart",
+                                         "ElectricAir",
+                                         "ElectricBall",
+                                         "RockHit",
+                                         "FireworkRocket",
+                                         "FireworkExplosion",
+                                         "Bubble"};
   const std::set<std::string> texts = {"TextDamage",     "TextCriticalDamage", "TextHeadshotDamage",
                                        "TextHeadshot",   "TextMiss",           "TextBronzeCoin",
                                        "TextSilverCoin", "TextGoldCoin",       "TextBrain"};

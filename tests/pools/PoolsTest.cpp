@@ -173,19 +173,24 @@ TEST_F(PoolsTest, ASpawnBeforeThePoolsAreFilledYieldsNothing) {
 TEST_F(PoolsTest, AnUnknownKindKeepsNothing) {
   engine::LogCapture capture(world.Engine().log);
   bullets->Init({{"other", MakeProbe, 2}}, "Weapons");
-  EXPECT_TRUE(capture.Contains(engine::LogLevel::WARNING, "ObjectPooler: unknown pool kind \"Weapons\"; nothing is pooled"));
+  EXPECT_TRUE(capture.Contains(engine::LogLevel::WARNING,
+                               "ObjectPooler: unknown pool kind \"Weapons\"; nothing is pooled"));
   EXPECT_EQ(bullets->PoolSize("other"), 0);
   EXPECT_NE(bullets->SpawnFromPool("probe", {}, {}), nullptr);  // the pools it had are kept
 }
 
 TEST_F(PoolsTest, BadPoolEntriesAreReportedAndTheRestIsMade) {
   engine::LogCapture capture(world.Engine().log);
-  effects->Init({{"Smoke", nullptr, 2}, {"Star", MakeProbe, 0}, {"Star", MakeProbe, 4}, {"Heart", MakeProbe, 2}},
-                "Effect");
-  EXPECT_TRUE(capture.Contains(engine::LogLevel::WARNING, "Effect pooler: pool \"Smoke\" has no template; it is left out"));
-  EXPECT_TRUE(capture.Contains(engine::LogLevel::WARNING, "Effect pooler: pool \"Star\" has size 0; one copy is made"));
+  effects->Init(
+      {{"Smoke", nullptr, 2}, {"Star", MakeProbe, 0}, {"Star", MakeProbe, 4}, {"Heart", MakeProbe, 2}},
+      "Effect");
   EXPECT_TRUE(capture.Contains(engine::LogLevel::WARNING,
-                               "Effect pooler: pool tag \"Star\" is listed twice; the second entry is left out"));
+                               "Effect pooler: pool \"Smoke\" has no template; it is left out"));
+  EXPECT_TRUE(capture.Contains(engine::LogLevel::WARNING,
+                               "Effect pooler: pool \"Star\" has size 0; one copy is made"));
+  EXPECT_TRUE(
+      capture.Contains(engine::LogLevel::WARNING,
+                       "Effect pooler: pool tag \"Star\" is listed twice; the second entry is left out"));
   EXPECT_EQ(effects->PoolSize("Smoke"), 0);
   EXPECT_EQ(effects->PoolSize("Star"), 1);
   EXPECT_EQ(effects->PoolSize("Heart"), 2);

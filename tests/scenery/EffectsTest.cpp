@@ -116,7 +116,8 @@ TEST_F(EffectsTest, AShadowWithNothingToFollowEndsAtOnce) {
 }
 
 TEST_F(EffectsTest, AFloatingTextRisesAtItsNaturalSizeUnderTheCanvasThenGoes) {
-  engine::GameObject* text = texts->SpawnTextFromPool("TextDamage", {1.f, 2.f, 0.f}, {}, "32", canvas->transform);
+  engine::GameObject* text =
+      texts->SpawnTextFromPool("TextDamage", {1.f, 2.f, 0.f}, {}, "32", canvas->transform);
   ASSERT_NE(text, nullptr);
   auto* animator = text->GetComponent<engine::Animator>();
   EXPECT_EQ(text->transform->LocalScale(), engine::Vector3::One());

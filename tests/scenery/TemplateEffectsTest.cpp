@@ -33,8 +33,9 @@ TEST_F(TemplateEffects, EveryEffectShowsThenPutsItselfAway) {
   std::vector<engine::GameObject*> shown;
   for (const Pool& pool : content::LoadEffectPools()) {
     SCOPED_TRACE(pool.tag);
-    engine::GameObject* effect = pool.tag == "Shadow" ? EffectPooler::Instance->SpawnShadowFromPool(pool.tag, grenade)
-                                                       : EffectPooler::Instance->SpawnFromPool(pool.tag, {}, {});
+    engine::GameObject* effect = pool.tag == "Shadow"
+                                     ? EffectPooler::Instance->SpawnShadowFromPool(pool.tag, grenade)
+                                     : EffectPooler::Instance->SpawnFromPool(pool.tag, {}, {});
     ASSERT_NE(effect, nullptr);
     EXPECT_EQ(effect->name, pool.tag);
     shown.push_back(effect);
@@ -47,7 +48,8 @@ TEST_F(TemplateEffects, EveryEffectShowsThenPutsItselfAway) {
 
 TEST_F(TemplateEffects, AFloatingDamageTextRisesOverTheHitThenGoes) {
   engine::Transform* canvas = CanvasWorld::Instance->transform;
-  engine::GameObject* text = UIPooler::Instance->SpawnTextFromPool("TextDamage", {2.f, 1.8f, 0.f}, {}, "32", canvas);
+  engine::GameObject* text =
+      UIPooler::Instance->SpawnTextFromPool("TextDamage", {2.f, 1.8f, 0.f}, {}, "32", canvas);
   ASSERT_NE(text, nullptr);
   engine::Transform* label = text->transform->GetChild(0);
   EXPECT_EQ(label->gameObject->GetComponent<engine::Text>()->text, "32");

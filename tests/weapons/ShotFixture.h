@@ -12,6 +12,8 @@
 
 #include "TestWorld.h"
 #include "content/templates/ShotPoolers.h"
+#include "enemies/EvilHornController.h"
+#include "enemies/ZombieController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -19,8 +21,6 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "enemies/EvilHornController.h"
-#include "enemies/ZombieController.h"
 #include "player/GunsManager.h"
 #include "player/StickmanController.h"
 #include "pools/BulletPooler.h"

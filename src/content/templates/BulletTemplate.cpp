@@ -38,7 +38,8 @@ engine::PictureRef BulletPicture(const BulletDef& def) {
   faded.a *= 0.35f;
   if (def.look == "pellets") {
     // Five pellets in a loose cone, the leading one brightest.
-    const engine::Vector2 pellets[] = {{0.f, 0.f}, {-0.4f, 0.6f}, {-0.4f, -0.6f}, {-0.8f, 0.25f}, {-0.8f, -0.3f}};
+    const engine::Vector2 pellets[] = {
+        {0.f, 0.f}, {-0.4f, 0.6f}, {-0.4f, -0.6f}, {-0.8f, 0.25f}, {-0.8f, -0.3f}};
     for (const engine::Vector2 p : pellets) {
       const engine::Vector2 at{p.x * def.length, p.y * def.length * 0.5f};
       picture->Line(at, at - engine::Vector2{def.width * 3.f, 0.f}, def.width, faded);
@@ -57,7 +58,8 @@ engine::PictureRef BulletPicture(const BulletDef& def) {
   return picture;
 }
 
-engine::GameObject* BuildBulletTemplate(engine::Scene& scene, const BulletDef& def, engine::PictureRef picture) {
+engine::GameObject* BuildBulletTemplate(engine::Scene& scene, const BulletDef& def,
+                                        engine::PictureRef picture) {
   engine::GameObject* bullet = scene.CreateObject(def.tag);
   bullet->tag = "Bullet";
   bullet->AddComponent<engine::SpriteRenderer>(picture ? picture : BulletPicture(def), def.sortingOrder);

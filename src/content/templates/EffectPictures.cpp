@@ -14,9 +14,9 @@ using engine::Color;
 using engine::Picture;
 using engine::Vector2;
 
-constexpr std::array<std::string_view, 18> LOOKS = {"blood", "spark",  "bone",  "skull",  "explosion", "smoke",
-                                                    "shadow", "star",  "smiley", "heart", "electric",  "rock",
-                                                    "rocket", "burst", "bubble", "eggUpper", "eggLower", "fountain"};
+constexpr std::array<std::string_view, 18> LOOKS = {
+    "blood", "spark",    "bone", "skull",  "explosion", "smoke",  "shadow",   "star",     "smiley",
+    "heart", "electric", "rock", "rocket", "burst",     "bubble", "eggUpper", "eggLower", "fountain"};
 
 Vector2 Polar(float radius, float degrees) {
   const float a = degrees * engine::DEG_TO_RAD;
@@ -27,8 +27,13 @@ Color Shade(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
 
 void Blood(Picture& p, float r, Color c) {
   p.Circle({0.f, 0.f}, r * 0.35f, c);
-  const std::array<std::pair<float, float>, 7> drops = {
-      {{0.75f, 20.f}, {0.6f, 85.f}, {0.9f, 140.f}, {0.55f, 200.f}, {0.8f, 250.f}, {0.7f, 310.f}, {0.95f, 355.f}}};
+  const std::array<std::pair<float, float>, 7> drops = {{{0.75f, 20.f},
+                                                         {0.6f, 85.f},
+                                                         {0.9f, 140.f},
+                                                         {0.55f, 200.f},
+                                                         {0.8f, 250.f},
+                                                         {0.7f, 310.f},
+                                                         {0.95f, 355.f}}};
   for (const auto& [d, a] : drops) {
     p.Line(Polar(r * 0.2f, a), Polar(r * d, a), r * 0.12f, c);
     p.Circle(Polar(r * d, a), r * 0.14f, Shade(c, 0.85f));
@@ -59,7 +64,8 @@ void Skull(Picture& p, float r, Color c, Color accent) {
   p.Circle({-r * 0.32f, r * 0.15f}, r * 0.22f, accent);
   p.Circle({r * 0.32f, r * 0.15f}, r * 0.22f, accent);
   p.Polygon({{0.f, -r * 0.05f}, {-r * 0.1f, -r * 0.25f}, {r * 0.1f, -r * 0.25f}}, accent);
-  for (const float x : {-r * 0.22f, 0.f, r * 0.22f}) p.Line({x, -r * 0.45f}, {x, -r * 0.8f}, r * 0.05f, accent);
+  for (const float x : {-r * 0.22f, 0.f, r * 0.22f})
+    p.Line({x, -r * 0.45f}, {x, -r * 0.8f}, r * 0.05f, accent);
 }
 
 void Explosion(Picture& p, float r, Color c, Color accent) {
@@ -80,7 +86,8 @@ void Smoke(Picture& p, float r, Color c) {
 
 void Star(Picture& p, float r, Color c) {
   std::vector<Vector2> points;
-  for (int i = 0; i < 10; ++i) points.push_back(Polar(i % 2 == 0 ? r : r * 0.42f, 90.f + 36.f * static_cast<float>(i)));
+  for (int i = 0; i < 10; ++i)
+    points.push_back(Polar(i % 2 == 0 ? r : r * 0.42f, 90.f + 36.f * static_cast<float>(i)));
   p.Polygon(points, c);
 }
 
@@ -101,19 +108,28 @@ void Heart(Picture& p, float r, Color c) {
 
 void Electric(Picture& p, float r, Color c, Color accent) {
   std::vector<Vector2> zigzag;
-  for (int i = 0; i <= 24; ++i) zigzag.push_back(Polar(i % 2 == 0 ? r : r * 0.75f, 15.f * static_cast<float>(i)));
+  for (int i = 0; i <= 24; ++i)
+    zigzag.push_back(Polar(i % 2 == 0 ? r : r * 0.75f, 15.f * static_cast<float>(i)));
   p.Polyline(zigzag, r * 0.07f, c);
   for (int i = 0; i < 4; ++i) {
     const float a = 45.f + 90.f * static_cast<float>(i);
-    p.Polyline({Polar(r * 0.2f, a), Polar(r * 0.45f, a + 20.f), Polar(r * 0.6f, a - 10.f)}, r * 0.05f, accent);
+    p.Polyline({Polar(r * 0.2f, a), Polar(r * 0.45f, a + 20.f), Polar(r * 0.6f, a - 10.f)}, r * 0.05f,
+               accent);
   }
 }
 
 void Rock(Picture& p, float r, Color c) {
-  p.Polygon({{-r, -r * 0.3f}, {-r * 0.55f, -r * 0.7f}, {-r * 0.1f, -r * 0.45f}, {-r * 0.3f, 0.f}, {-r * 0.8f, r * 0.1f}}, c);
-  p.Polygon({{r * 0.1f, -r * 0.2f}, {r * 0.7f, -r * 0.5f}, {r, 0.f}, {r * 0.6f, r * 0.4f}, {r * 0.2f, r * 0.25f}},
-            Shade(c, 0.85f));
-  p.Polygon({{-r * 0.3f, r * 0.45f}, {0.f, r * 0.3f}, {r * 0.2f, r * 0.7f}, {-r * 0.15f, r * 0.9f}}, Shade(c, 1.1f));
+  p.Polygon({{-r, -r * 0.3f},
+             {-r * 0.55f, -r * 0.7f},
+             {-r * 0.1f, -r * 0.45f},
+             {-r * 0.3f, 0.f},
+             {-r * 0.8f, r * 0.1f}},
+            c);
+  p.Polygon(
+      {{r * 0.1f, -r * 0.2f}, {r * 0.7f, -r * 0.5f}, {r, 0.f}, {r * 0.6f, r * 0.4f}, {r * 0.2f, r * 0.25f}},
+      Shade(c, 0.85f));
+  p.Polygon({{-r * 0.3f, r * 0.45f}, {0.f, r * 0.3f}, {r * 0.2f, r * 0.7f}, {-r * 0.15f, r * 0.9f}},
+            Shade(c, 1.1f));
 }
 
 void Rocket(Picture& p, float r, Color c, Color accent) {
@@ -144,11 +160,13 @@ void EggHalf(Picture& p, float r, Color c, bool upper) {
   // The dome, counter-clockwise.
   for (int i = 0; i <= 12; ++i) {
     const float a = upper ? 15.f * static_cast<float>(i) : 180.f + 15.f * static_cast<float>(i);
-    outline.push_back({w * std::cos(a * engine::DEG_TO_RAD), sign * r * std::fabs(std::sin(a * engine::DEG_TO_RAD))});
+    outline.push_back(
+        {w * std::cos(a * engine::DEG_TO_RAD), sign * r * std::fabs(std::sin(a * engine::DEG_TO_RAD))});
   }
   // Back across along the break.
   for (int i = 1; i < 6; ++i) {
-    const float x = upper ? -w + w * 2.f * static_cast<float>(i) / 6.f : w - w * 2.f * static_cast<float>(i) / 6.f;
+    const float x =
+        upper ? -w + w * 2.f * static_cast<float>(i) / 6.f : w - w * 2.f * static_cast<float>(i) / 6.f;
     outline.push_back({x, (i % 2 == 0 ? 0.f : -sign * r * 0.15f)});
   }
   p.Polygon(outline, c);
@@ -179,24 +197,42 @@ engine::PictureRef EffectPicture(const EffectDef& def) {
   const Color c = def.color;
   const Color a = def.accent;
   const std::string_view look = def.look;
-  if (look == "blood") Blood(p, r, c);
-  else if (look == "spark") Spark(p, r, c, a);
-  else if (look == "bone") Bone(p, r, c);
-  else if (look == "skull") Skull(p, r, c, a);
-  else if (look == "explosion") Explosion(p, r, c, a);
-  else if (look == "smoke") Smoke(p, r, c);
-  else if (look == "shadow") p.Circle({0.f, 0.f}, r, c);
-  else if (look == "star") Star(p, r, c);
-  else if (look == "smiley") Smiley(p, r, c, a);
-  else if (look == "heart") Heart(p, r, c);
-  else if (look == "electric") Electric(p, r, c, a);
-  else if (look == "rock") Rock(p, r, c);
-  else if (look == "rocket") Rocket(p, r, c, a);
-  else if (look == "burst") Burst(p, r, c, a);
-  else if (look == "bubble") Bubble(p, r, c, a);
-  else if (look == "eggUpper") EggHalf(p, r, c, true);
-  else if (look == "eggLower") EggHalf(p, r, c, false);
-  else if (look == "fountain") Fountain(p, r, c);
+  if (look == "blood")
+    Blood(p, r, c);
+  else if (look == "spark")
+    Spark(p, r, c, a);
+  else if (look == "bone")
+    Bone(p, r, c);
+  else if (look == "skull")
+    Skull(p, r, c, a);
+  else if (look == "explosion")
+    Explosion(p, r, c, a);
+  else if (look == "smoke")
+    Smoke(p, r, c);
+  else if (look == "shadow")
+    p.Circle({0.f, 0.f}, r, c);
+  else if (look == "star")
+    Star(p, r, c);
+  else if (look == "smiley")
+    Smiley(p, r, c, a);
+  else if (look == "heart")
+    Heart(p, r, c);
+  else if (look == "electric")
+    Electric(p, r, c, a);
+  else if (look == "rock")
+    Rock(p, r, c);
+  else if (look == "rocket")
+    Rocket(p, r, c, a);
+  else if (look == "burst")
+    Burst(p, r, c, a);
+  else if (look == "bubble")
+    Bubble(p, r, c, a);
+  else if (look == "eggUpper")
+    EggHalf(p, r, c, true);
+  else if (look == "eggLower")
+    EggHalf(p, r, c, false);
+  else if (look == "fountain")
+    Fountain(p, r, c);
   return picture;
 }
 

@@ -20,7 +20,8 @@ namespace {
 
 constexpr const char* ART = "Art";
 
-std::vector<engine::Keyframe> Timed(const EffectDef::Keys& keys, float length, float factor, float offset = 0.f) {
+std::vector<engine::Keyframe> Timed(const EffectDef::Keys& keys, float length, float factor,
+                                    float offset = 0.f) {
   std::vector<engine::Keyframe> out;
   out.reserve(keys.size());
   for (const auto& [t, v] : keys) out.push_back({t * length, offset + v * factor});
@@ -36,7 +37,8 @@ EffectDef EffectDef::FromJson(const TemplateJson& json) {
   def.behaviour = json.String("behaviour", def.behaviour);
   if (def.behaviour != "effect" && def.behaviour != "headBlood" && def.behaviour != "damageBoost" &&
       def.behaviour != "shadow") {
-    throw std::runtime_error(json.Where() + ": \"behaviour\" must be effect, headBlood, damageBoost or shadow");
+    throw std::runtime_error(json.Where() +
+                             ": \"behaviour\" must be effect, headBlood, damageBoost or shadow");
   }
   def.aliveDuration = json.Float("aliveDuration", def.aliveDuration);
   def.look = json.String("look", def.look);
@@ -60,7 +62,8 @@ EffectDef EffectDef::FromJson(const TemplateJson& json) {
 EffectArt MakeEffectArt(const EffectDef& def) {
   EffectArt art;
   art.picture = EffectPicture(def);
-  if (def.scale.empty() && def.alpha.empty() && def.rise.empty() && def.drift.empty() && def.spin.empty()) return art;
+  if (def.scale.empty() && def.alpha.empty() && def.rise.empty() && def.drift.empty() && def.spin.empty())
+    return art;
   const float length = def.period > 0.f ? def.period : def.aliveDuration;
   auto clip = std::make_shared<engine::AnimationClip>(def.tag, def.loop);
   clip->SetLength(length);

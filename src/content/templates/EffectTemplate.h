@@ -34,7 +34,7 @@ struct EffectDef {
   std::string look = "blood";
   engine::Color color = engine::Color::Bytes(180, 20, 20);
   engine::Color accent = engine::Color::Bytes(255, 255, 255);
-  float size = 0.4f;                  // world units across
+  float size = 0.4f;                   // world units across
   engine::Vector2 artScale{1.f, 1.f};  // a flattened shadow, a stretched fountain
   // Degrees about x of the art: undoes the tilt of an effect spawned lying down (the head blood's
   // (-90, 0, 0)), so that it stands upright on screen.
@@ -61,6 +61,7 @@ EffectArt MakeEffectArt(const EffectDef& def);
 
 // One effect named after its tag, inactive until spawned by its pool; its art is made from def
 // unless given.
-engine::GameObject* BuildEffectTemplate(engine::Scene& scene, const EffectDef& def, const EffectArt* art = nullptr);
+engine::GameObject* BuildEffectTemplate(engine::Scene& scene, const EffectDef& def,
+                                        const EffectArt* art = nullptr);
 
 }  // namespace content

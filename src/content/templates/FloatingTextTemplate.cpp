@@ -72,7 +72,8 @@ engine::GameObject* BuildFloatingTextTemplate(engine::Scene& scene, const Floati
   engine::GameObject* object = root->gameObject;
   auto* controller = object->AddComponent<TextDamageController>();
   controller->aliveDuration = def.aliveDuration;
-  controller->animator = object->AddComponent<engine::Animator>(animation ? animation : MakeFloatingTextAnimation(def));
+  controller->animator =
+      object->AddComponent<engine::Animator>(animation ? animation : MakeFloatingTextAnimation(def));
 
   engine::RectTransform* label = engine::RectTransform::Create(scene, LABEL, root->transform);
   label->Place({0.5f, 0.5f}, {0.f, 0.f}, def.size);

@@ -31,7 +31,8 @@ struct FloatingTextDef {
   engine::Vector2 size{420.f, 90.f};  // the text's rectangle
   float rise = 90.f;                  // canvas units risen over its life
   // The text's size over its life: keys [normalised time, scale].
-  std::vector<std::pair<float, float>> scale{{0.f, 0.6f}, {0.15f, 1.15f}, {0.3f, 1.f}, {0.8f, 1.f}, {1.f, 0.4f}};
+  std::vector<std::pair<float, float>> scale{
+      {0.f, 0.6f}, {0.15f, 1.15f}, {0.3f, 1.f}, {0.8f, 1.f}, {1.f, 0.4f}};
 
   static FloatingTextDef FromJson(const TemplateJson& json);
 };

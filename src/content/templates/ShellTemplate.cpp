@@ -41,7 +41,8 @@ engine::PictureRef ShellPicture(const ShellDef& def) {
   return picture;
 }
 
-engine::GameObject* BuildShellTemplate(engine::Scene& scene, const ShellDef& def, engine::PictureRef picture) {
+engine::GameObject* BuildShellTemplate(engine::Scene& scene, const ShellDef& def,
+                                       engine::PictureRef picture) {
   engine::GameObject* shell = scene.CreateObject(def.tag);
   shell->AddComponent<engine::SpriteRenderer>(picture ? picture : ShellPicture(def), def.sortingOrder);
   auto* body = shell->AddComponent<engine::Rigidbody2D>();

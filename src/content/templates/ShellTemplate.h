@@ -36,6 +36,7 @@ struct ShellDef {
 
 engine::PictureRef ShellPicture(const ShellDef& def);
 // One shell named after its tag, inactive until spawned by its pool.
-engine::GameObject* BuildShellTemplate(engine::Scene& scene, const ShellDef& def, engine::PictureRef picture = nullptr);
+engine::GameObject* BuildShellTemplate(engine::Scene& scene, const ShellDef& def,
+                                       engine::PictureRef picture = nullptr);
 
 }  // namespace content

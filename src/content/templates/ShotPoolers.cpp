@@ -28,13 +28,15 @@ std::vector<Pool> LoadBulletPools() {
   TemplateJson::ForEach(BULLETS_FILE, "bullets", [&pools](const TemplateJson& json) {
     const BulletDef def = BulletDef::FromJson(json);
     engine::PictureRef picture = BulletPicture(def);
-    pools.push_back({def.tag, [def, picture](engine::Scene& s) { return BuildBulletTemplate(s, def, picture); },
+    pools.push_back({def.tag,
+                     [def, picture](engine::Scene& s) { return BuildBulletTemplate(s, def, picture); },
                      def.poolSize});
   });
   TemplateJson::ForEach(BULLETS_FILE, "shells", [&pools](const TemplateJson& json) {
     const ShellDef def = ShellDef::FromJson(json);
     engine::PictureRef picture = ShellPicture(def);
-    pools.push_back({def.tag, [def, picture](engine::Scene& s) { return BuildShellTemplate(s, def, picture); },
+    pools.push_back({def.tag,
+                     [def, picture](engine::Scene& s) { return BuildShellTemplate(s, def, picture); },
                      def.poolSize});
   });
   return pools;
@@ -86,7 +88,8 @@ engine::GameObject* BuildWorldCanvas(engine::Scene& scene) {
   const auto canvas = json.find("canvas");
   if (canvas == json.end()) return BuildCanvasWorld(scene);
   if (!canvas->is_object()) throw std::runtime_error(std::string(TEXTS_FILE) + " canvas must be an object");
-  return BuildCanvasWorld(scene, WorldCanvasDef::FromJson(TemplateJson(*canvas, std::string(TEXTS_FILE) + " canvas")));
+  return BuildCanvasWorld(
+      scene, WorldCanvasDef::FromJson(TemplateJson(*canvas, std::string(TEXTS_FILE) + " canvas")));
 }
 
 }  // namespace content

@@ -6,7 +6,8 @@
 
 namespace content {
 
-TemplateJson::TemplateJson(const nlohmann::json& entry, std::string where) : entry_(entry), where_(std::move(where)) {}
+TemplateJson::TemplateJson(const nlohmann::json& entry, std::string where)
+    : entry_(entry), where_(std::move(where)) {}
 
 const nlohmann::json* TemplateJson::Find(std::string_view key) const {
   const auto it = entry_.find(key);
@@ -87,7 +88,8 @@ void TemplateJson::ForEach(std::string_view file, std::string_view key,
   const nlohmann::json json = LoadJson(file);
   const std::string name = std::string(file) + " " + std::string(key);
   const auto list = json.find(key);
-  if (list == json.end() || !list->is_array()) throw std::runtime_error(name + " must be a list of templates");
+  if (list == json.end() || !list->is_array())
+    throw std::runtime_error(name + " must be a list of templates");
   for (std::size_t i = 0; i < list->size(); ++i) {
     const std::string where = name + "[" + std::to_string(i) + "]";
     if (!(*list)[i].is_object()) throw std::runtime_error(where + " must be an object");

@@ -3,12 +3,11 @@
 // and a value of the wrong shape is reported with the file, the entry and the key.
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Math.h"
 
