@@ -10,9 +10,13 @@ class LevelManager final : public engine::Behaviour, public engine::SceneInstanc
   // Map level of this scene (scene level + 1); 0 in the home scene. Set by the scene.
   int level = 0;
   bool isLose = false;
+  // The fight has been started (at once, or when the first level's tutorial closes).
+  bool isLevelStarted = false;
 
   void Awake() override { RegisterInstance(this); }
 
+  // Starts the fight; the day card, the waves and the music build on this.
+  void StartLevel();
   // The stickman died: the level is lost.
   void SetLose();
   // At home: pays the miner's coins of the days gone by.

@@ -1,0 +1,44 @@
+#pragma once
+// The desktop keyboard of a level, pressing the on-screen buttons as a finger would: A and D hold the
+// movement buttons, W or Space taps the facing one twice (a jump), R reloads, Q switches guns, 1, 2
+// and 3 drop a mine, throw a grenade and call the SUV, T transforms and F raises the power arms. A
+// button a finger could not press (hidden, or under its cool-down overlay) is not pressed by its key
+// either. The SUV reads A and D itself.
+
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+enum class Key;
+struct PointerEvent;
+}  // namespace engine
+
+class ButtonController;
+class FunctionButtonController;
+
+class KeyboardController final : public engine::Behaviour {
+ public:
+  // The pointer id of the presses the keys make (fingers and the mouse use others).
+  static constexpr int KEYBOARD_POINTER = -100;
+
+  // Scene data.
+  ButtonController* btnMoveLeft = nullptr;
+  ButtonController* btnMoveRight = nullptr;
+  FunctionButtonController* btnReload = nullptr;
+  FunctionButtonController* btnSwitchGun = nullptr;
+  FunctionButtonController* btnMine = nullptr;
+  FunctionButtonController* btnGrenade = nullptr;
+  FunctionButtonController* btnSUV = nullptr;
+  FunctionButtonController* btnTransform = nullptr;
+  FunctionButtonController* btnPower = nullptr;
+
+  void Update() override;
+
+ private:
+  // Holds or lets go of a movement button with its key.
+  void Hold(ButtonController* button, engine::Key key, const engine::PointerEvent& event);
+  // Two presses on the movement button the stickman faces, the key of that side kept held.
+  void DoubleTap(const engine::PointerEvent& event);
+  void Press(FunctionButtonController* button, engine::Key key, const engine::PointerEvent& event);
+  static bool CanBePressed(const engine::Behaviour* button);
+  static bool CanBePressed(const FunctionButtonController* button);
+};
