@@ -5,7 +5,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneInstance.h"
 
-class StickgirlController final : public engine::Behaviour, public engine::SceneInstance<StickgirlController> {
+class StickgirlController final : public engine::Behaviour,
+                                  public engine::SceneInstance<StickgirlController> {
  public:
   bool isLost = false;  // the stickman died in front of her
 

@@ -41,7 +41,9 @@ void EquipmentManager::SetEnable(float magicPoints) {
   for (const auto& [ability, cost] : requiredMagicPoints) SetLook(ButtonOf(ability), magicPoints >= cost);
 }
 
-bool EquipmentManager::IsLevel() const { return LevelManager::Instance && LevelManager::Instance->level != 0; }
+bool EquipmentManager::IsLevel() const {
+  return LevelManager::Instance && LevelManager::Instance->level != 0;
+}
 
 engine::Button* EquipmentManager::ButtonOf(const std::string& ability) const {
   if (ability == "Mine") return btnMine;
@@ -53,5 +55,6 @@ engine::Button* EquipmentManager::ButtonOf(const std::string& ability) const {
 void EquipmentManager::SetLook(engine::Button* button, bool interactable) {
   if (!button) return;
   button->SetInteractable(interactable);
-  if (engine::Text* label = button->Label()) label->color = interactable ? engine::Color::White() : DISABLED_LABEL_COLOR;
+  if (engine::Text* label = button->Label())
+    label->color = interactable ? engine::Color::White() : DISABLED_LABEL_COLOR;
 }

@@ -361,7 +361,9 @@ void StickmanController::StartDamageBoost(engine::Vector3 pickUpPos) {
   damageBoost = StickmanConstant::DAMAGE_PICK_UP_BOOST;
   Invoke(&StickmanController::ResetDamageBoost, BOOST_DURATION, "ResetDamageBoost");
   SpawnEffect("Smiley", pickUpPos);
-  electricAir = EffectPooler::Instance ? EffectPooler::Instance->SpawnFromPool("ElectricAir", pickUpPos, {}, 1.f) : nullptr;
+  electricAir = EffectPooler::Instance
+                    ? EffectPooler::Instance->SpawnFromPool("ElectricAir", pickUpPos, {}, 1.f)
+                    : nullptr;
   SetElectricAirPos();
 }
 
@@ -520,7 +522,8 @@ void StickmanController::OnCollisionEnter2D(const engine::Collision2D& collision
   } else if (other->CompareTag("Ball") && collision.rigidbody) {
     const engine::Vector2 away = other->transform->Position().XY() - transform->Position().XY();
     const float distance = away.Magnitude();
-    if (distance >= 0.00001f) collision.rigidbody->AddForce(away / distance * BALL_KICK_IMPULSE, engine::ForceMode2D::IMPULSE);
+    if (distance >= 0.00001f)
+      collision.rigidbody->AddForce(away / distance * BALL_KICK_IMPULSE, engine::ForceMode2D::IMPULSE);
   }
 }
 
@@ -618,22 +621,25 @@ void StickmanController::LoadArmor() { LoadWearable(armors, nullptr, ITEM_TYPE::
 
 void StickmanController::LoadBackpack() { LoadWearable(backpacks, nullptr, ITEM_TYPE::BACKPACK); }
 
-void StickmanController::LoadWearable(engine::GameObject* holder, engine::GameObject* backHolder, ITEM_TYPE itemType) {
+void StickmanController::LoadWearable(engine::GameObject* holder, engine::GameObject* backHolder,
+                                      ITEM_TYPE itemType) {
   if (!holder) return;
   engine::Transform* front = holder->transform;
   for (int i = 0; i < front->ChildCount(); ++i) {
     front->GetChild(i)->gameObject->SetActive(false);
-    if (backHolder && i < backHolder->transform->ChildCount()) backHolder->transform->GetChild(i)->gameObject->SetActive(false);
+    if (backHolder && i < backHolder->transform->ChildCount())
+      backHolder->transform->GetChild(i)->gameObject->SetActive(false);
   }
   const GameInfoManager* info = GameInfoManager::Instance;
   if (!info) return;
-  const auto equipped = std::find_if(info->inventoryItems.begin(), info->inventoryItems.end(), [itemType](const Item& item) {
-    return item.isEquipped && item.type == itemType;
-  });
+  const auto equipped =
+      std::find_if(info->inventoryItems.begin(), info->inventoryItems.end(),
+                   [itemType](const Item& item) { return item.isEquipped && item.type == itemType; });
   if (equipped == info->inventoryItems.end()) return;
   engine::GameObject* wearable = holder->FindChild(equipped->name);
   if (!wearable) {
-    GetLog().Warning("StickmanController: no wearable named \"" + equipped->name + "\" under " + holder->name);
+    GetLog().Warning("StickmanController: no wearable named \"" + equipped->name + "\" under " +
+                     holder->name);
     return;
   }
   wearable->SetActive(true);
@@ -694,7 +700,9 @@ void StickmanController::HideMuscularArms() {
   SetActive(muscularArms, false);
 }
 
-bool StickmanController::IsHome() const { return !LevelManager::Instance || LevelManager::Instance->level == 0; }
+bool StickmanController::IsHome() const {
+  return !LevelManager::Instance || LevelManager::Instance->level == 0;
+}
 
 float StickmanController::Now() const { return static_cast<float>(GetTime().time); }
 
@@ -733,6 +741,7 @@ void StickmanController::SpawnEffect(std::string_view tag, engine::Vector3 posit
   if (EffectPooler::Instance) EffectPooler::Instance->SpawnFromPool(tag, position, {}, 1.f);
 }
 
-void StickmanController::SpawnText(std::string_view tag, std::string_view text, engine::Vector3 position) const {
+void StickmanController::SpawnText(std::string_view tag, std::string_view text,
+                                   engine::Vector3 position) const {
   if (UIPooler::Instance) UIPooler::Instance->SpawnTextFromPool(tag, position, {}, text, worldCanvas);
 }

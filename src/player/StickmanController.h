@@ -56,7 +56,7 @@ class StickmanController final : public engine::Behaviour, public engine::SceneI
   static constexpr float BALL_KICK_IMPULSE = 5.f;
 
   // Scene data.
-  engine::Animator* animator = nullptr;  // the body's animations
+  engine::Animator* animator = nullptr;    // the body's animations
   engine::GameObject* stickman = nullptr;  // the visible body, hidden in machine form
   engine::GameObject* machine = nullptr;
   engine::GameObject* machineRightGun = nullptr;
@@ -109,11 +109,11 @@ class StickmanController final : public engine::Behaviour, public engine::SceneI
   float magicRegenTime = 0.f;
   float magicRegenDuration = 0.f;
   float magicRegenAmount = 1.f;
-  float goldBonus = 0.f;   // fraction added to every coin
-  float dodgeBonus = 0.f;  // chance that a hit misses
-  float speed = 0.f;       // walking speed, world units per second
-  float defense = 0.f;     // fraction of a hit removed
-  float damageBoost = 0.f; // extra damage fraction while the damage boost lasts
+  float goldBonus = 0.f;    // fraction added to every coin
+  float dodgeBonus = 0.f;   // chance that a hit misses
+  float speed = 0.f;        // walking speed, world units per second
+  float defense = 0.f;      // fraction of a hit removed
+  float damageBoost = 0.f;  // extra damage fraction while the damage boost lasts
   float minPosX = -LEVEL_POS_X_LIMIT;
   float maxPosX = LEVEL_POS_X_LIMIT;
   float localScaleX = 1.f;  // the body's horizontal scale facing right

@@ -56,7 +56,8 @@ TEST_F(StickmanEquipmentTest, AWearableMissingFromItsHolderIsReported) {
   engine::LogCapture log(world.Engine().log);
   stickman->LoadHelmet();
   EXPECT_EQ(Shown(stickman->helmets), Names{});
-  EXPECT_TRUE(log.Contains(engine::LogLevel::WARNING, "StickmanController: no wearable named \"helmet9\" under Helmets"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::WARNING,
+                           "StickmanController: no wearable named \"helmet9\" under Helmets"));
 }
 
 }  // namespace

@@ -14,10 +14,10 @@
 #include "content/stickman/StickmanTemplate.h"
 #include "content/ui/Widgets.h"
 #include "engine/anim/Animator.h"
-#include "engine/core/TextFormat.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TextFormat.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Button.h"
@@ -67,7 +67,6 @@ class StickmanFixture : public ::testing::Test {
   static constexpr int LEVEL = 3;  // the map level the scenes play
 
  protected:
-
   // Saves the record as it stands (what the player kept), builds the scene at map level (0: home)
   // and runs its first frame.
   void StartScene(int mapLevel = LEVEL) {
@@ -103,7 +102,9 @@ class StickmanFixture : public ::testing::Test {
     return out;
   }
 
-  engine::GameObject* Child(engine::GameObject* holder, std::string_view name) const { return holder->FindChild(name); }
+  engine::GameObject* Child(engine::GameObject* holder, std::string_view name) const {
+    return holder->FindChild(name);
+  }
   float Now() { return static_cast<float>(world.Engine().time.time); }
   GameInfoManager& Info() { return *GameInfoManager::Instance; }
 
@@ -123,18 +124,22 @@ class StickmanFixture : public ::testing::Test {
   engine::Image* expBar = nullptr;
 
  private:
-  static constexpr const char* EFFECTS[] = {"Blood", "Smoke", "Star", "Smiley", "Heart", "ElectricAir", "ElectricBall", "RockHit"};
-  static constexpr const char* TEXTS[] = {"TextMiss", "TextDamage", "TextGoldCoin", "TextSilverCoin", "TextBrain"};
+  static constexpr const char* EFFECTS[] = {"Blood", "Smoke",       "Star",         "Smiley",
+                                            "Heart", "ElectricAir", "ElectricBall", "RockHit"};
+  static constexpr const char* TEXTS[] = {"TextMiss", "TextDamage", "TextGoldCoin", "TextSilverCoin",
+                                          "TextBrain"};
 
   std::vector<Pool> Pools(const char* const* tags, std::size_t count) {
     std::vector<Pool> pools;
     for (std::size_t i = 0; i < count; ++i) {
       std::string tag = tags[i];
-      pools.push_back({tag, [this, tag](engine::Scene& s) {
+      pools.push_back({tag,
+                       [this, tag](engine::Scene& s) {
                          engine::GameObject* o = s.CreateObject(tag);
                          s.CreateObject("Label", o->transform)->AddComponent<engine::Text>("");
                          o->AddComponent<SpawnRecorder>(spawns, tag);
-                         if (tag == "ElectricAir") o->AddComponent<DamageBoostEffectController>()->aliveDuration = 20.f;
+                         if (tag == "ElectricAir")
+                           o->AddComponent<DamageBoostEffectController>()->aliveDuration = 20.f;
                          return o;
                        },
                        3});
@@ -161,8 +166,12 @@ class StickmanFixture : public ::testing::Test {
     stickman = root->GetComponent<StickmanController>();
 
     engine::Transform* hud = content::MakeScreenCanvas(s, "HUD")->transform;
-    auto text = [&](const char* name) { return content::MakeText(s, name, hud, {0.f, 1.f}, {}, {200.f, 40.f}, "", 30.f); };
-    auto bar = [&](const char* name) { return content::MakeImage(s, name, hud, {0.f, 1.f}, {}, {200.f, 20.f}, {}); };
+    auto text = [&](const char* name) {
+      return content::MakeText(s, name, hud, {0.f, 1.f}, {}, {200.f, 40.f}, "", 30.f);
+    };
+    auto bar = [&](const char* name) {
+      return content::MakeImage(s, name, hud, {0.f, 1.f}, {}, {200.f, 20.f}, {});
+    };
     stickman->textHealth = textHealth = text("TextHealth");
     stickman->textMagic = textMagic = text("TextMagic");
     stickman->textLevel = textLevel = text("TextLevel");

@@ -44,7 +44,8 @@ TEST_P(StickmanLimitTest, WalksUpToTheLimitsOfHisSceneAndTurnsBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, StickmanLimitTest,
-                         ::testing::Values(LimitCase{StickmanFixture::LEVEL, 10.5f, 6.4f}, LimitCase{0, 14.5f, 30.f}));
+                         ::testing::Values(LimitCase{StickmanFixture::LEVEL, 10.5f, 6.4f},
+                                           LimitCase{0, 14.5f, 30.f}));
 
 TEST_F(StickmanMovementTest, WalksAtHisSpeedAndStopsWhenTheButtonIsLetGo) {
   StartScene();
@@ -119,6 +120,26 @@ TEST_F(StickmanMovementTest, TheJumpRequestWaitsWhileAirborneOrAMachine) {
   stickman->TransformToStickman();
   world.Seconds(0.4f);
   EXPECT_FALSE(stickman->isGround);
+}
+
+TEST_F(StickmanMovementTest, TheBodyAnimatesWhatHeDoes) {
+  StartScene();
+  engine::Animator& animator = *stickman->animator;
+  world.Seconds(0.5f);
+  EXPECT_EQ(animator.GetCurrentStateName(), "Idle");
+  stickman->SetMove("right", true);
+  world.Frames(12);
+  EXPECT_EQ(animator.GetCurrentStateName(), "Run");
+  stickman->SetMove("right", false);
+  stickman->SetJump(true);
+  world.Frames(12);
+  EXPECT_EQ(animator.GetCurrentStateName(), "Jump");
+  world.Seconds(2.f);
+  EXPECT_EQ(animator.GetCurrentStateName(), "Idle");
+  stickman->TakeDamage(1000.f, {});
+  world.Seconds(1.f);
+  EXPECT_EQ(animator.GetCurrentStateName(), "Dead");
+  EXPECT_NEAR(stickman->stickman->transform->LocalEulerAngles().z, 90.f, 1e-3f) << "lying on his back";
 }
 
 }  // namespace

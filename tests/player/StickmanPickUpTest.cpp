@@ -1,5 +1,4 @@
 #include "StickmanFixture.h"
-
 #include "collectables/BrainController.h"
 #include "collectables/CoinController.h"
 #include "tables/StickmanConstant.h"
@@ -9,7 +8,8 @@ namespace {
 class StickmanPickUpTest : public StickmanFixture {
  protected:
   CoinController* DropCoin(std::string tag, int value, bool grounded, std::string coinType = "Gold") {
-    engine::GameObject* coin = DropPickUp(std::move(tag), stickman->transform->Position() + engine::Vector3{0.2f, 0.f, 0.f});
+    engine::GameObject* coin =
+        DropPickUp(std::move(tag), stickman->transform->Position() + engine::Vector3{0.2f, 0.f, 0.f});
     auto* controller = coin->AddComponent<CoinController>();
     controller->value = value;
     controller->coinType = std::move(coinType);
@@ -64,7 +64,8 @@ TEST_F(StickmanPickUpTest, ABrainCountsOneWithoutBonus) {
   EXPECT_EQ(SpawnsOf("TextBrain")[0].text, "+1");
 }
 
-class StickmanMachineRefusalTest : public StickmanPickUpTest, public ::testing::WithParamInterface<const char*> {};
+class StickmanMachineRefusalTest : public StickmanPickUpTest,
+                                   public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(StickmanMachineRefusalTest, TheMachineLeavesTheBoostOnTheGround) {
   StartScene();
@@ -80,7 +81,8 @@ TEST_P(StickmanMachineRefusalTest, TheMachineLeavesTheBoostOnTheGround) {
   EXPECT_TRUE(spawns.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Boosts, StickmanMachineRefusalTest, ::testing::Values("Wing", "Antidote", "StimPack", "SUV"));
+INSTANTIATE_TEST_SUITE_P(Boosts, StickmanMachineRefusalTest,
+                         ::testing::Values("Wing", "Antidote", "StimPack", "SUV"));
 
 TEST_F(StickmanPickUpTest, AMedKitRefillsHealthEvenForTheMachine) {
   StartScene();

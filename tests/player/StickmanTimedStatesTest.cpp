@@ -1,5 +1,4 @@
 #include "StickmanFixture.h"
-
 #include "engine/render/SpriteRenderer.h"
 #include "weapons/SUVController.h"
 
@@ -40,13 +39,27 @@ TEST_F(StickmanTimedStatesTest, ASecondWingsPickUpKeepsTheFirstEnd) {
   EXPECT_FALSE(stickman->isUsingWings);
 }
 
+TEST_F(StickmanTimedStatesTest, TheWingsFlapFromTheTakeOffToTheLanding) {
+  StartScene();
+  DropPickUpAtStickman("Wing");
+  RunUntil([&] { return stickman->isUsingWings; });
+  world.Seconds(0.5f);
+  stickman->SetJump(true);
+  world.Seconds(0.5f);
+  EXPECT_TRUE(stickman->wingsAnimator->GetBool("isFlying"));
+  world.Seconds(4.f);
+  EXPECT_TRUE(stickman->isGround);
+  EXPECT_FALSE(stickman->wingsAnimator->GetBool("isFlying"));
+}
+
 struct DefenseCase {
   float before;
   float boosted;
   float after;
 };
 
-class StickmanDefenseBoostTest : public StickmanTimedStatesTest, public ::testing::WithParamInterface<DefenseCase> {};
+class StickmanDefenseBoostTest : public StickmanTimedStatesTest,
+                                 public ::testing::WithParamInterface<DefenseCase> {};
 
 TEST_P(StickmanDefenseBoostTest, TheAntidoteRaisesTheDefenceToTheCapForTwentySeconds) {
   const DefenseCase c = GetParam();

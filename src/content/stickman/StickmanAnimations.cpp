@@ -15,14 +15,19 @@ using A = StickmanAnimations;
 engine::AnimationClipRef Idle() {
   auto clip = std::make_shared<engine::AnimationClip>("Idle", true);
   clip->AddPosition(A::BODY, {{0.f, {0.f, 0.f}}, {0.8f, {0.f, -0.03f}}, {1.6f, {0.f, 0.f}}});
-  clip->AddRotation(A::LEFT_ARM, {{0.f, A::LEFT_ARM_REST}, {0.8f, A::LEFT_ARM_REST + 5.f}, {1.6f, A::LEFT_ARM_REST}});
-  clip->AddRotation(A::RIGHT_ARM, {{0.f, A::RIGHT_ARM_REST}, {0.8f, A::RIGHT_ARM_REST + 4.f}, {1.6f, A::RIGHT_ARM_REST}});
+  clip->AddRotation(A::LEFT_ARM,
+                    {{0.f, A::LEFT_ARM_REST}, {0.8f, A::LEFT_ARM_REST + 5.f}, {1.6f, A::LEFT_ARM_REST}});
+  clip->AddRotation(A::RIGHT_ARM,
+                    {{0.f, A::RIGHT_ARM_REST}, {0.8f, A::RIGHT_ARM_REST + 4.f}, {1.6f, A::RIGHT_ARM_REST}});
   return clip;
 }
 
 engine::AnimationClipRef Run() {
   auto clip = std::make_shared<engine::AnimationClip>("Run", true);
-  clip->AddPosition(A::BODY, {{0.f, {0.f, 0.f}}, {0.15f, {0.f, 0.05f}}, {0.3f, {0.f, 0.f}}, {0.45f, {0.f, 0.05f}},
+  clip->AddPosition(A::BODY, {{0.f, {0.f, 0.f}},
+                              {0.15f, {0.f, 0.05f}},
+                              {0.3f, {0.f, 0.f}},
+                              {0.45f, {0.f, 0.05f}},
                               {0.6f, {0.f, 0.f}}});
   clip->AddRotation(A::TORSO, {{0.f, -8.f}, {0.6f, -8.f}});
   // Each leg pushes back on the ground, then swings forward with the knee bent; the arms go against the legs.
@@ -124,13 +129,13 @@ engine::AnimatorControllerRef BuildWingsController() {
 }  // namespace
 
 engine::AnimatorControllerRef StickmanAnimations::Controller() {
-  static const engine::AnimatorControllerRef controller = BuildController();
-  return controller;
+  static const engine::AnimatorControllerRef CONTROLLER = BuildController();
+  return CONTROLLER;
 }
 
 engine::AnimatorControllerRef StickmanAnimations::WingsController() {
-  static const engine::AnimatorControllerRef controller = BuildWingsController();
-  return controller;
+  static const engine::AnimatorControllerRef CONTROLLER = BuildWingsController();
+  return CONTROLLER;
 }
 
 }  // namespace content

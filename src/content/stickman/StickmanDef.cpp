@@ -1,9 +1,8 @@
 #include "content/stickman/StickmanDef.h"
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "content/Assets.h"
 
@@ -29,7 +28,8 @@ void Read(const nlohmann::json& data, const char* key, int& out) {
 void Read(const nlohmann::json& data, const char* key, engine::Vector2& out) {
   if (!data.contains(key)) return;
   const nlohmann::json& v = data[key];
-  if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) Fail(key, "two numbers [x, y]");
+  if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
+    Fail(key, "two numbers [x, y]");
   out = {v[0].get<float>(), v[1].get<float>()};
 }
 

@@ -13,7 +13,9 @@ using engine::Vector2;
 
 using P = StickmanPictures;
 
-std::shared_ptr<engine::Picture> Make(std::string name) { return std::make_shared<engine::Picture>(std::move(name)); }
+std::shared_ptr<engine::Picture> Make(std::string name) {
+  return std::make_shared<engine::Picture>(std::move(name));
+}
 
 // The outline turned counter-clockwise, as filled polygons want it.
 std::vector<Vector2> Ccw(std::vector<Vector2> points) {
@@ -36,8 +38,9 @@ std::vector<Vector2> Mirrored(std::vector<Vector2> points) {
 std::vector<Vector2> Arc(Vector2 center, Vector2 radii, float fromDegrees, float toDegrees, int steps = 16) {
   std::vector<Vector2> points;
   for (int i = 0; i <= steps; ++i) {
-    const float a = (fromDegrees + (toDegrees - fromDegrees) * static_cast<float>(i) / static_cast<float>(steps)) *
-                    engine::DEG_TO_RAD;
+    const float a =
+        (fromDegrees + (toDegrees - fromDegrees) * static_cast<float>(i) / static_cast<float>(steps)) *
+        engine::DEG_TO_RAD;
     points.push_back({center.x + radii.x * std::cos(a), center.y + radii.y * std::sin(a)});
   }
   return points;
@@ -52,7 +55,9 @@ std::vector<Vector2> Dome(Vector2 center, float radius, float fromDegrees = 0.f,
 void DrawHelmet(engine::Picture& p, std::string_view name, bool back) {
   const float sx = back ? -1.f : 1.f;
   const Vector2 top{0.f, P::HEAD_CENTER_Y + 0.04f};
-  auto flip = [sx](std::vector<Vector2> points) { return sx < 0.f ? Ccw(Mirrored(std::move(points))) : points; };
+  auto flip = [sx](std::vector<Vector2> points) {
+    return sx < 0.f ? Ccw(Mirrored(std::move(points))) : points;
+  };
   if (name == "helmet1") {  // a cap with a brim
     p.Polygon(Dome(top, 0.33f), Color::Bytes(200, 45, 45));
     p.Line({0.05f * sx, top.y}, {0.52f * sx, top.y - 0.03f}, 0.07f, Color::Bytes(150, 30, 30));
@@ -61,20 +66,26 @@ void DrawHelmet(engine::Picture& p, std::string_view name, bool back) {
     p.Line({-0.43f, top.y - 0.06f}, {0.43f, top.y - 0.06f}, 0.07f, Color::Bytes(60, 75, 35));
   } else if (name == "helmet3") {  // a knight's helmet with a visor slit
     p.Circle({0.f, P::HEAD_CENTER_Y}, 0.36f, Color::Bytes(165, 170, 180));
-    p.Line({0.06f * sx, P::HEAD_CENTER_Y + 0.04f}, {0.3f * sx, P::HEAD_CENTER_Y + 0.04f}, 0.06f, Color::Bytes(30, 30, 35));
-    p.Line({0.f, P::HEAD_CENTER_Y + 0.36f}, {0.f, P::HEAD_CENTER_Y - 0.2f}, 0.05f, Color::Bytes(120, 125, 135));
+    p.Line({0.06f * sx, P::HEAD_CENTER_Y + 0.04f}, {0.3f * sx, P::HEAD_CENTER_Y + 0.04f}, 0.06f,
+           Color::Bytes(30, 30, 35));
+    p.Line({0.f, P::HEAD_CENTER_Y + 0.36f}, {0.f, P::HEAD_CENTER_Y - 0.2f}, 0.05f,
+           Color::Bytes(120, 125, 135));
   } else if (name == "helmet4") {  // a golden helmet with a crest
     p.Polygon(Dome(top, 0.37f, -20.f, 200.f), Color::Bytes(215, 175, 55));
-    p.Polygon(flip({{0.18f, top.y - 0.02f}, {0.36f, top.y - 0.02f}, {0.3f, top.y - 0.3f}, {0.2f, top.y - 0.26f}}),
-              Color::Bytes(190, 150, 40));
-    p.Polyline(
-        {{-0.38f * sx, top.y + 0.18f}, {-0.16f * sx, top.y + 0.44f}, {0.14f * sx, top.y + 0.44f}, {0.32f * sx, top.y + 0.26f}},
-        0.12f, Color::Bytes(180, 30, 30));
+    p.Polygon(
+        flip({{0.18f, top.y - 0.02f}, {0.36f, top.y - 0.02f}, {0.3f, top.y - 0.3f}, {0.2f, top.y - 0.26f}}),
+        Color::Bytes(190, 150, 40));
+    p.Polyline({{-0.38f * sx, top.y + 0.18f},
+                {-0.16f * sx, top.y + 0.44f},
+                {0.14f * sx, top.y + 0.44f},
+                {0.32f * sx, top.y + 0.26f}},
+               0.12f, Color::Bytes(180, 30, 30));
   }
 }
 
 std::vector<Vector2> Vest() {
-  return Ccw({{-0.16f, 0.08f}, {0.16f, 0.08f}, {0.2f, 0.68f}, {0.07f, 0.76f}, {-0.07f, 0.76f}, {-0.2f, 0.68f}});
+  return Ccw(
+      {{-0.16f, 0.08f}, {0.16f, 0.08f}, {0.2f, 0.68f}, {0.07f, 0.76f}, {-0.07f, 0.76f}, {-0.2f, 0.68f}});
 }
 
 }  // namespace
@@ -99,7 +110,8 @@ engine::PictureRef StickmanPictures::BackHead(const StickmanColors& colors, floa
   p->Circle({0.f, HEAD_CENTER_Y}, HEAD_RADIUS, colors.face);
   p->Ring({0.f, HEAD_CENTER_Y}, HEAD_RADIUS, lineWidth * 0.6f, colors.stick);
   // A few hairs at the back of the head.
-  p->Polyline(Arc({0.f, HEAD_CENTER_Y}, {HEAD_RADIUS * 0.7f, HEAD_RADIUS * 0.7f}, 60.f, 160.f, 6), 0.04f, colors.stick);
+  p->Polyline(Arc({0.f, HEAD_CENTER_Y}, {HEAD_RADIUS * 0.7f, HEAD_RADIUS * 0.7f}, 60.f, 160.f, 6), 0.04f,
+              colors.stick);
   return p;
 }
 
@@ -154,7 +166,8 @@ engine::PictureRef StickmanPictures::Armor(std::string_view name) {
     }
   } else if (name == "armor3") {  // plates
     p->Polygon(Vest(), Color::Bytes(50, 90, 170));
-    for (float y = 0.25f; y < 0.7f; y += 0.15f) p->Line({-0.16f, y}, {0.16f, y}, 0.03f, Color::Bytes(30, 55, 110));
+    for (float y = 0.25f; y < 0.7f; y += 0.15f)
+      p->Line({-0.16f, y}, {0.16f, y}, 0.03f, Color::Bytes(30, 55, 110));
   } else if (name == "armor4") {  // gold with an emblem
     p->Polygon(Vest(), Color::Bytes(215, 175, 55));
     p->Circle({0.02f, 0.48f}, 0.08f, Color::Bytes(180, 30, 30));
@@ -218,8 +231,10 @@ engine::PictureRef StickmanPictures::AuraProtection() {
 
 engine::PictureRef StickmanPictures::ResurrectionLight() {
   auto p = Make("StickmanResurrectionLight");
-  p->Polygon(Ccw({{-0.5f, FOOT_Y}, {0.5f, FOOT_Y}, {0.95f, 3.2f}, {-0.95f, 3.2f}}), Color{1.f, 0.95f, 0.6f, 0.3f});
-  p->Polygon(Ccw({{-0.25f, FOOT_Y}, {0.25f, FOOT_Y}, {0.45f, 3.2f}, {-0.45f, 3.2f}}), Color{1.f, 1.f, 0.85f, 0.35f});
+  p->Polygon(Ccw({{-0.5f, FOOT_Y}, {0.5f, FOOT_Y}, {0.95f, 3.2f}, {-0.95f, 3.2f}}),
+             Color{1.f, 0.95f, 0.6f, 0.3f});
+  p->Polygon(Ccw({{-0.25f, FOOT_Y}, {0.25f, FOOT_Y}, {0.45f, 3.2f}, {-0.45f, 3.2f}}),
+             Color{1.f, 1.f, 0.85f, 0.35f});
   p->Circle({0.f, 0.2f}, 0.9f, Color{1.f, 0.95f, 0.6f, 0.18f});
   return p;
 }

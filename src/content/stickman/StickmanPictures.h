@@ -17,7 +17,7 @@ struct StickmanColors {
 
 class StickmanPictures {
  public:
-  static constexpr float NECK_Y = 0.78f;        // top of the torso
+  static constexpr float NECK_Y = 0.78f;  // top of the torso
   static constexpr float SHOULDER_Y = 0.66f;
   static constexpr float HEAD_CENTER_Y = 0.32f;  // above the neck
   static constexpr float HEAD_RADIUS = 0.3f;

@@ -58,8 +58,8 @@ GameObject* Hidden(GameObject* object) {
 
 // A holder with one hidden child per item of a catalogue table, named after the item.
 template <class Table, class PictureOf>
-GameObject* Holder(engine::Scene& scene, const char* name, Transform* parent, const Table& table, PictureOf pictureOf,
-                   int order) {
+GameObject* Holder(engine::Scene& scene, const char* name, Transform* parent, const Table& table,
+                   PictureOf pictureOf, int order) {
   GameObject* holder = Part(scene, name, parent, {});
   for (const auto& entry : table) {
     Hidden(Part(scene, std::string(entry.first), holder->transform, {}, pictureOf(entry.first), order));
@@ -67,14 +67,16 @@ GameObject* Holder(engine::Scene& scene, const char* name, Transform* parent, co
   return holder;
 }
 
-engine::Image* Bar(engine::Scene& scene, const char* name, Transform* parent, engine::Vector2 size, engine::Color color) {
+engine::Image* Bar(engine::Scene& scene, const char* name, Transform* parent, engine::Vector2 size,
+                   engine::Color color) {
   engine::Image* bar = MakeImage(scene, name, parent, {0.5f, 0.5f}, {}, size, color);
   bar->fillMethod = engine::FillMethod::HORIZONTAL;
   bar->fillOrigin = engine::FillOrigin::LEFT;
   return bar;
 }
 
-void BuildCanvas(engine::Scene& scene, const StickmanDef& def, Transform* root, StickmanController& controller) {
+void BuildCanvas(engine::Scene& scene, const StickmanDef& def, Transform* root,
+                 StickmanController& controller) {
   GameObject* canvasObject = Part(scene, "Canvas", root, StickmanController::CANVAS_POS);
   const float s = StickmanController::CANVAS_SCALE;
   canvasObject->transform->SetLocalScale({s, s, s});
@@ -86,14 +88,14 @@ void BuildCanvas(engine::Scene& scene, const StickmanDef& def, Transform* root, 
 
   engine::Image* healthBack = MakeImage(scene, "HealthBarBackground", canvasObject->transform, {0.5f, 1.f},
                                         {0.f, -barHeight * 0.5f}, {size.x, barHeight}, def.barBackColor);
-  controller.healthBar =
-      Bar(scene, "HealthBar", healthBack->transform, {size.x - 2.f * inset, barHeight - 2.f * inset}, def.healthColor);
+  controller.healthBar = Bar(scene, "HealthBar", healthBack->transform,
+                             {size.x - 2.f * inset, barHeight - 2.f * inset}, def.healthColor);
 
   const float reloadHeight = size.y * 0.35f;
   engine::Image* reloadBack = MakeImage(scene, "ReloadBackground", canvasObject->transform, {0.5f, 0.f},
                                         {0.f, reloadHeight * 0.5f}, {size.x, reloadHeight}, def.barBackColor);
-  controller.reloadBar =
-      Bar(scene, "ReloadBar", reloadBack->transform, {size.x - 2.f * inset, reloadHeight - 2.f * inset}, def.reloadColor);
+  controller.reloadBar = Bar(scene, "ReloadBar", reloadBack->transform,
+                             {size.x - 2.f * inset, reloadHeight - 2.f * inset}, def.reloadColor);
   controller.reloadBar->SetFillAmount(0.f);
   Hidden(reloadBack->gameObject);
   controller.canvas = canvasObject->transform;
@@ -107,7 +109,8 @@ void BuildWings(engine::Scene& scene, Transform* torso, StickmanController& cont
   controller.wings = Hidden(wings);
 }
 
-void BuildBody(engine::Scene& scene, const StickmanDef& def, Transform* root, StickmanController& controller) {
+void BuildBody(engine::Scene& scene, const StickmanDef& def, Transform* root,
+               StickmanController& controller) {
   const StickmanColors& colors = def.colors;
   const float w = def.lineWidth;
   GameObject* body = Part(scene, A::BODY, root, {});
@@ -115,15 +118,18 @@ void BuildBody(engine::Scene& scene, const StickmanDef& def, Transform* root, St
 
   GameObject* torso = Part(scene, "Torso", body->transform, {}, P::Torso(colors, w), TORSO_ORDER);
   Transform* t = torso->transform;
-  controller.backpacks = Holder(scene, "Backpacks", t, ShopItemsConstant::BACKPACK_PRICES, P::Backpack, BACKPACK_ORDER);
+  controller.backpacks =
+      Holder(scene, "Backpacks", t, ShopItemsConstant::BACKPACK_PRICES, P::Backpack, BACKPACK_ORDER);
   controller.armors = Holder(scene, "Armors", t, ShopItemsConstant::ARMOR_PRICES, P::Armor, ARMOR_ORDER);
   BuildWings(scene, t, controller);
 
   GameObject* head = Part(scene, "Head", t, {0.f, P::NECK_Y}, P::Head(colors, w), HEAD_ORDER);
-  controller.helmets = Holder(scene, "Helmets", head->transform, ShopItemsConstant::HELMET_PRICES, P::Helmet, HELMET_ORDER);
-  GameObject* backHead = Hidden(Part(scene, "BackHead", t, {0.f, P::NECK_Y}, P::BackHead(colors, w), HEAD_ORDER));
-  controller.backHelmets =
-      Holder(scene, "BackHelmets", backHead->transform, ShopItemsConstant::HELMET_PRICES, P::BackHelmet, HELMET_ORDER);
+  controller.helmets =
+      Holder(scene, "Helmets", head->transform, ShopItemsConstant::HELMET_PRICES, P::Helmet, HELMET_ORDER);
+  GameObject* backHead =
+      Hidden(Part(scene, "BackHead", t, {0.f, P::NECK_Y}, P::BackHead(colors, w), HEAD_ORDER));
+  controller.backHelmets = Holder(scene, "BackHelmets", backHead->transform, ShopItemsConstant::HELMET_PRICES,
+                                  P::BackHelmet, HELMET_ORDER);
 
   const engine::Vector2 shoulder{0.f, P::SHOULDER_Y};
   Part(scene, "LeftArm", t, shoulder, P::Arm(colors, w), FAR_ARM_ORDER, A::LEFT_ARM_REST);
@@ -131,13 +137,14 @@ void BuildBody(engine::Scene& scene, const StickmanDef& def, Transform* root, St
   controller.muscularArms = Hidden(Part(scene, "MuscularArms", t, shoulder));
 
   const int lowerOrder = StickmanController::LOWER_LEG_ORDER;
-  GameObject* leftLeg = Part(scene, "LeftLeg", body->transform, {}, P::UpperLeg(colors, w), FAR_LEG_ORDER, A::LEFT_LEG_REST);
-  controller.lowerLeftLeg =
-      Part(scene, "LowerLeftLeg", leftLeg->transform, {0.f, -P::UPPER_LEG}, P::LowerLeg(colors, w), lowerOrder);
+  GameObject* leftLeg =
+      Part(scene, "LeftLeg", body->transform, {}, P::UpperLeg(colors, w), FAR_LEG_ORDER, A::LEFT_LEG_REST);
+  controller.lowerLeftLeg = Part(scene, "LowerLeftLeg", leftLeg->transform, {0.f, -P::UPPER_LEG},
+                                 P::LowerLeg(colors, w), lowerOrder);
   GameObject* rightLeg =
       Part(scene, "RightLeg", body->transform, {}, P::UpperLeg(colors, w), NEAR_LEG_ORDER, A::RIGHT_LEG_REST);
-  controller.lowerRightLeg =
-      Part(scene, "LowerRightLeg", rightLeg->transform, {0.f, -P::UPPER_LEG}, P::LowerLeg(colors, w), lowerOrder);
+  controller.lowerRightLeg = Part(scene, "LowerRightLeg", rightLeg->transform, {0.f, -P::UPPER_LEG},
+                                  P::LowerLeg(colors, w), lowerOrder);
 }
 
 }  // namespace
@@ -163,12 +170,15 @@ GameObject* BuildStickman(engine::Scene& scene, const StickmanDef& def, Vector3 
   controller->rigidBody = body;
   controller->animator = root->AddComponent<engine::Animator>(A::Controller());
 
-  controller->resurrectionLight = Hidden(Part(scene, "ResurrectionLight", r, {}, P::ResurrectionLight(), LIGHT_ORDER));
+  controller->resurrectionLight =
+      Hidden(Part(scene, "ResurrectionLight", r, {}, P::ResurrectionLight(), LIGHT_ORDER));
   BuildBody(scene, def, r, *controller);
-  controller->shadow = Part(scene, "Shadow", r, {0.f, P::FOOT_Y - def.lineWidth * 0.5f}, P::Shadow(), SHADOW_ORDER);
+  controller->shadow =
+      Part(scene, "Shadow", r, {0.f, P::FOOT_Y - def.lineWidth * 0.5f}, P::Shadow(), SHADOW_ORDER);
   BuildCanvas(scene, def, r, *controller);
   controller->shield = Hidden(Part(scene, "Shield", r, {0.32f, 0.3f}, P::Shield(), SHIELD_ORDER));
-  controller->auraProtection = Hidden(Part(scene, "AuraProtection", r, {0.f, 0.15f}, P::AuraProtection(), AURA_ORDER));
+  controller->auraProtection =
+      Hidden(Part(scene, "AuraProtection", r, {0.f, 0.15f}, P::AuraProtection(), AURA_ORDER));
   return root;
 }
 
