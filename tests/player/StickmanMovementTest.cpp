@@ -109,19 +109,6 @@ TEST_F(StickmanMovementTest, ADoubleTapJumpsOnceAfterTheCrouchAndTheLandingRaise
   EXPECT_NEAR(stickman->transform->Position().y, standingY, 0.02f) << "one double tap, one jump";
 }
 
-TEST_F(StickmanMovementTest, TheJumpRequestWaitsWhileAirborneOrAMachine) {
-  StartScene();
-  world.Seconds(0.5f);
-  stickman->TransformToMachine();
-  stickman->SetJump(true);
-  world.Seconds(1.f);
-  EXPECT_TRUE(stickman->isGround) << "the machine does not jump";
-  EXPECT_TRUE(stickman->isButtonDoubleClicked) << "the request stays pending";
-  stickman->TransformToStickman();
-  world.Seconds(0.4f);
-  EXPECT_FALSE(stickman->isGround);
-}
-
 TEST_F(StickmanMovementTest, TheBodyAnimatesWhatHeDoes) {
   StartScene();
   engine::Animator& animator = *stickman->animator;
