@@ -5,8 +5,11 @@
 
 #include "TestWorld.h"
 #include "content/templates/ShotPoolers.h"
+#include "enemies/ZombieController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Text.h"
 #include "pools/EffectPooler.h"
 #include "pools/UIPooler.h"
@@ -63,6 +66,27 @@ TEST_F(TemplateEffects, AFloatingDamageTextRisesOverTheHitThenGoes) {
   EXPECT_NEAR(label->Position().x, 2.f, 1e-3f);
   world.Seconds(0.6f);
   EXPECT_FALSE(text->ActiveSelf());
+}
+
+TEST_F(TemplateEffects, AGrenadeExplosionHurtsTheZombieInItsReachAndNotTheOneBeyond) {
+  std::vector<ZombieController*> zombies;
+  for (const float x : {0.8f, 3.f}) {
+    engine::GameObject* zombie = world.Scene().CreateObject("Zombie");
+    zombie->transform->SetPosition({x, 0.f, 0.f});
+    zombie->AddComponent<engine::Rigidbody2D>()->SetType(engine::BodyType::KINEMATIC);
+    engine::GameObject* body = world.Scene().CreateObject("body", zombie->transform);
+    body->tag = "Enemy";
+    body->AddComponent<engine::BoxCollider2D>(engine::Vector2{0.6f, 1.4f})->SetTrigger(true);
+    zombies.push_back(zombie->AddComponent<ZombieController>());
+  }
+  world.Frames(1);
+  engine::GameObject* burst = EffectPooler::Instance->SpawnFromPool("GrenadeExplosion", {0.f, 0.f, 0.f}, {});
+  world.Seconds(0.2f);
+  EXPECT_EQ(zombies[0]->hitCount, 1);
+  EXPECT_EQ(zombies[0]->lastDamageType, DAMAGE_TYPE::EXPLOSION);
+  EXPECT_EQ(zombies[1]->hitCount, 0);
+  world.Seconds(1.f);
+  EXPECT_FALSE(burst->ActiveSelf());
 }
 
 }  // namespace

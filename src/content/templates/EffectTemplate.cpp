@@ -9,11 +9,14 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "scenery/DamageBoostEffectController.h"
 #include "scenery/EffectController.h"
 #include "scenery/HeadBloodController.h"
 #include "scenery/ShadowFollowController.h"
+#include "weapons/ExplosionController.h"
 
 namespace content {
 namespace {
@@ -36,10 +39,12 @@ EffectDef EffectDef::FromJson(const TemplateJson& json) {
   def.poolSize = json.Int("poolSize", def.poolSize);
   def.behaviour = json.String("behaviour", def.behaviour);
   if (def.behaviour != "effect" && def.behaviour != "headBlood" && def.behaviour != "damageBoost" &&
-      def.behaviour != "shadow") {
+      def.behaviour != "shadow" && def.behaviour != "explosion") {
     throw std::runtime_error(json.Where() +
-                             ": \"behaviour\" must be effect, headBlood, damageBoost or shadow");
+                             ": \"behaviour\" must be effect, headBlood, damageBoost, shadow or explosion");
   }
+  def.equipmentName = json.String("equipmentName", def.equipmentName);
+  def.hitRadius = json.Float("hitRadius", def.hitRadius);
   def.aliveDuration = json.Float("aliveDuration", def.aliveDuration);
   def.look = json.String("look", def.look);
   if (!IsEffectLook(def.look)) throw std::runtime_error(json.Where() + ": unknown \"look\" " + def.look);
@@ -92,6 +97,17 @@ engine::GameObject* BuildEffectTemplate(engine::Scene& scene, const EffectDef& d
     effect->AddComponent<DamageBoostEffectController>()->aliveDuration = def.aliveDuration;
   } else if (def.behaviour == "shadow") {
     effect->AddComponent<ShadowFollowController>()->aliveDuration = def.aliveDuration;
+  } else if (def.behaviour == "explosion") {
+    // A weightless dynamic body, so that the circle also meets kinematic and static enemies.
+    auto* body = effect->AddComponent<engine::Rigidbody2D>();
+    body->SetGravityScale(0.f);
+    body->SetFreezeRotation(true);
+    auto* circle = effect->AddComponent<engine::CircleCollider2D>(def.hitRadius);
+    circle->SetTrigger(true);
+    auto* explosion = effect->AddComponent<ExplosionController>();
+    explosion->equipmentName = def.equipmentName;
+    explosion->aliveDuration = def.aliveDuration;
+    explosion->circleCollider = circle;
   } else {
     effect->AddComponent<EffectController>()->aliveDuration = def.aliveDuration;
   }

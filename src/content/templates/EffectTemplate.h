@@ -26,8 +26,11 @@ struct EffectDef {
 
   std::string tag = "Blood";  // pool tag and object name
   int poolSize = 6;
-  // The behaviour: "effect", "headBlood", "damageBoost" or "shadow".
+  // The behaviour: "effect", "headBlood", "damageBoost", "shadow" or "explosion".
   std::string behaviour = "effect";
+  // An explosion's: whose damage it deals ("Grenade", "Mine" or "SUV") and the radius it hurts in.
+  std::string equipmentName = "Grenade";
+  float hitRadius = 1.f;
   float aliveDuration = 0.6f;
   // The picture: "blood", "spark", "bone", "skull", "explosion", "smoke", "shadow", "star", "smiley",
   // "heart", "electric", "rock", "rocket", "burst", "bubble", "eggUpper", "eggLower" or "fountain".
