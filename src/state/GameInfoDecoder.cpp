@@ -94,10 +94,20 @@ class Walker {
     const NrbfObject* object = graph_.Target(value);
     if (object == nullptr) Fail(where, value.IsNull() ? "is null" : "is a primitive value, not an object");
     if (object->kind != kind) Fail(where, "refers to an object of the wrong kind");
-    if (kind == NrbfObject::Kind::CLASS) {
-      const std::string& name = graph_.ClassOf(*object).name;
-      if (exact ? name != classPrefix : !name.starts_with(classPrefix)) {
-        Fail(where, "is a " + name + ", not a " + std::string(classPrefix));
+    if (kind == NrbfObject::Kind::CLASS && !classPrefix.empty()) {
+      // Each class record's name is compared once per expected class; the walker's expected names are
+      // constants.
+      if (checkedAs_.size() < graph_.classes.size()) {
+        graph_.budget.Charge(graph_.classes.size() - checkedAs_.size(), sizeof(const char*));
+        checkedAs_.resize(graph_.classes.size(), nullptr);
+      }
+      const char*& checked = checkedAs_[object->classIndex];
+      if (checked != classPrefix.data()) {
+        const std::string& name = graph_.ClassOf(*object).name;
+        if (exact ? name != classPrefix : !name.starts_with(classPrefix)) {
+          Fail(where, "is a " + name + ", not a " + std::string(classPrefix));
+        }
+        checked = classPrefix.data();
       }
     }
     return *object;
@@ -178,21 +188,56 @@ class Walker {
     items.reserve(elements.size());
     for (const NrbfValue& element : elements) {
       const NrbfObject& item = Target(element, name, NrbfObject::Kind::CLASS, "Item", true);
-      items.emplace_back(Text(Member(item, "id", 0), "an item's id"), Kind(Member(item, "type", 1)),
-                         Text(Member(item, "name", 2), "an item's name"), Int32(item, "level", 3),
-                         Int32(item, "requiredSpace", 4), Boolean(item, "isEquipped", 5));
+      if (LayoutOf(item) == Layout::ITEM) {
+        // The members stand where the game and .NET put them: no need to look them up by name.
+        const std::span<const NrbfValue> values = graph_.Values(item);
+        const auto int32 = [&](std::size_t i, std::string_view member) {
+          if (!values[i].Is(NrbfPrimitive::INT32)) Fail(member, "is not an Int32");
+          return values[i].AsInt32();
+        };
+        if (!values[5].Is(NrbfPrimitive::BOOLEAN)) Fail("isEquipped", "is not a Boolean");
+        items.emplace_back(Text(values[0], "an item's id"), Kind(values[1]),
+                           Text(values[2], "an item's name"), int32(3, "level"), int32(4, "requiredSpace"),
+                           values[5].AsBoolean());
+      } else {
+        items.emplace_back(Text(Member(item, "id", 0), "an item's id"), Kind(Member(item, "type", 1)),
+                           Text(Member(item, "name", 2), "an item's name"), Int32(item, "level", 3),
+                           Int32(item, "requiredSpace", 4), Boolean(item, "isEquipped", 5));
+      }
     }
     return items;
   }
 
   // The item kind: the enumeration's boxed record with its value__, or a bare Int32.
-  ITEM_TYPE Kind(const NrbfValue& value) const {
+  ITEM_TYPE Kind(const NrbfValue& value) {
     if (value.Is(NrbfPrimitive::INT32)) return static_cast<ITEM_TYPE>(value.AsInt32());
     const NrbfObject& kind = Target(value, "an item's type", NrbfObject::Kind::CLASS, "ITEM_TYPE", true);
     return static_cast<ITEM_TYPE>(Int32(kind, "value__", 0));
   }
 
+  // Whether a class's members are those of Item in Item's order; checked once per class record.
+  enum class Layout : std::uint8_t { UNCHECKED, ITEM, OTHER };
+  Layout LayoutOf(const NrbfObject& object) {
+    if (layouts_.size() < graph_.classes.size()) {
+      graph_.budget.Charge(graph_.classes.size() - layouts_.size());
+      layouts_.resize(graph_.classes.size(), Layout::UNCHECKED);
+    }
+    Layout& layout = layouts_[object.classIndex];
+    if (layout == Layout::UNCHECKED) {
+      static constexpr std::string_view ITEM_MEMBERS[] = {"id",    "type",          "name",
+                                                          "level", "requiredSpace", "isEquipped"};
+      const std::vector<NrbfMemberInfo>& members = graph_.ClassOf(object).members;
+      bool matches = members.size() >= std::size(ITEM_MEMBERS);
+      for (std::size_t i = 0; matches && i < std::size(ITEM_MEMBERS); ++i)
+        matches = members[i].name == ITEM_MEMBERS[i];
+      layout = matches ? Layout::ITEM : Layout::OTHER;
+    }
+    return layout;
+  }
+
   NrbfGraph& graph_;
+  std::vector<Layout> layouts_;                 // by class index
+  mutable std::vector<const char*> checkedAs_;  // by class index: the expected name it last matched
 };
 
 }  // namespace

@@ -77,24 +77,9 @@ void NrbfReader::Fail(std::size_t at, const std::string& message) const {
   throw NrbfError("at byte " + std::to_string(at) + ": " + message);
 }
 
-void NrbfReader::Need(std::size_t count) const {
-  if (count > Remaining()) {
-    throw NrbfError("the stream ends early, at byte " + std::to_string(bytes_.size()) + " of at least " +
-                    std::to_string(pos_ + count));
-  }
-}
-
-std::uint8_t NrbfReader::ReadByte() {
-  Need(1);
-  return bytes_[pos_++];
-}
-
-std::uint64_t NrbfReader::ReadLittleEndian(int count) {
-  Need(static_cast<std::size_t>(count));
-  std::uint64_t value = 0;
-  for (int i = 0; i < count; ++i) value |= static_cast<std::uint64_t>(bytes_[pos_ + i]) << (8 * i);
-  pos_ += static_cast<std::size_t>(count);
-  return value;
+void NrbfReader::StreamEndsEarly(std::size_t count) const {
+  throw NrbfError("the stream ends early, at byte " + std::to_string(bytes_.size()) + " of at least " +
+                  std::to_string(pos_ + count));
 }
 
 std::int32_t NrbfReader::ReadId() {
@@ -199,7 +184,16 @@ NrbfValue NrbfReader::ReadPrimitive(NrbfPrimitive type) {
     case NrbfPrimitive::STRING:
       Fail(at, "primitive type " + std::to_string(static_cast<int>(type)) + " has no value");
     default:
-      return NrbfValue::Primitive(type, ReadLittleEndian(static_cast<int>(MinimumSize(type))));
+      switch (MinimumSize(type)) {
+        case 1:
+          return NrbfValue::Primitive(type, ReadLittleEndian<1>());
+        case 2:
+          return NrbfValue::Primitive(type, ReadLittleEndian<2>());
+        case 4:
+          return NrbfValue::Primitive(type, ReadLittleEndian<4>());
+        default:
+          return NrbfValue::Primitive(type, ReadLittleEndian<8>());
+      }
   }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // Reads an MS-NRBF stream into a graph of objects, refusing whatever could crash, hang or exhaust memory.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <vector>
@@ -28,12 +30,30 @@ class NrbfReader {
 
  private:
   [[noreturn]] void Fail(std::size_t at, const std::string& message) const;
-  void Need(std::size_t count) const;
+  void Need(std::size_t count) const {
+    if (count > Remaining()) StreamEndsEarly(count);
+  }
+  [[noreturn]] void StreamEndsEarly(std::size_t count) const;
   std::size_t Remaining() const { return bytes_.size() - pos_; }
-  std::uint8_t ReadByte();
-  std::uint64_t ReadLittleEndian(int count);
+  std::uint8_t ReadByte() {
+    Need(1);
+    return bytes_[pos_++];
+  }
+  // The next size bytes as a little-endian number.
+  template <std::size_t size>
+  std::uint64_t ReadLittleEndian() {
+    Need(size);
+    std::uint64_t value = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(&value, bytes_.data() + pos_, size);
+    } else {
+      for (std::size_t i = 0; i < size; ++i) value |= static_cast<std::uint64_t>(bytes_[pos_ + i]) << (8 * i);
+    }
+    pos_ += size;
+    return value;
+  }
   std::int32_t ReadInt32() {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(ReadLittleEndian(4)));
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(ReadLittleEndian<4>()));
   }
   std::int32_t ReadId();
   std::int32_t ReadLength();
