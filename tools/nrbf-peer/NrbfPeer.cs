@@ -252,12 +252,18 @@ static class Program {
     using (var stream = File.OpenRead(path)) return Formatter().Deserialize(stream);
   }
 
+  // The median of five rounds of half a second each, after a warm-up, so a busy machine skews it less.
   static double NanosecondsPerOp(Action op) {
     for (int i = 0; i < 50; i++) op();
-    long count = 0;
-    var watch = Stopwatch.StartNew();
-    while (watch.ElapsedMilliseconds < 1000) { op(); count++; }
-    return watch.Elapsed.TotalMilliseconds * 1e6 / count;
+    var rounds = new List<double>();
+    for (int round = 0; round < 5; round++) {
+      long count = 0;
+      var watch = Stopwatch.StartNew();
+      while (watch.ElapsedMilliseconds < 500) { op(); count++; }
+      rounds.Add(watch.Elapsed.TotalMilliseconds * 1e6 / count);
+    }
+    rounds.Sort();
+    return rounds[2];
   }
 
   static void Bench() {
