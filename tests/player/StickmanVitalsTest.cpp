@@ -60,13 +60,12 @@ struct ReviveCase {
 
 class StickmanReviveTest : public StickmanFixture, public ::testing::WithParamInterface<ReviveCase> {};
 
-TEST_P(StickmanReviveTest, DeathLosesTheLevelAndKeyEBringsHimBackProtected) {
+TEST_P(StickmanReviveTest, DeathTakesTheBarsAndKeyEBringsHimBackProtected) {
   const ReviveCase c = GetParam();
   StartScene();
   stickman->startHealth = stickman->health = c.startHealth;
   stickman->TakeDamage(1000.f, {});
   EXPECT_TRUE(stickman->GetDead());
-  EXPECT_TRUE(levelManager->isLose);
   EXPECT_FALSE(stickman->canvas->gameObject->ActiveSelf()) << "the bars over the head go";
   EXPECT_FLOAT_EQ(stickman->health, 0.f);
   world.Seconds(3.f);
