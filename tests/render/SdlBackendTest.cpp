@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,6 +14,7 @@
 #include "backend/sdl/OffscreenCanvas.h"
 #include "backend/sdl/Screenshot.h"
 #include "backend/sdl/SdlInput.h"
+#include "backend/sdl/WindowLoop.h"
 
 namespace {
 
@@ -34,8 +37,11 @@ int LitPixels(const OffscreenCanvas& canvas, int x0, int y0, int x1, int y1) {
   return lit;
 }
 
-TEST(OffscreenCanvas, PaintsTrianglesBlendedAndClipped) {
-  OffscreenCanvas canvas(200, 100);
+// Both ways of filling triangles paint the same picture.
+class OffscreenFill : public ::testing::TestWithParam<OffscreenCanvas::Fill> {};
+
+TEST_P(OffscreenFill, PaintsTrianglesBlendedAndClipped) {
+  OffscreenCanvas canvas(200, 100, GetParam());
   ASSERT_TRUE(canvas.Ok()) << canvas.Error();
   DrawList list;
   list.SetClearColor({0, 0, 1, 1});
@@ -56,6 +62,35 @@ TEST(OffscreenCanvas, PaintsTrianglesBlendedAndClipped) {
   ExpectColour(canvas.PixelAt(115, 50), {0, 0, 1, 1});
   ExpectColour(canvas.PixelAt(155, 5), {0, 0, 1, 1});
 }
+
+TEST_P(OffscreenFill, TrianglesSharingAnEdgeNeitherOverlapNorLeaveAGap) {
+  OffscreenCanvas canvas(64, 64, GetParam());
+  ASSERT_TRUE(canvas.Ok()) << canvas.Error();
+  // A translucent fan round an off-grid centre: a pixel painted twice would come out lighter, a
+  // pixel missed would stay black.
+  DrawList list;
+  const Color half{1, 1, 1, 0.5f};
+  const Vector2 centre{31.3f, 30.7f};
+  const std::uint32_t c = list.AddVertex(centre, half);
+  const int spokes = 7;
+  for (int i = 0; i < spokes; ++i) {
+    const float a = 2.f * engine::PI * static_cast<float>(i) / spokes + 0.1f;
+    list.AddVertex(centre + Vector2{std::cos(a), std::sin(a)} * 100.f, half);
+  }
+  for (int i = 0; i < spokes; ++i) {
+    list.AddTriangle(c, c + 1 + static_cast<std::uint32_t>(i), c + 1 + static_cast<std::uint32_t>((i + 1) % spokes));
+  }
+  canvas.Paint(list);
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      const Color p = canvas.PixelAt(x, y);
+      ASSERT_NEAR(p.r, 0.5f, 2.f / 255.f) << "pixel " << x << "," << y;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothFills, OffscreenFill,
+                         ::testing::Values(OffscreenCanvas::Fill::SPANS, OffscreenCanvas::Fill::SDL_GEOMETRY));
 
 TEST(OffscreenCanvas, DrawsTextInsideItsBoxWithTheRightAlignment) {
   OffscreenCanvas canvas(400, 200);
@@ -272,6 +307,22 @@ TEST_F(SdlInputTest, KeysArriveOnceAndLosingTheFocusLetsGo) {
               {SDL_SCANCODE_RETURN, engine::Key::RETURN}};
   for (const auto& k : keys) EXPECT_EQ(engine::sdl::SdlInput::KeyFor(k.code), k.key);
   EXPECT_EQ(engine::sdl::SdlInput::KeyFor(SDL_SCANCODE_Z), std::nullopt);
+}
+
+TEST_F(Screenshot, TheWindowLoopRunsFramesOnSdlsOffscreenDisplay) {
+  // SDL's offscreen video driver stands in for a display; asked for by name, it counts as one.
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  AddSprite("Box", Square(), {});
+  engine::sdl::WindowOptions options;
+  options.width = 320;
+  options.height = 200;
+  options.maxFrames = 3;
+  options.targetFrameRate = 0;
+  const long long before = world.Engine().time.frameCount;
+  EXPECT_EQ(engine::sdl::RunWindow(world.Engine(), nullptr, options), 0);
+  unsetenv("SDL_VIDEODRIVER");
+  EXPECT_EQ(world.Engine().time.frameCount, before + 3);
+  EXPECT_EQ(world.Engine().input.ScreenSize(), (Vector2{320, 200})) << "the drawing area's size reaches the game";
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 namespace engine::sdl {
 
-OffscreenCanvas::OffscreenCanvas(int width, int height) : width_(width), height_(height) {
+OffscreenCanvas::OffscreenCanvas(int width, int height, Fill fill) : width_(width), height_(height) {
   if (width <= 0 || height <= 0 || width > MAX_SIDE || height > MAX_SIDE) {
     error_ = "a picture must be 1 to " + std::to_string(MAX_SIDE) + " pixels on each side, not " +
              std::to_string(width) + "x" + std::to_string(height);
@@ -26,6 +26,7 @@ OffscreenCanvas::OffscreenCanvas(int width, int height) : width_(width), height_
   }
   text_ = std::make_unique<SdlText>(renderer_, FontLocator::Find());
   painter_ = std::make_unique<SdlPainter>(renderer_, text_.get());
+  if (fill == Fill::SPANS) painter_->FillDirectly(surface_);
 }
 
 OffscreenCanvas::~OffscreenCanvas() {

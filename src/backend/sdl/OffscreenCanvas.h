@@ -17,8 +17,12 @@ class OffscreenCanvas {
  public:
   static constexpr int MAX_SIDE = 8192;
 
+  // How triangles reach the pixels: straight into the surface span by span (the default), or
+  // through SDL's own geometry calls, which its software renderer runs one triangle at a time.
+  enum class Fill { SPANS, SDL_GEOMETRY };
+
   // A width × height canvas; Ok() says whether it could be made, Error() why not.
-  OffscreenCanvas(int width, int height);
+  OffscreenCanvas(int width, int height, Fill fill = Fill::SPANS);
   ~OffscreenCanvas();
   OffscreenCanvas(const OffscreenCanvas&) = delete;
   OffscreenCanvas& operator=(const OffscreenCanvas&) = delete;

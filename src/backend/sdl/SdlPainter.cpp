@@ -12,32 +12,42 @@ Uint8 Byte(float channel) { return static_cast<Uint8>(std::clamp(channel, 0.f, 1
 
 }  // namespace
 
+void SdlPainter::FillDirectly(SDL_Surface* surface) {
+  direct_ = surface && surface->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(surface) ? surface : nullptr;
+  if (direct_) {
+    rasterizer_.SetTarget({static_cast<std::uint32_t*>(direct_->pixels), direct_->w, direct_->h, direct_->pitch / 4});
+  }
+}
+
 void SdlPainter::Paint(const DrawList& list) {
   clips_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
   const Color clear = list.ClearColor();
-  SDL_SetRenderDrawColor(renderer_, Byte(clear.r), Byte(clear.g), Byte(clear.b), 255);
-  SDL_RenderClear(renderer_);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-
+  if (direct_) {
+    SDL_RenderFlush(renderer_);
+    rasterizer_.SetClip(nullptr);
+    SDL_FillRect(direct_, nullptr, SDL_MapRGB(direct_->format, Byte(clear.r), Byte(clear.g), Byte(clear.b)));
+  } else {
+    SDL_SetRenderDrawColor(renderer_, Byte(clear.r), Byte(clear.g), Byte(clear.b), 255);
+    SDL_RenderClear(renderer_);
+  }
   const auto& vertices = list.Vertices();
   colours_.resize(vertices.size());
   for (std::size_t i = 0; i < vertices.size(); ++i) {
     const Color c = vertices[i].color;
     colours_[i] = {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
   }
-  const auto& indices = list.Indices();
   for (const DrawList::Command& command : list.Commands()) {
     const bool hidden = !clips_.empty() && clips_.back().empty;
     switch (command.kind) {
       case DrawList::Kind::TRIANGLES:
-        if (hidden || command.count == 0 || vertices.empty()) break;
-        SDL_RenderGeometryRaw(renderer_, nullptr, &vertices[0].position.x, sizeof(DrawVertex), colours_.data(),
-                              sizeof(SDL_Color), nullptr, 0, static_cast<int>(vertices.size()),
-                              indices.data() + command.first, static_cast<int>(command.count), sizeof(std::uint32_t));
+        if (!hidden && command.count > 0 && !vertices.empty()) PaintTriangles(list, command.first, command.count);
         break;
       case DrawList::Kind::TEXT:
-        if (!hidden && text_ && command.first < list.TextCount()) text_->Draw(list.Texts()[command.first]);
+        if (!hidden && text_ && command.first < list.TextCount()) {
+          text_->Draw(list.Texts()[command.first]);
+          rendererBusy_ = true;
+        }
         break;
       case DrawList::Kind::CLIP: PushClip(command.clip); break;
       case DrawList::Kind::UNCLIP: PopClip(); break;
@@ -45,6 +55,34 @@ void SdlPainter::Paint(const DrawList& list) {
   }
   if (!clips_.empty()) SDL_RenderSetClipRect(renderer_, nullptr);
   if (text_) text_->EndFrame();
+  rendererBusy_ = false;
+}
+
+void SdlPainter::PaintTriangles(const DrawList& list, std::uint32_t first, std::uint32_t count) {
+  if (direct_) {
+    if (rendererBusy_) SDL_RenderFlush(renderer_);  // texts queued before these triangles land first
+    rendererBusy_ = false;
+    rasterizer_.Fill(list, first, count);
+    return;
+  }
+  // Opaque runs are painted without blending: SDL's software renderer blends each translucent
+  // triangle through a scratch surface of its own, which costs far more than the triangle.
+  const auto& indices = list.Indices();
+  const auto opaque = [&](std::uint32_t t) {
+    return colours_[indices[t]].a == 255 && colours_[indices[t + 1]].a == 255 && colours_[indices[t + 2]].a == 255;
+  };
+  const std::uint32_t end = first + count;
+  std::uint32_t runStart = first;
+  while (runStart < end) {
+    const bool runOpaque = opaque(runStart);
+    std::uint32_t runEnd = runStart + 3;
+    while (runEnd < end && opaque(runEnd) == runOpaque) runEnd += 3;
+    SDL_SetRenderDrawBlendMode(renderer_, runOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometryRaw(renderer_, nullptr, &list.Vertices()[0].position.x, sizeof(DrawVertex), colours_.data(),
+                          sizeof(SDL_Color), nullptr, 0, static_cast<int>(list.Vertices().size()),
+                          indices.data() + runStart, static_cast<int>(runEnd - runStart), sizeof(std::uint32_t));
+    runStart = runEnd;
+  }
 }
 
 void SdlPainter::PushClip(Rect rect) {
@@ -75,8 +113,12 @@ void SdlPainter::PopClip() {
 void SdlPainter::ApplyClip() {
   if (clips_.empty() || clips_.back().empty) {
     SDL_RenderSetClipRect(renderer_, nullptr);
+    rasterizer_.SetClip(nullptr);
   } else {
-    SDL_RenderSetClipRect(renderer_, &clips_.back().rect);
+    const SDL_Rect& r = clips_.back().rect;
+    SDL_RenderSetClipRect(renderer_, &r);
+    const Rect clip{static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
+    rasterizer_.SetClip(&clip);
   }
 }
 

@@ -4,9 +4,11 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/TriangleRasterizer.h"
 
 namespace engine::sdl {
 
@@ -19,18 +21,26 @@ class SdlPainter {
 
   // Paints the whole list (does not present).
   void Paint(const DrawList& list);
+  // Fills triangles straight into surface (the renderer's own target, 32-bit ARGB) instead of going
+  // through SDL's geometry calls, which the software renderer runs one slow triangle at a time.
+  // Texts still go through the renderer. nullptr goes back to SDL's geometry.
+  void FillDirectly(SDL_Surface* surface);
 
  private:
   struct Clip {
     SDL_Rect rect;
     bool empty;  // nothing shows through: SDL would read an empty rectangle as "no clip"
   };
+  void PaintTriangles(const DrawList& list, std::uint32_t first, std::uint32_t count);
   void PushClip(Rect rect);
   void PopClip();
   void ApplyClip();
 
   SDL_Renderer* renderer_;
   SdlText* text_;
+  SDL_Surface* direct_ = nullptr;
+  TriangleRasterizer rasterizer_;
+  bool rendererBusy_ = false;  // commands queued in the renderer that must land before direct fills
   std::vector<SDL_Color> colours_;  // the list's vertex colours as bytes, reused
   std::vector<Clip> clips_;
 };

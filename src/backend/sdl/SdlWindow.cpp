@@ -1,5 +1,8 @@
 #include "backend/sdl/SdlWindow.h"
 
+#include <cstdlib>
+#include <string_view>
+
 namespace engine::sdl {
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::string& error) {
@@ -13,6 +16,14 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
     return nullptr;
   }
   w->videoStarted_ = true;
+  // With no display SDL falls back to drivers that show nothing; unless asked for by name, that is
+  // no display at all.
+  const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* requested = std::getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && !(requested && *requested)) {
+    error = "no display to open a window on (SDL found only its \"" + std::string(driver) + "\" video driver)";
+    return nullptr;
+  }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

@@ -20,11 +20,12 @@ int RunWindow(Engine& engine, UiSystem* ui, const WindowOptions& options) {
   std::unique_ptr<SdlWindow> window = SdlWindow::Open(options, error);
   if (!window) {
     std::cerr << "sticksiege: " << error << ".\n"
-              << "To run without a window, use --headless (for example: sticksiege --headless --scene 25 "
+              << "To run without a window, use --headless (for example: sticksiege --headless "
                  "--frames 120 --screenshot shot.png).\n";
     return 1;
   }
-  engine.log.Info("window: " + window->RendererName() + " renderer" + (window->HasVsync() ? ", vertical sync" : ""));
+  engine.log.Info(std::string("window: ") + SDL_GetCurrentVideoDriver() + " video, " + window->RendererName() +
+                  " renderer" + (window->HasVsync() ? ", vertical sync" : ""));
 
   SdlText text(window->Renderer(), FontLocator::Find());
   if (!text.Ok()) engine.log.Warning("texts will not be drawn: " + text.Error() + " (looked in " + FontLocator::Candidates() + ")");

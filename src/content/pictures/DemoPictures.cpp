@@ -34,7 +34,7 @@ engine::PictureRef DemoPictures::Crate(float side) {
 
 engine::PictureRef DemoPictures::Sun() {
   auto p = std::make_shared<engine::Picture>("Sun");
-  const engine::Color glow = engine::Color::Bytes(255, 244, 200, 110);
+  const engine::Color glow = engine::Color::Bytes(255, 244, 190);
   p->Circle({0.f, 0.f}, 1.1f, glow);
   p->Circle({0.f, 0.f}, 0.8f, engine::Color::Bytes(255, 220, 90));
   for (int i = 0; i < 12; ++i) {

@@ -55,23 +55,25 @@ void Tessellator::DrawShape(const Shape& shape, const Affine2& m, Color tint, Dr
   }
 }
 
-void Tessellator::Arc(Vector2 center, Vector2 from, float radians, int segments) {
-  const float step = radians / static_cast<float>(segments);
-  const float c = std::cos(step);
-  const float s = std::sin(step);
-  Vector2 v = from;
-  for (int k = 0; k <= segments; ++k) {
-    outline_.push_back(center + v);
-    v = {v.x * c - v.y * s, v.x * s + v.y * c};
-  }
-}
-
 void Tessellator::FillOutline(Color color, DrawList& out) {
+  // A zigzag strip down from the topmost point: every row of pixels crosses only two or three
+  // triangles, which is what a software rasteriser pays for (a fan makes rows cross many).
   const std::size_t n = outline_.size();
   if (n < 3) return;
-  const std::uint32_t first = out.AddVertex(outline_[0], color);
-  for (std::size_t i = 1; i < n; ++i) out.AddVertex(outline_[i], color);
-  for (std::uint32_t i = 1; i + 1 < n; ++i) out.AddTriangle(first, first + i, first + i + 1);
+  std::size_t top = 0;
+  for (std::size_t i = 1; i < n; ++i) {
+    if (outline_[i].y < outline_[top].y) top = i;
+  }
+  const std::uint32_t first = static_cast<std::uint32_t>(out.Vertices().size());
+  for (Vector2 p : outline_) out.AddVertex(p, color);
+  const auto count = static_cast<std::uint32_t>(n);
+  const auto t = static_cast<std::uint32_t>(top);
+  // Vertex k of the strip: top, then one step either way round the outline, alternately.
+  const auto strip = [&](std::uint32_t k) {
+    const std::uint32_t step = (k + 1) / 2;
+    return first + (k % 2 == 1 ? (t + step) % count : (t + count - step % count) % count);
+  };
+  for (std::uint32_t k = 0; k + 2 < count; ++k) out.AddTriangle(strip(k), strip(k + 1), strip(k + 2));
 }
 
 void Tessellator::Disc(Vector2 center, Vector2 axisX, Vector2 axisY, float radiusPixels, Color color, DrawList& out) {
@@ -103,21 +105,9 @@ void Tessellator::Line(const Shape& shape, const Affine2& m, Color color, DrawLi
   if (Culled(min - Vector2{radius, radius}, max + Vector2{radius, radius})) return;
   if (points_.size() == 1) {
     Disc(points_[0], {radius, 0.f}, {0.f, radius}, radius, color, out);
-  } else if (points_.size() == 2) {
-    Capsule(points_[0], points_[1], radius, color, out);
   } else {
     Polyline(radius, color, out);
   }
-}
-
-void Tessellator::Capsule(Vector2 a, Vector2 b, float radius, Color color, DrawList& out) {
-  // One convex outline: a half circle round each end, so nothing is painted twice.
-  const Vector2 side = Perpendicular((b - a).Normalized()) * radius;
-  const int segments = ArcSegments(radius, PI);
-  outline_.clear();
-  Arc(b, side, -PI, segments);
-  Arc(a, -side, -PI, segments);
-  FillOutline(color, out);
 }
 
 void Tessellator::ArcFan(std::uint32_t center, Vector2 at, std::uint32_t first, Vector2 from, float radians,
@@ -138,8 +128,9 @@ void Tessellator::ArcFan(std::uint32_t center, Vector2 at, std::uint32_t first, 
 }
 
 void Tessellator::Polyline(float radius, Color color, DrawList& out) {
-  // Segments, joins and caps share their vertices, so no hairline opens between them. Each segment
-  // is split along its axis, so a join's centre is a corner of both segments it joins.
+  // Segments, joins and caps share their corner vertices, so no hairline opens between them. A
+  // join's or cap's centre lies on its segment's end edge (two triangles per segment, not four:
+  // a software rasteriser pays per triangle and row).
   const std::size_t n = points_.size();
   std::uint32_t endCenter = 0, endLeft = 0, endRight = 0;
   Vector2 previousDir{};
@@ -168,10 +159,8 @@ void Tessellator::Polyline(float radius, Color color, DrawList& out) {
     endCenter = out.AddVertex(b, color);
     endLeft = out.AddVertex(b + side, color);
     endRight = out.AddVertex(b - side, color);
-    out.AddTriangle(startCenter, startLeft, endLeft);
-    out.AddTriangle(startCenter, endLeft, endCenter);
-    out.AddTriangle(startCenter, endCenter, endRight);
-    out.AddTriangle(startCenter, endRight, startRight);
+    out.AddTriangle(startLeft, endLeft, endRight);
+    out.AddTriangle(startLeft, endRight, startRight);
     previousDir = dir;
   }
   const Vector2 last = points_[n - 1];

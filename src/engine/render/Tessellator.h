@@ -38,19 +38,16 @@ class Tessellator {
  private:
   bool Culled(Vector2 min, Vector2 max) const;
   void Line(const Shape& shape, const Affine2& m, Color color, DrawList& out);
-  void Capsule(Vector2 a, Vector2 b, float radius, Color color, DrawList& out);
   void Polyline(float radius, Color color, DrawList& out);
   void Disc(Vector2 center, Vector2 axisX, Vector2 axisY, float radiusPixels, Color color, DrawList& out);
   void Ring(const Shape& shape, const Affine2& m, Color color, DrawList& out);
   void Polygon(const Shape& shape, const Affine2& m, Color color, DrawList& out);
   void RoundedRect(const Shape& shape, const Affine2& m, Color color, DrawList& out);
-  // Appends segments + 1 points of an arc about center, starting at center + from, turning radians.
-  void Arc(Vector2 center, Vector2 from, float radians, int segments);
   // A fan about the vertex center (at `at`) along an arc from vertex first (at + from), turning
   // radians, to vertex last: only the arc's inner points are new.
   void ArcFan(std::uint32_t center, Vector2 at, std::uint32_t first, Vector2 from, float radians, std::uint32_t last,
               Color color, DrawList& out);
-  // Fills outline_ (convex) as a fan from its first point.
+  // Fills outline_ (convex) as a strip of triangles from its topmost point down.
   void FillOutline(Color color, DrawList& out);
 
   std::vector<Vector2> points_;   // a shape's points on screen

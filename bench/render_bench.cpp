@@ -1,0 +1,143 @@
+// Frames per second of the software painter drawing a busy level at 1280×720 offscreen: 200
+// stick-figure sprites and 50 interface texts (SDL's software renderer for the texts, triangles
+// filled span by span, or through SDL's geometry for comparison). The goal is 120 frames per second
+// on one core.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "AllocationCounter.h"
+#include "backend/sdl/FrameComposer.h"
+#include "backend/sdl/OffscreenCanvas.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace {
+
+constexpr int WIDTH = 1280;
+constexpr int HEIGHT = 720;
+constexpr int SPRITES = 200;
+constexpr int TEXTS = 50;
+
+// A whole stick figure in one picture: head, torso, bent arms and legs.
+engine::PictureRef Figure(engine::Color color) {
+  auto p = std::make_shared<engine::Picture>("Figure");
+  const float w = 0.1f;
+  p->Circle({0.f, 1.6f}, 0.2f, color)
+      .Line({0.f, 0.85f}, {0.f, 1.4f}, w, color)
+      .Polyline({{0.f, 1.3f}, {-0.25f, 1.05f}, {-0.3f, 0.8f}}, w, color)
+      .Polyline({{0.f, 1.3f}, {0.3f, 1.1f}, {0.45f, 1.2f}}, w, color)
+      .Polyline({{0.f, 0.85f}, {-0.15f, 0.45f}, {-0.2f, 0.f}}, w, color)
+      .Polyline({{0.f, 0.85f}, {0.2f, 0.45f}, {0.3f, 0.f}}, w, color);
+  return p;
+}
+
+// An engine with a level-sized scene: a camera and 200 figures spread over the view.
+class BusyLevel {
+ public:
+  BusyLevel() : platform_(std::filesystem::temp_directory_path() / "sticksiege-render-bench"), engine_(platform_) {
+    engine_.sceneManager.Register(1, "Busy", [](engine::Scene& scene) {
+      engine::GameObject* camera = scene.CreateObject("Main Camera");
+      camera->tag = engine::Camera::MAIN_CAMERA_TAG;
+      camera->AddComponent<engine::Camera>(5.f);
+      const engine::PictureRef dark = Figure(engine::Color::Bytes(25, 25, 30));
+      const engine::PictureRef green = Figure(engine::Color::Bytes(60, 120, 50));
+      for (int i = 0; i < SPRITES; ++i) {
+        engine::GameObject* figure = scene.CreateObject("Figure");
+        // A fixed scatter over the view (8.9 × 5 units each side of the centre).
+        const float x = -8.5f + 17.f * static_cast<float>((i * 37) % SPRITES) / SPRITES;
+        const float y = -4.5f + 6.5f * static_cast<float>((i * 61) % SPRITES) / SPRITES;
+        figure->transform->SetPosition({x, y, 0.f});
+        figure->transform->SetLocalEulerAngles({0.f, 0.f, static_cast<float>(i % 7) * 4.f - 12.f});
+        auto* sprite = figure->AddComponent<engine::SpriteRenderer>(i % 3 ? dark : green, i % 4);
+        sprite->flipX = i % 2 == 0;
+      }
+    });
+    engine_.sceneManager.LoadSceneImmediately(1);
+    engine_.input.SetScreenSize({WIDTH, HEIGHT});
+  }
+  engine::Engine& Engine() { return engine_; }
+
+ private:
+  engine::DesktopPlatform platform_;
+  engine::Engine engine_;
+};
+
+// The interface's texts: labels, counters and buttons of several sizes, some outlined.
+void AddTexts(engine::DrawList& list, long long frame, int changing) {
+  for (int i = 0; i < TEXTS; ++i) {
+    engine::TextDraw t;
+    const bool counter = i < changing;
+    t.text = counter ? std::to_string(1000 + frame % 1000 + i) : "Label " + std::to_string(i);
+    t.fontSize = 20.f + static_cast<float>(i % 5) * 8.f;
+    t.color = i % 3 ? engine::Color::White() : engine::Color::Bytes(255, 220, 80);
+    t.outline = i % 4 == 0;
+    t.rect = {static_cast<float>((i % 10) * 128), static_cast<float>((i / 10) * 144), 128.f, 72.f};
+    list.AddText(std::move(t));
+  }
+}
+
+void Report(benchmark::State& state) {
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+// The whole frame's drawing: build the world's triangles, add the texts, paint.
+void BM_PaintBusyLevel(benchmark::State& state) {
+  BusyLevel level;
+  const auto fill = state.range(2) ? engine::sdl::OffscreenCanvas::Fill::SDL_GEOMETRY : engine::sdl::OffscreenCanvas::Fill::SPANS;
+  engine::sdl::OffscreenCanvas canvas(WIDTH, HEIGHT, fill);
+  if (!canvas.Ok() || !canvas.HasText()) {
+    state.SkipWithError((canvas.Error() + canvas.TextError()).c_str());
+    return;
+  }
+  engine::sdl::FrameComposer composer;
+  engine::DrawList list;
+  const int changing = static_cast<int>(state.range(0));
+  const bool texts = state.range(1) != 0;
+  long long frame = 0;
+  const std::uint64_t allocationsBefore = bench::AllocationCount();
+  for (auto _ : state) {
+    composer.Compose(level.Engine(), nullptr, {WIDTH, HEIGHT}, list);
+    if (texts) AddTexts(list, frame++, changing);
+    canvas.Paint(list);
+    benchmark::ClobberMemory();
+  }
+  state.counters["triangles"] = static_cast<double>(list.Indices().size() / 3);
+  state.counters["allocations/frame"] =
+      static_cast<double>(bench::AllocationCount() - allocationsBefore) / static_cast<double>(state.iterations());
+  Report(state);
+}
+// Arguments: texts that change every frame (counters); whether there are texts at all; whether
+// triangles go through SDL's own geometry calls (1) rather than straight into the pixels (0).
+BENCHMARK(BM_PaintBusyLevel)
+    ->ArgNames({"changing", "texts", "sdlGeometry"})
+    ->Args({0, 1, 0})
+    ->Args({5, 1, 0})
+    ->Args({0, 0, 0})
+    ->Args({0, 1, 1})
+    ->Unit(benchmark::kMillisecond);
+
+// Only the world's triangles: tessellating 200 sprites (no painting).
+void BM_TessellateBusyLevel(benchmark::State& state) {
+  BusyLevel level;
+  engine::sdl::FrameComposer composer;
+  engine::DrawList list;
+  for (auto _ : state) {
+    composer.Compose(level.Engine(), nullptr, {WIDTH, HEIGHT}, list);
+    benchmark::DoNotOptimize(list.Vertices().data());
+  }
+  Report(state);
+}
+BENCHMARK(BM_TessellateBusyLevel)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,37 @@
+#pragma once
+// Fills a draw list's triangles straight into 32-bit pixel memory (0xAARRGGBB words), span by span:
+// the software painter's fast path. Pixel centres are sampled with a half-open rule, so triangles
+// that share an edge neither overlap nor leave a gap. Colours blend by their alpha over opaque
+// pixels; a triangle with three different colours is shaded smoothly.
+
+#include <cstdint>
+
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+class TriangleRasterizer {
+ public:
+  struct Target {
+    std::uint32_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    int pitch = 0;  // words from one row to the next
+  };
+
+  void SetTarget(Target target);
+  // Only pixels inside clip are painted; nullptr paints the whole target.
+  void SetClip(const Rect* clip);
+  void Clear(Color color);
+  // Fills the triangles whose indices are [first, first + count) of the list's indices.
+  void Fill(const DrawList& list, std::uint32_t first, std::uint32_t count);
+  void FillTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c);
+
+  static std::uint32_t Pack(Color color);
+
+ private:
+  Target target_{};
+  int clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;  // half-open pixel box
+};
+
+}  // namespace engine
