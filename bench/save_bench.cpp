@@ -15,9 +15,9 @@
 namespace {
 
 const GameInfo& Record(bool large) {
-  static const GameInfo defaults = sample::DefaultRecord();
-  static const GameInfo largeRecord = sample::LargeRecord();
-  return large ? largeRecord : defaults;
+  static const GameInfo DEFAULT_RECORD = sample::DefaultRecord();
+  static const GameInfo LARGE_RECORD = sample::LargeRecord();
+  return large ? LARGE_RECORD : DEFAULT_RECORD;
 }
 
 void Label(benchmark::State& state, std::size_t bytes) {

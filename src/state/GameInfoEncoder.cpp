@@ -36,8 +36,8 @@ struct TypeNames {
       "System.Collections.Generic.List`1[[Item, " + std::string(GameInfoEncoder::LIBRARY_NAME) + "]]";
 
   static const TypeNames& Get() {
-    static const TypeNames names;
-    return names;
+    static const TypeNames NAMES;
+    return NAMES;
   }
 };
 
