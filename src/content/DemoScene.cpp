@@ -1,6 +1,7 @@
 #include "content/DemoScene.h"
 
 #include "content/pictures/DemoPictures.h"
+#include "content/demo/DemoControls.h"
 #include "content/pictures/StickFigure.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
@@ -66,7 +67,7 @@ void BuildDemoScene(engine::Scene& scene) {
   surface->transform->SetLocalPosition({0.f, groundSize.y * 0.5f, 0.f});
   surface->AddComponent<engine::SpriteRenderer>(DemoPictures::Ground(groundSize.x, 3.f), 0);
 
-  StickFigure::Build(scene, "Stickman", {-2.f, -2.5f, 0.f});
+  AddDemoControls(scene, StickFigure::Build(scene, "Stickman", {-2.f, -2.5f, 0.f}));
   scene.CreateObject("Rain")->AddComponent<BoxRain>();
 }
 
