@@ -89,11 +89,8 @@ TEST_P(OffscreenFill, TrianglesSharingAnEdgeNeitherOverlapNorLeaveAGap) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothFills, OffscreenFill,
-                         ::testing::Values(OffscreenCanvas::Fill::SPANS, OffscreenCanvas::Fill::SDL_GEOMETRY));
-
-TEST(OffscreenCanvas, DrawsTextInsideItsBoxWithTheRightAlignment) {
-  OffscreenCanvas canvas(400, 200);
+TEST_P(OffscreenFill, DrawsTextInsideItsBoxWithTheRightAlignment) {
+  OffscreenCanvas canvas(400, 200, GetParam());
   ASSERT_TRUE(canvas.Ok()) << canvas.Error();
   ASSERT_TRUE(canvas.HasText()) << canvas.TextError();
   struct Case {
@@ -118,8 +115,22 @@ TEST(OffscreenCanvas, DrawsTextInsideItsBoxWithTheRightAlignment) {
     EXPECT_EQ(LitPixels(canvas, 133, 0, 266, 200) > 50, c.middleLit);
     EXPECT_EQ(LitPixels(canvas, 266, 0, 400, 200) > 50, c.rightLit);
     EXPECT_EQ(LitPixels(canvas, 0, 0, 400, 50), 0) << "two lines of 30 pixels stay in the middle";
+    int solid = 0;  // the glyphs' insides: the text's own colour, inside a black outline
+    for (int y = 50; y < 150; ++y) {
+      for (int x = 0; x < 400; ++x) {
+        const Color p = canvas.PixelAt(x, y);
+        if (p.r > 0.95f) {
+          ++solid;
+          EXPECT_LT(p.g + p.b, 0.05f);
+        }
+      }
+    }
+    EXPECT_GT(solid, 50);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(BothFills, OffscreenFill,
+                         ::testing::Values(OffscreenCanvas::Fill::SPANS, OffscreenCanvas::Fill::SDL_GEOMETRY));
 
 // The pixels of a PNG written by SaveScreenshot (8-bit RGB, one IDAT chunk), or empty.
 struct Png {

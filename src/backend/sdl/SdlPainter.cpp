@@ -44,10 +44,7 @@ void SdlPainter::Paint(const DrawList& list) {
         if (!hidden && command.count > 0 && !vertices.empty()) PaintTriangles(list, command.first, command.count);
         break;
       case DrawList::Kind::TEXT:
-        if (!hidden && text_ && command.first < list.TextCount()) {
-          text_->Draw(list.Texts()[command.first]);
-          rendererBusy_ = true;
-        }
+        if (!hidden && text_ && command.first < list.TextCount()) PaintText(list.Texts()[command.first]);
         break;
       case DrawList::Kind::CLIP: PushClip(command.clip); break;
       case DrawList::Kind::UNCLIP: PopClip(); break;
@@ -83,6 +80,21 @@ void SdlPainter::PaintTriangles(const DrawList& list, std::uint32_t first, std::
                           indices.data() + runStart, static_cast<int>(runEnd - runStart), sizeof(std::uint32_t));
     runStart = runEnd;
   }
+}
+
+void SdlPainter::PaintText(const TextDraw& text) {
+  SdlText::Placement placed;
+  if (direct_ && text.rotation == 0.f) {
+    // Blended straight into the pixels too; only turned texts need the renderer.
+    if (!text_->Place(text, placed)) return;
+    if (rendererBusy_) SDL_RenderFlush(renderer_);
+    rendererBusy_ = false;
+    rasterizer_.BlendImage(static_cast<const std::uint32_t*>(placed.surface->pixels), placed.surface->w,
+                           placed.surface->h, placed.surface->pitch / 4, placed.x, placed.y, placed.tint);
+    return;
+  }
+  text_->Draw(text);
+  rendererBusy_ = true;
 }
 
 void SdlPainter::PushClip(Rect rect) {

@@ -32,6 +32,7 @@ class SdlPainter {
     bool empty;  // nothing shows through: SDL would read an empty rectangle as "no clip"
   };
   void PaintTriangles(const DrawList& list, std::uint32_t first, std::uint32_t count);
+  void PaintText(const TextDraw& text);
   void PushClip(Rect rect);
   void PopClip();
   void ApplyClip();

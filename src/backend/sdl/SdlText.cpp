@@ -39,10 +39,10 @@ Row RowOf(TextAlign align) {
   }
 }
 
-struct SurfaceDeleter {
+struct FreeSurface {
   void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 };
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+using SurfacePtr = std::unique_ptr<SDL_Surface, FreeSurface>;
 
 }  // namespace
 
@@ -168,17 +168,16 @@ SdlText::Entry SdlText::Render(const TextDraw& text, int pixels, int outlinePixe
       y += step;
     }
   }
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, canvas.get());
-  if (!texture) return entry;
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  entry.texture.reset(texture);
-  entry.width = canvas->w;
-  entry.height = canvas->h;
+  if (canvas->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    canvas.reset(SDL_ConvertSurfaceFormat(canvas.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!canvas) return entry;
+  }
+  entry.surface.reset(canvas.release());
   return entry;
 }
 
-void SdlText::Draw(const TextDraw& text) {
-  if (!ok_ || text.text.empty() || text.color.a <= 0.f) return;
+SdlText::Entry* SdlText::Find(const TextDraw& text, Color& tint) {
+  if (!ok_ || text.text.empty() || text.color.a <= 0.f) return nullptr;
   const int pixels = std::clamp(static_cast<int>(std::lround(text.fontSize)), 1, MAX_FONT_PIXELS);
   const int outlinePixels = text.outline ? std::max(1, static_cast<int>(std::lround(text.outlineWidth))) : 0;
   // Plain texts are rendered white and coloured by modulation.
@@ -187,18 +186,15 @@ void SdlText::Draw(const TextDraw& text) {
   auto it = cache_.find(key_);
   if (it == cache_.end()) {
     Entry entry = Render(text, pixels, outlinePixels, modulated);
-    if (!entry.texture) return;
+    if (!entry.surface) return nullptr;
     it = cache_.emplace(key_, std::move(entry)).first;
   }
-  Entry& entry = it->second;
-  entry.lastUsed = frame_;
+  it->second.lastUsed = frame_;
+  tint = modulated ? text.color : Color{1.f, 1.f, 1.f, text.color.a};
+  return &it->second;
+}
 
-  const SDL_Color colour = ToSdl(modulated ? text.color : Color::White());
-  SDL_SetTextureColorMod(entry.texture.get(), colour.r, colour.g, colour.b);
-  SDL_SetTextureAlphaMod(entry.texture.get(), Byte(text.color.a));
-
-  const auto w = static_cast<float>(entry.width);
-  const auto h = static_cast<float>(entry.height);
+SDL_FPoint SdlText::Corner(const TextDraw& text, float w, float h) {
   float x = text.rect.x;
   float y = text.rect.y;
   const Column column = ColumnOf(text.align);
@@ -208,13 +204,41 @@ void SdlText::Draw(const TextDraw& text) {
   if (row == Row::MIDDLE) y += (text.rect.height - h) * 0.5f;
   if (row == Row::BOTTOM) y += text.rect.height - h;
   // Whole pixels keep glyphs sharp.
-  const SDL_FRect dst{std::round(x), std::round(y), w, h};
+  return {std::round(x), std::round(y)};
+}
+
+bool SdlText::Place(const TextDraw& text, Placement& out) {
+  Color tint;
+  Entry* entry = Find(text, tint);
+  if (!entry) return false;
+  const SDL_FPoint at = Corner(text, static_cast<float>(entry->surface->w), static_cast<float>(entry->surface->h));
+  out = {entry->surface.get(), static_cast<int>(at.x), static_cast<int>(at.y), tint};
+  return true;
+}
+
+void SdlText::Draw(const TextDraw& text) {
+  Color tint;
+  Entry* entry = Find(text, tint);
+  if (!entry) return;
+  if (!entry->texture) {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, entry->surface.get());
+    if (!texture) return;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    entry->texture.reset(texture);
+  }
+  SDL_SetTextureColorMod(entry->texture.get(), Byte(tint.r), Byte(tint.g), Byte(tint.b));
+  SDL_SetTextureAlphaMod(entry->texture.get(), Byte(tint.a));
+
+  const auto w = static_cast<float>(entry->surface->w);
+  const auto h = static_cast<float>(entry->surface->h);
+  const SDL_FPoint at = Corner(text, w, h);
+  const SDL_FRect dst{at.x, at.y, w, h};
   if (text.rotation == 0.f) {
-    SDL_RenderCopyF(renderer_, entry.texture.get(), nullptr, &dst);
+    SDL_RenderCopyF(renderer_, entry->texture.get(), nullptr, &dst);
   } else {
     const SDL_FPoint pivot{text.rect.x + text.rect.width * 0.5f - dst.x, text.rect.y + text.rect.height * 0.5f - dst.y};
     // SDL turns clockwise on screen; ours turn counter-clockwise.
-    SDL_RenderCopyExF(renderer_, entry.texture.get(), nullptr, &dst, -text.rotation, &pivot, SDL_FLIP_NONE);
+    SDL_RenderCopyExF(renderer_, entry->texture.get(), nullptr, &dst, -text.rotation, &pivot, SDL_FLIP_NONE);
   }
 }
 

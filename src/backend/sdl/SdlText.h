@@ -1,7 +1,8 @@
 #pragma once
-// Draws a draw list's texts with SDL_ttf. Each distinct text is rendered once into a texture and
-// kept while it is in use; colour and fading come from texture modulation, so a text that fades
-// or changes colour is not rendered again (outlined texts key on their colours).
+// Draws a draw list's texts with SDL_ttf. Each distinct text is rendered once (a surface, and a
+// texture when the renderer draws it) and kept while it is in use; colour and fading come from
+// modulation, so a text that fades or changes colour is not rendered again (outlined texts key on
+// their colours).
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -33,11 +34,25 @@ class SdlText {
   bool Ok() const { return ok_; }
   const std::string& Error() const { return error_; }
 
+  // Where a text lands and how it is tinted, for painting it without the renderer.
+  struct Placement {
+    const SDL_Surface* surface = nullptr;  // 32-bit ARGB, straight alpha
+    int x = 0;                             // top-left corner on the screen, in pixels
+    int y = 0;
+    Color tint{};  // multiplies the surface's colours and alpha
+  };
+
+  // Draws through the renderer.
   void Draw(const TextDraw& text);
-  // Call once per painted frame: frees textures that went unused.
+  // Renders the text if needed and says where it goes (ignores rotation); false when there is
+  // nothing to draw.
+  bool Place(const TextDraw& text, Placement& out);
+  // Call once per painted frame: frees texts that went unused.
   void EndFrame();
-  // Forgets every texture (the renderer lost them).
-  void Clear() { cache_.clear(); }
+  // Forgets every texture (the renderer lost them); the rendered surfaces stay.
+  void ClearTextures() {
+    for (auto& item : cache_) item.second.texture.reset();
+  }
   std::size_t CachedTextures() const { return cache_.size(); }
 
  private:
@@ -47,17 +62,23 @@ class SdlText {
   struct FontDeleter {
     void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
   };
+  struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+  };
   struct Entry {
-    std::unique_ptr<SDL_Texture, TextureDeleter> texture;
-    int width = 0;
-    int height = 0;
+    std::unique_ptr<SDL_Surface, SurfaceDeleter> surface;
+    std::unique_ptr<SDL_Texture, TextureDeleter> texture;  // made the first time the renderer draws it
     long long lastUsed = 0;
   };
 
   // The font at a pixel size, with an outline of outlinePixels (0: none); nullptr if it fails.
   TTF_Font* Font(int pixels, int outlinePixels);
-  // Renders the text's lines into one texture.
+  // Renders the text's lines into one surface.
   Entry Render(const TextDraw& text, int pixels, int outlinePixels, bool modulated);
+  // The cache entry of a text (rendered now if new) and its tint; nullptr when nothing shows.
+  Entry* Find(const TextDraw& text, Color& tint);
+  // The top-left corner of an entry of size w × h aligned in the text's box.
+  static SDL_FPoint Corner(const TextDraw& text, float w, float h);
   void MakeKey(const TextDraw& text, int pixels, int outlinePixels, bool modulated);
 
   SDL_Renderer* renderer_;

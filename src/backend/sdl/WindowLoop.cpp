@@ -56,7 +56,7 @@ int RunWindow(Engine& engine, UiSystem* ui, const WindowOptions& options) {
           default: break;
         }
       }
-      if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) text.Clear();
+      if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) text.ClearTextures();
       if (event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.scancode == SDL_SCANCODE_F11) {
         window->ToggleFullscreen();
       }

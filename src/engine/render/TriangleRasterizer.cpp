@@ -113,6 +113,41 @@ void TriangleRasterizer::Fill(const DrawList& list, std::uint32_t first, std::ui
   }
 }
 
+void TriangleRasterizer::BlendImage(const std::uint32_t* pixels, int width, int height, int pitch, int x, int y,
+                                    Color tint) {
+  if (!target_.pixels || !pixels) return;
+  const int x0 = std::max(clipX0_, x), x1 = std::min(clipX1_, x + width);
+  const int y0 = std::max(clipY0_, y), y1 = std::min(clipY1_, y + height);
+  if (x0 >= x1 || y0 >= y1) return;
+  const std::uint32_t tr = static_cast<std::uint32_t>(Channel(tint.r)), tg = static_cast<std::uint32_t>(Channel(tint.g));
+  const std::uint32_t tb = static_cast<std::uint32_t>(Channel(tint.b)), ta = static_cast<std::uint32_t>(Channel(tint.a));
+  if (ta == 0) return;
+  const bool white = tr == 255 && tg == 255 && tb == 255;
+  for (int row = y0; row < y1; ++row) {
+    const std::uint32_t* src = pixels + static_cast<std::ptrdiff_t>(row - y) * pitch - x;
+    std::uint32_t* dst = target_.pixels + static_cast<std::ptrdiff_t>(row) * target_.pitch;
+    for (int col = x0; col < x1; ++col) {
+      const std::uint32_t s = src[col];
+      const std::uint32_t sa = s >> 24;
+      if (sa == 0) continue;
+      const std::uint32_t a = ta == 255 ? sa : Mix(sa, 0, ta);
+      if (a == 0) continue;
+      std::uint32_t r = (s >> 16) & 0xff, g = (s >> 8) & 0xff, b = s & 0xff;
+      if (!white) {
+        r = Mix(r, 0, tr);
+        g = Mix(g, 0, tg);
+        b = Mix(b, 0, tb);
+      }
+      if (a == 255) {
+        dst[col] = 0xff000000u | r << 16 | g << 8 | b;
+        continue;
+      }
+      const std::uint32_t d = dst[col];
+      dst[col] = 0xff000000u | Mix(r, (d >> 16) & 0xff, a) << 16 | Mix(g, (d >> 8) & 0xff, a) << 8 | Mix(b, d & 0xff, a);
+    }
+  }
+}
+
 void TriangleRasterizer::FillTriangle(const DrawVertex& va, const DrawVertex& vb, const DrawVertex& vc) {
   if (!target_.pixels || clipX0_ >= clipX1_ || clipY0_ >= clipY1_) return;
   const Vector2 a = va.position, b = vb.position, c = vc.position;

@@ -1,6 +1,6 @@
 #pragma once
-// Fills a draw list's triangles straight into 32-bit pixel memory (0xAARRGGBB words), span by span:
-// the software painter's fast path. Pixel centres are sampled with a half-open rule, so triangles
+// Fills a draw list's triangles straight into 32-bit pixel memory (0xAARRGGBB words), span by span,
+// and blends images (rendered texts) the same way: the software painter's fast path. Pixel centres are sampled with a half-open rule, so triangles
 // that share an edge neither overlap nor leave a gap. Colours blend by their alpha over opaque
 // pixels; a triangle with three different colours is shaded smoothly.
 
@@ -26,6 +26,9 @@ class TriangleRasterizer {
   // Fills the triangles whose indices are [first, first + count) of the list's indices.
   void Fill(const DrawList& list, std::uint32_t first, std::uint32_t count);
   void FillTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c);
+  // Blends an image (0xAARRGGBB words, straight alpha) with its top-left corner at (x, y), every
+  // pixel multiplied by tint: rendered texts. Fully transparent pixels cost almost nothing.
+  void BlendImage(const std::uint32_t* pixels, int width, int height, int pitch, int x, int y, Color tint);
 
   static std::uint32_t Pack(Color color);
 
