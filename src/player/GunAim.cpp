@@ -11,7 +11,8 @@ bool GunAim::InDeadZone(engine::Vector2 stick) {
 
 float GunAim::AngleFromRight(engine::Vector2 stick) {
   // Worked in double so that a stick of no length (below 1e-15) is told apart from a short one.
-  const double length = std::sqrt(static_cast<double>(stick.x) * stick.x + static_cast<double>(stick.y) * stick.y);
+  const double length =
+      std::sqrt(static_cast<double>(stick.x) * stick.x + static_cast<double>(stick.y) * stick.y);
   if (length < 1e-15) return 0.f;
   const double cosine = std::clamp(stick.x / length, -1.0, 1.0);
   return static_cast<float>(std::acos(cosine) * 180.0 / 3.14159265358979323846);

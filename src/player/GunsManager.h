@@ -25,8 +25,8 @@ class GunsManager final : public engine::Behaviour, public engine::SceneInstance
 
   // One equipped gun, built from the gun tables; its magazine is kept while it is not in hand.
   struct GunInfo {
-    std::string gunId;       // the inventory item's id, or "suv"
-    std::string gunName;     // "gun1" ... "gun5" or "suv": the key into the gun tables
+    std::string gunId;             // the inventory item's id, or "suv"
+    std::string gunName;           // "gun1" ... "gun5" or "suv": the key into the gun tables
     float shootDuration = 0.f;     // a shot's length, and the shortest time between shots
     float coolDownDuration = 0.f;  // extra minimum time from one shot to the next
     float reloadDuration = 0.f;

@@ -16,7 +16,8 @@ void MachineGunController::Awake() {
 
 void MachineGunController::Update() {
   const bool dead = StickmanController::Instance && StickmanController::Instance->isDead;
-  const engine::Vector2 stick = joyStick ? engine::Vector2{joyStick->Horizontal(), joyStick->Vertical()} : engine::Vector2{};
+  const engine::Vector2 stick =
+      joyStick ? engine::Vector2{joyStick->Horizontal(), joyStick->Vertical()} : engine::Vector2{};
   if (dead || GunAim::InDeadZone(stick)) {
     Follow();
   } else {
@@ -54,7 +55,8 @@ void MachineGunController::AimAndShoot() {
     coolDownTime = now + coolDownDuration;
     const engine::Vector3 muzzle = bulletPos ? bulletPos->Position() : transform->Position();
     if (BulletPooler::Instance) {
-      BulletPooler::Instance->SpawnFromPool(bulletType, muzzle, {0.f, 0.f, GunAim::Heading(stick, angle)}, 1.f, nullptr);
+      BulletPooler::Instance->SpawnFromPool(bulletType, muzzle, {0.f, 0.f, GunAim::Heading(stick, angle)},
+                                            1.f, nullptr);
     }
     if (isSFXPlayed && SoundManager::Instance) SoundManager::Instance->PlaySoundEffect("lazer shot");
   }

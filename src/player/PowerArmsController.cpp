@@ -36,10 +36,12 @@ void PowerArmsController::FireVolley() {
   if (!pool) return;
   if (leftGunShootPos) {
     const float l = leftGunShootPos->WorldAngleZ();
-    pool->SpawnFromPool(POWER_BULLET, leftGunShootPos->Position(), {0.f, 0.f, facingRight ? l : l + 180.f}, 1.f, nullptr);
+    pool->SpawnFromPool(POWER_BULLET, leftGunShootPos->Position(), {0.f, 0.f, facingRight ? l : l + 180.f},
+                        1.f, nullptr);
   }
   if (rightGunShootPos) {
     const float r = rightGunShootPos->WorldAngleZ();
-    pool->SpawnFromPool(POWER_BULLET, rightGunShootPos->Position(), {0.f, 0.f, facingRight ? r + 180.f : r}, 1.f, nullptr);
+    pool->SpawnFromPool(POWER_BULLET, rightGunShootPos->Position(), {0.f, 0.f, facingRight ? r + 180.f : r},
+                        1.f, nullptr);
   }
 }

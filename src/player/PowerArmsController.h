@@ -9,7 +9,8 @@ namespace engine {
 class Transform;
 }  // namespace engine
 
-class PowerArmsController final : public engine::Behaviour, public engine::SceneInstance<PowerArmsController> {
+class PowerArmsController final : public engine::Behaviour,
+                                  public engine::SceneInstance<PowerArmsController> {
  public:
   static constexpr const char* POWER_BULLET = "power bullet";
 

@@ -66,7 +66,8 @@ float RightHandController::Now() const { return static_cast<float>(GetTime().tim
 
 void RightHandController::Update() {
   const bool dead = StickmanController::Instance && StickmanController::Instance->isDead;
-  const engine::Vector2 stick = joyStick ? engine::Vector2{joyStick->Horizontal(), joyStick->Vertical()} : engine::Vector2{};
+  const engine::Vector2 stick =
+      joyStick ? engine::Vector2{joyStick->Horizontal(), joyStick->Vertical()} : engine::Vector2{};
   if (dead || GunAim::InDeadZone(stick) || isReloading) {
     FollowBody();
   } else {
@@ -219,7 +220,8 @@ void RightHandController::LoadCurrentGun() {
       if (gun->ChildCount() > 1) bulletPos = gun->GetChild(1);
     }
   } else {
-    GetLog().Warning("RightHandController: the arm has no child \"" + std::string(HAND_PREFIX) + info.gunName + "\"");
+    GetLog().Warning("RightHandController: the arm has no child \"" + std::string(HAND_PREFIX) +
+                     info.gunName + "\"");
   }
   shootDuration = info.shootDuration;
   coolDownDuration = info.coolDownDuration;
@@ -252,7 +254,8 @@ void RightHandController::OnSliderAimChange(const engine::Slider& slider) {
 }
 
 void RightHandController::ShowMagazine() {
-  if (textCurrentBullets) textCurrentBullets->text = engine::TextFormat::Format("{0}/{1}", remainingBulletCount, clipCount);
+  if (textCurrentBullets)
+    textCurrentBullets->text = engine::TextFormat::Format("{0}/{1}", remainingBulletCount, clipCount);
 }
 
 void RightHandController::SetReloadInteractable(bool interactable) {

@@ -20,7 +20,8 @@ class Text;
 class Transform;
 }  // namespace engine
 
-class RightHandController final : public engine::Behaviour, public engine::SceneInstance<RightHandController> {
+class RightHandController final : public engine::Behaviour,
+                                  public engine::SceneInstance<RightHandController> {
  public:
   // The arm's children are named this prefix and the gun's name; the aiming mark is "Aim".
   static constexpr const char* HAND_PREFIX = "right hand - ";
@@ -39,7 +40,7 @@ class RightHandController final : public engine::Behaviour, public engine::Scene
   engine::GameObject* reloadBackground = nullptr;  // shown while reloading
   engine::Image* reloadBar = nullptr;              // filled as the reload goes on
   engine::Button* btnReload = nullptr;
-  engine::Slider* sliderAim = nullptr;             // distance of the aiming mark; 0 hides it
+  engine::Slider* sliderAim = nullptr;  // distance of the aiming mark; 0 hides it
 
   // The gun in hand, found under the arm by LoadCurrentGun.
   engine::GameObject* currentRightHand = nullptr;
@@ -49,7 +50,7 @@ class RightHandController final : public engine::Behaviour, public engine::Scene
   engine::Transform* bulletPos = nullptr;  // the muzzle point
 
   bool isShooting = false;
-  float shootTime = 0.f;     // game time of the last shot
+  float shootTime = 0.f;  // game time of the last shot
   float shootDuration = 0.f;
   float coolDownTime = 0.f;  // earliest game time of the next shot
   float coolDownDuration = 0.f;

@@ -32,12 +32,14 @@ engine::AnimatorControllerRef HandController(const GunArmDef& def) {
   controller->AddState("Idle", idle);
   controller->AddState("Shoot", kick);
   controller->AddTransition("Idle", "Shoot").When(engine::AnimatorCondition::If("isShooting")).Duration(0.f);
-  controller->AddTransition("Shoot", "Idle").When(engine::AnimatorCondition::IfNot("isShooting")).Duration(0.05f);
+  controller->AddTransition("Shoot", "Idle")
+      .When(engine::AnimatorCondition::IfNot("isShooting"))
+      .Duration(0.05f);
   return controller;
 }
 
-engine::GameObject* Sprite(engine::Scene& scene, const char* name, engine::Transform* parent, engine::Vector2 at,
-                           engine::PictureRef picture, int order) {
+engine::GameObject* Sprite(engine::Scene& scene, const char* name, engine::Transform* parent,
+                           engine::Vector2 at, engine::PictureRef picture, int order) {
   engine::GameObject* object = scene.CreateObject(name, parent);
   object->transform->SetLocalPosition(at);
   object->AddComponent<engine::SpriteRenderer>(std::move(picture), order);
@@ -73,9 +75,9 @@ GunArmDef GunArmDef::FromJson(const JsonValues& v) {
 }
 
 const GunLook& GunArmDef::Look(const std::string& gunName) const {
-  static const GunLook fallback;
+  static const GunLook DEFAULT_LOOK;
   const auto found = guns.find(gunName);
-  return found == guns.end() ? fallback : found->second;
+  return found == guns.end() ? DEFAULT_LOOK : found->second;
 }
 
 engine::PictureRef GunIcon(const GunArmDef& def, const std::string& gunName) {
@@ -92,8 +94,10 @@ engine::GameObject* BuildGunArm(engine::Scene& scene, const GunArmDef& def) {
     engine::GameObject* hand = scene.CreateObject(handName, arm->transform);
     hand->AddComponent<engine::SpriteRenderer>(armPicture, def.sortingOrder);
     const GunShape shape = GunPictures::Gun(gunName, def.Look(gunName));
-    engine::GameObject* gun = Sprite(scene, GUN_CHILD, hand->transform, def.hand, shape.picture, def.sortingOrder + 1);
-    engine::GameObject* muzzleFlash = Sprite(scene, "MuzzleFlash", gun->transform, shape.muzzle, flash, def.sortingOrder + 2);
+    engine::GameObject* gun =
+        Sprite(scene, GUN_CHILD, hand->transform, def.hand, shape.picture, def.sortingOrder + 1);
+    engine::GameObject* muzzleFlash =
+        Sprite(scene, "MuzzleFlash", gun->transform, shape.muzzle, flash, def.sortingOrder + 2);
     muzzleFlash->SetActive(false);
     engine::GameObject* muzzle = scene.CreateObject("BulletPos", gun->transform);
     muzzle->transform->SetLocalPosition(shape.muzzle);

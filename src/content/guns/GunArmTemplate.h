@@ -10,7 +10,6 @@
 #include "engine/core/Math.h"
 #include "engine/render/Picture.h"
 
-
 namespace engine {
 class GameObject;
 class Scene;
@@ -22,7 +21,7 @@ class JsonValues;
 
 struct GunArmDef {
   engine::Color armColor = engine::Color::Bytes(25, 25, 30);
-  float armWidth = 0.12f;
+  float armWidth = 0.1f;
   engine::Vector2 elbow{0.28f, 0.08f};  // from the shoulder, which is the arm's pivot
   engine::Vector2 hand{0.52f, 0.3f};    // where the grip is held
   int sortingOrder = 120;               // of the arm; the gun above it, the flash above both

@@ -26,9 +26,13 @@ class Pen {
     for (Vector2& p : points) p = p * scale_;
     picture_.Polygon(std::move(points), color);
   }
-  void Stroke(Vector2 a, Vector2 b, float width, Color color) { picture_.Line(a * scale_, b * scale_, width * scale_, color); }
+  void Stroke(Vector2 a, Vector2 b, float width, Color color) {
+    picture_.Line(a * scale_, b * scale_, width * scale_, color);
+  }
   void Dot(Vector2 c, float radius, Color color) { picture_.Circle(c * scale_, radius * scale_, color); }
-  void Hoop(Vector2 c, float radius, float width, Color color) { picture_.Ring(c * scale_, radius * scale_, width * scale_, color); }
+  void Hoop(Vector2 c, float radius, float width, Color color) {
+    picture_.Ring(c * scale_, radius * scale_, width * scale_, color);
+  }
 
  private:
   Picture& picture_;
@@ -131,7 +135,8 @@ engine::PictureRef GunPictures::MuzzleFlash(float length, Color color) {
   const float w = length * 0.35f;
   const Color core = Color::Lerp(color, Color::White(), 0.6f);
   picture->Polygon({{0.f, 0.f}, {length * 0.35f, -w}, {length, 0.f}, {length * 0.35f, w}}, color);
-  picture->Polygon({{0.f, 0.f}, {length * 0.2f, -w * 1.2f}, {length * 0.3f, 0.f}, {length * 0.2f, w * 1.2f}}, color);
+  picture->Polygon({{0.f, 0.f}, {length * 0.2f, -w * 1.2f}, {length * 0.3f, 0.f}, {length * 0.2f, w * 1.2f}},
+                   color);
   picture->Circle({length * 0.18f, 0.f}, w * 0.6f, core);
   return picture;
 }

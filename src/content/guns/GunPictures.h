@@ -27,7 +27,8 @@ class GunPictures {
   // "gun1" ... "gun5" or "suv"; any other name draws the first pistol.
   static GunShape Gun(std::string_view gunName, const GunLook& look);
   // An arm from the shoulder at the origin through the elbow to the hand.
-  static engine::PictureRef Arm(engine::Vector2 elbow, engine::Vector2 hand, float width, engine::Color color);
+  static engine::PictureRef Arm(engine::Vector2 elbow, engine::Vector2 hand, float width,
+                                engine::Color color);
   // A flash leaving the muzzle at the origin along +x.
   static engine::PictureRef MuzzleFlash(float length, engine::Color color);
   static engine::PictureRef AimMark(float radius, engine::Color color);

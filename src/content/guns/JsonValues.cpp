@@ -7,8 +7,8 @@ namespace content {
 namespace {
 
 const nlohmann::json& EmptyObject() {
-  static const nlohmann::json empty = nlohmann::json::object();
-  return empty;
+  static const nlohmann::json EMPTY = nlohmann::json::object();
+  return EMPTY;
 }
 
 }  // namespace

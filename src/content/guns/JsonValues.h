@@ -2,9 +2,8 @@
 // Reads the values of a template's JSON object, keeping the default where a key is absent and
 // naming the key when a value has the wrong shape.
 
-#include <string_view>
-
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "engine/core/Math.h"
 

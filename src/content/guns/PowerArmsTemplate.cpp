@@ -24,11 +24,19 @@ engine::PictureRef Arm(const PowerArmsDef& d) {
   const float r = d.reach;
   const float t = d.thickness;
   const Color dark = Color::Lerp(d.skinColor, Color::Black(), 0.3f);
-  p->Polygon({{0.f, -t * 0.5f}, {r * 0.25f, -t * 0.75f}, {r * 0.5f, -t * 0.45f}, {r * 0.5f, t * 0.45f},
-              {r * 0.25f, t * 0.85f}, {0.f, t * 0.5f}},
+  p->Polygon({{0.f, -t * 0.5f},
+              {r * 0.25f, -t * 0.75f},
+              {r * 0.5f, -t * 0.45f},
+              {r * 0.5f, t * 0.45f},
+              {r * 0.25f, t * 0.85f},
+              {0.f, t * 0.5f}},
              d.skinColor);
-  p->Polygon({{r * 0.45f, -t * 0.4f}, {r * 0.75f, -t * 0.55f}, {r * 0.88f, -t * 0.4f}, {r * 0.88f, t * 0.4f},
-              {r * 0.75f, t * 0.6f}, {r * 0.45f, t * 0.4f}},
+  p->Polygon({{r * 0.45f, -t * 0.4f},
+              {r * 0.75f, -t * 0.55f},
+              {r * 0.88f, -t * 0.4f},
+              {r * 0.88f, t * 0.4f},
+              {r * 0.75f, t * 0.6f},
+              {r * 0.45f, t * 0.4f}},
              dark);
   p->Circle({r * 0.25f, t * 0.15f}, t * 0.35f, Color::Lerp(d.skinColor, Color::White(), 0.2f));
   p->Circle({r, 0.f}, t * 1.1f, d.glowColor);
@@ -76,8 +84,10 @@ engine::GameObject* BuildPowerArms(engine::Scene& scene, engine::Transform* hold
   auto* controller = arms->AddComponent<PowerArmsController>();
   // The forward arm is the left one: its muzzle looks ahead. The right one reaches back, its muzzle
   // turned like the forward one's, so its shots go out turned by 180 degrees.
-  controller->leftGunShootPos = BuildArm(scene, "Front Arm", arms->transform, 0.f, d, d.sortingOrder, picture);
-  engine::Transform* back = BuildArm(scene, "Back Arm", arms->transform, 180.f, d, d.sortingOrder - 20, picture);
+  controller->leftGunShootPos =
+      BuildArm(scene, "Front Arm", arms->transform, 0.f, d, d.sortingOrder, picture);
+  engine::Transform* back =
+      BuildArm(scene, "Back Arm", arms->transform, 180.f, d, d.sortingOrder - 20, picture);
   back->SetLocalEulerAngles({0.f, 0.f, 180.f});
   controller->rightGunShootPos = back;
   arms->AddComponent<engine::Animator>(Flex());

@@ -15,8 +15,8 @@ namespace content {
 class JsonValues;
 
 struct PowerArmsDef {
-  engine::Vector2 shoulder{0.f, 0.55f};  // in the holder's units
-  float reach = 0.95f;                   // shoulder to fist
+  engine::Vector2 shoulder{};  // in the holder's units, from its origin
+  float reach = 0.95f;         // shoulder to fist
   float thickness = 0.22f;
   engine::Color skinColor = engine::Color::Bytes(150, 40, 45);
   engine::Color glowColor = engine::Color::Bytes(255, 120, 40, 200);

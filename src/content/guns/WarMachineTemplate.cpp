@@ -25,13 +25,25 @@ engine::PictureRef Hull(const WarMachineDef& d) {
   const float w = d.hullWidth * 0.5f;
   const float bottom = d.hipY - 0.15f;
   const float top = d.hullTop;
-  p->Polygon({{-w, bottom + 0.2f}, {-w * 0.8f, bottom}, {w * 0.8f, bottom}, {w, bottom + 0.3f}, {w * 0.9f, top - 0.3f},
-              {w * 0.5f, top}, {-w * 0.75f, top}, {-w, top - 0.45f}},
+  p->Polygon({{-w, bottom + 0.2f},
+              {-w * 0.8f, bottom},
+              {w * 0.8f, bottom},
+              {w, bottom + 0.3f},
+              {w * 0.9f, top - 0.3f},
+              {w * 0.5f, top},
+              {-w * 0.75f, top},
+              {-w, top - 0.45f}},
              d.hullColor);
-  p->Polygon({{-w * 0.9f, bottom + 0.35f}, {w * 0.95f, bottom + 0.45f}, {w * 0.95f, bottom + 0.6f}, {-w * 0.92f, bottom + 0.5f}},
+  p->Polygon({{-w * 0.9f, bottom + 0.35f},
+              {w * 0.95f, bottom + 0.45f},
+              {w * 0.95f, bottom + 0.6f},
+              {-w * 0.92f, bottom + 0.5f}},
              d.trimColor);
   // The cockpit, where the stickman sits.
-  p->Polygon({{w * 0.05f, top - 0.75f}, {w * 0.82f, top - 0.65f}, {w * 0.55f, top - 0.12f}, {w * 0.05f, top - 0.12f}},
+  p->Polygon({{w * 0.05f, top - 0.75f},
+              {w * 0.82f, top - 0.65f},
+              {w * 0.55f, top - 0.12f},
+              {w * 0.05f, top - 0.12f}},
              d.glassColor);
   p->Circle({w * 0.35f, top - 0.42f}, 0.12f, Color::Bytes(25, 25, 30));
   p->Line({w * 0.33f, top - 0.54f}, {w * 0.3f, top - 0.72f}, 0.06f, Color::Bytes(25, 25, 30));
@@ -76,7 +88,11 @@ engine::AnimatorControllerRef MachineController(const WarMachineDef& d) {
   auto run = std::make_shared<engine::AnimationClip>("Run", true);
   run->AddRotation("LegNear", {{0.f, 22.f}, {0.35f, -22.f}, {0.7f, 22.f}});
   run->AddRotation("LegFar", {{0.f, -22.f}, {0.35f, 22.f}, {0.7f, -22.f}});
-  run->AddPosition("Hull", {{0.f, {0.f, 0.f}}, {0.175f, {0.f, -0.08f}}, {0.35f, {0.f, 0.f}}, {0.525f, {0.f, -0.08f}}, {0.7f, {0.f, 0.f}}});
+  run->AddPosition("Hull", {{0.f, {0.f, 0.f}},
+                            {0.175f, {0.f, -0.08f}},
+                            {0.35f, {0.f, 0.f}},
+                            {0.525f, {0.f, -0.08f}},
+                            {0.7f, {0.f, 0.f}}});
   auto dead = std::make_shared<engine::AnimationClip>("Dead", false);
   dead->AddRotation("Hull", {{0.f, 0.f}, {0.5f, -12.f}});
   dead->AddPosition("Hull", {{0.f, {0.f, 0.f}}, {0.5f, {0.f, -0.45f}}});
@@ -167,8 +183,10 @@ WarMachineParts BuildWarMachine(engine::Scene& scene, engine::Transform* stickma
   Sprite(scene, "LegFar", machine->transform, {-0.3f, d.hipY}, Leg(d, farShade), order - 2);
   engine::GameObject* hull = Sprite(scene, "Hull", machine->transform, {}, Hull(d), order);
   Sprite(scene, "LegNear", machine->transform, {0.3f, d.hipY}, Leg(d, d.hullColor), order + 1);
-  engine::GameObject* rightMount = Sprite(scene, "MountRight", hull->transform, d.rightMount, Mount(d), order + 2);
-  engine::GameObject* leftMount = Sprite(scene, "MountLeft", hull->transform, d.leftMount, Mount(d), order - 1);
+  engine::GameObject* rightMount =
+      Sprite(scene, "MountRight", hull->transform, d.rightMount, Mount(d), order + 2);
+  engine::GameObject* leftMount =
+      Sprite(scene, "MountLeft", hull->transform, d.leftMount, Mount(d), order - 1);
   parts.machineAnimator = machine->AddComponent<engine::Animator>(MachineController(d));
   machine->SetActive(false);
   parts.machine = machine;

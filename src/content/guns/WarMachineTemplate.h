@@ -17,12 +17,12 @@ namespace content {
 class JsonValues;
 
 struct WarMachineDef {
-  float feetY = -0.85f;   // where the feet stand, below the stickman's origin
-  float hipY = 0.55f;     // the legs hang from here
-  float hullWidth = 1.7f;
-  float hullTop = 2.95f;
-  engine::Vector2 rightMount{0.78f, 2.05f};  // the near gun's mount
-  engine::Vector2 leftMount{-0.5f, 2.55f};   // the far gun's mount
+  float feetY = -1.17f;  // where the feet stand, below the stickman's origin
+  float hipY = 0.4f;     // the legs hang from here
+  float hullWidth = 1.8f;
+  float hullTop = 3.3f;
+  engine::Vector2 rightMount{0.8f, 2.25f};  // the near gun's mount
+  engine::Vector2 leftMount{-0.5f, 2.75f};  // the far gun's mount
   engine::Color hullColor = engine::Color::Bytes(74, 82, 92);
   engine::Color trimColor = engine::Color::Bytes(236, 132, 38);
   engine::Color glassColor = engine::Color::Bytes(120, 210, 245);
@@ -36,8 +36,8 @@ struct WarMachineDef {
 
 // What the stickman's machine-form fields are set to.
 struct WarMachineParts {
-  engine::GameObject* machine = nullptr;  // the hull, hidden
-  engine::Animator* machineAnimator = nullptr;  // bools "isRunning" and "isDead"
+  engine::GameObject* machine = nullptr;          // the hull, hidden
+  engine::Animator* machineAnimator = nullptr;    // bools "isRunning" and "isDead"
   engine::GameObject* machineRightGun = nullptr;  // hidden; plays the shot sound
   engine::GameObject* machineLeftGun = nullptr;   // hidden
 };
