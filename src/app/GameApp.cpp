@@ -12,6 +12,7 @@
 #include "state/SaveInspector.h"
 #if STICKSIEGE_HAS_SDL
 #include "backend/sdl/Screenshot.h"
+#include "backend/sdl/SdlPreferencePath.h"
 #include "backend/sdl/WindowLoop.h"
 #endif
 
@@ -32,11 +33,19 @@ void PrintLogTo(engine::Log& log, std::ostream& out) {
   });
 }
 
+// The save file's folder: --data-dir, else SDL's preference path, else the desktop's data folder.
+std::filesystem::path DataDirectory(const CommandLine& cl) {
+  if (!cl.dataDir.empty()) return cl.dataDir;
+#if STICKSIEGE_HAS_SDL
+  if (auto path = engine::sdl::PreferencePath("StickSiege", "StickSiege")) return *path;
+#endif
+  return engine::DesktopPlatform::DefaultDataDirectory();
+}
+
 // One run of the game: the platform, the engine with its interface, and the scenes.
 struct GameRun {
   GameRun(const CommandLine& cl, bool headless)
-      : platform(cl.dataDir.empty() ? engine::DesktopPlatform::DefaultDataDirectory()
-                                    : std::filesystem::path(cl.dataDir)),
+      : platform(DataDirectory(cl)),
         ui(),
         engine(platform, engine::Log::Default()) {
     platform.SetAds(MakeAds(cl, headless));

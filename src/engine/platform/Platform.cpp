@@ -21,9 +21,11 @@ std::filesystem::path DesktopPlatform::DataDirectory() {
 }
 
 std::filesystem::path DesktopPlatform::DefaultDataDirectory() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "StickSiege";
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+    return std::filesystem::path(xdg) / "StickSiege" / "StickSiege";
+  }
   if (const char* home = std::getenv("HOME"); home && *home) {
-    return std::filesystem::path(home) / ".local" / "share" / "StickSiege";
+    return std::filesystem::path(home) / ".local" / "share" / "StickSiege" / "StickSiege";
   }
   return std::filesystem::current_path() / "StickSiegeData";
 }

@@ -45,8 +45,8 @@ class DesktopPlatform : public Platform {
   const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
   void SetLaunchBrowser(bool launch) { launchBrowser_ = launch; }
 
-  // Where the desktop keeps the data when no directory is given: $XDG_DATA_HOME/StickSiege or
-  // ~/.local/share/StickSiege.
+  // Where the desktop keeps the data when neither a directory nor SDL's preference path is at hand:
+  // $XDG_DATA_HOME/StickSiege/StickSiege or ~/.local/share/StickSiege/StickSiege (as SDL would).
   static std::filesystem::path DefaultDataDirectory();
 
  private:
