@@ -90,7 +90,7 @@ void Report(benchmark::State& state) {
 }
 
 // The whole frame's drawing: build the world's triangles, add the texts, paint.
-void BM_PaintBusyLevel(benchmark::State& state) {
+void PaintBusyLevel(benchmark::State& state) {
   BusyLevel level;
   const auto fill = state.range(2) ? engine::sdl::OffscreenCanvas::Fill::SDL_GEOMETRY : engine::sdl::OffscreenCanvas::Fill::SPANS;
   engine::sdl::OffscreenCanvas canvas(WIDTH, HEIGHT, fill);
@@ -117,7 +117,7 @@ void BM_PaintBusyLevel(benchmark::State& state) {
 }
 // Arguments: texts that change every frame (counters); whether there are texts at all; whether
 // triangles go through SDL's own geometry calls (1) rather than straight into the pixels (0).
-BENCHMARK(BM_PaintBusyLevel)
+BENCHMARK(PaintBusyLevel)
     ->ArgNames({"changing", "texts", "sdlGeometry"})
     ->Args({0, 1, 0})
     ->Args({5, 1, 0})
@@ -126,7 +126,7 @@ BENCHMARK(BM_PaintBusyLevel)
     ->Unit(benchmark::kMillisecond);
 
 // Only the world's triangles: tessellating 200 sprites (no painting).
-void BM_TessellateBusyLevel(benchmark::State& state) {
+void TessellateBusyLevel(benchmark::State& state) {
   BusyLevel level;
   engine::sdl::FrameComposer composer;
   engine::DrawList list;
@@ -136,7 +136,7 @@ void BM_TessellateBusyLevel(benchmark::State& state) {
   }
   Report(state);
 }
-BENCHMARK(BM_TessellateBusyLevel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TessellateBusyLevel)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -50,10 +50,11 @@ void WorldRenderer::Draw(const Camera& camera, const Scene* const* scenes, std::
 void WorldRenderer::Collect(const Scene& scene) {
   for (const auto& object : scene.Objects()) {
     if (!object->ActiveInHierarchy()) continue;
-    for (const auto& component : object->Components()) {
+    for (const auto& owned : object->Components()) {
       // SpriteRenderer is final: an exact type test is enough, and cheaper than a cast.
-      if (typeid(*component) != typeid(SpriteRenderer)) continue;
-      const auto* sprite = static_cast<const SpriteRenderer*>(component.get());
+      const Component& component = *owned;
+      if (typeid(component) != typeid(SpriteRenderer)) continue;
+      const auto* sprite = static_cast<const SpriteRenderer*>(&component);
       if (!sprite->IsActiveAndEnabled() || !sprite->picture) continue;
       entries_.push_back({sprite->sortingOrder, sprite->CreationNumber(), sprite});
     }
