@@ -43,7 +43,8 @@ engine::PictureRef Figure(engine::Color color) {
 // An engine with a level-sized scene: a camera and 200 figures spread over the view.
 class BusyLevel {
  public:
-  BusyLevel() : platform_(std::filesystem::temp_directory_path() / "sticksiege-render-bench"), engine_(platform_) {
+  BusyLevel()
+      : platform_(std::filesystem::temp_directory_path() / "sticksiege-render-bench"), engine_(platform_) {
     engine_.sceneManager.Register(1, "Busy", [](engine::Scene& scene) {
       engine::GameObject* camera = scene.CreateObject("Main Camera");
       camera->tag = engine::Camera::MAIN_CAMERA_TAG;
@@ -86,13 +87,15 @@ void AddTexts(engine::DrawList& list, long long frame, int changing) {
 }
 
 void Report(benchmark::State& state) {
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 // The whole frame's drawing: build the world's triangles, add the texts, paint.
 void PaintBusyLevel(benchmark::State& state) {
   BusyLevel level;
-  const auto fill = state.range(2) ? engine::sdl::OffscreenCanvas::Fill::SDL_GEOMETRY : engine::sdl::OffscreenCanvas::Fill::SPANS;
+  const auto fill = state.range(2) ? engine::sdl::OffscreenCanvas::Fill::SDL_GEOMETRY
+                                   : engine::sdl::OffscreenCanvas::Fill::SPANS;
   engine::sdl::OffscreenCanvas canvas(WIDTH, HEIGHT, fill);
   if (!canvas.Ok() || !canvas.HasText()) {
     state.SkipWithError((canvas.Error() + canvas.TextError()).c_str());
@@ -111,8 +114,8 @@ void PaintBusyLevel(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
   state.counters["triangles"] = static_cast<double>(list.Indices().size() / 3);
-  state.counters["allocations/frame"] =
-      static_cast<double>(bench::AllocationCount() - allocationsBefore) / static_cast<double>(state.iterations());
+  state.counters["allocations/frame"] = static_cast<double>(bench::AllocationCount() - allocationsBefore) /
+                                        static_cast<double>(state.iterations());
   Report(state);
 }
 // Arguments: texts that change every frame (counters); whether there are texts at all; whether

@@ -1,7 +1,7 @@
 #include "content/DemoScene.h"
 
-#include "content/pictures/DemoPictures.h"
 #include "content/demo/DemoControls.h"
+#include "content/pictures/DemoPictures.h"
 #include "content/pictures/StickFigure.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"

@@ -78,7 +78,8 @@ TEST_P(OffscreenFill, TrianglesSharingAnEdgeNeitherOverlapNorLeaveAGap) {
     list.AddVertex(centre + Vector2{std::cos(a), std::sin(a)} * 100.f, half);
   }
   for (int i = 0; i < spokes; ++i) {
-    list.AddTriangle(c, c + 1 + static_cast<std::uint32_t>(i), c + 1 + static_cast<std::uint32_t>((i + 1) % spokes));
+    list.AddTriangle(c, c + 1 + static_cast<std::uint32_t>(i),
+                     c + 1 + static_cast<std::uint32_t>((i + 1) % spokes));
   }
   canvas.Paint(list);
   for (int y = 0; y < 64; ++y) {
@@ -130,21 +131,24 @@ TEST_P(OffscreenFill, DrawsTextInsideItsBoxWithTheRightAlignment) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFills, OffscreenFill,
-                         ::testing::Values(OffscreenCanvas::Fill::SPANS, OffscreenCanvas::Fill::SDL_GEOMETRY));
+                         ::testing::Values(OffscreenCanvas::Fill::SPANS,
+                                           OffscreenCanvas::Fill::SDL_GEOMETRY));
 
 // The pixels of a PNG written by SaveScreenshot (8-bit RGB, one IDAT chunk), or empty.
 struct Png {
   int width = 0, height = 0;
   std::vector<std::uint8_t> rgb;
   Color At(int x, int y) const {
-    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
+    const std::size_t i =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
     return Color::Bytes(rgb[i], rgb[i + 1], rgb[i + 2]);
   }
 };
 
 Png ReadPng(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
-  const std::vector<std::uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::vector<std::uint8_t> file((std::istreambuf_iterator<char>(in)),
+                                       std::istreambuf_iterator<char>());
   Png png;
   const auto u32 = [&](std::size_t at) {
     return static_cast<std::uint32_t>(file[at]) << 24 | static_cast<std::uint32_t>(file[at + 1]) << 16 |
@@ -154,22 +158,28 @@ Png ReadPng(const std::filesystem::path& path) {
   std::vector<std::uint8_t> packed;
   for (std::size_t at = 8; at + 12 <= file.size();) {
     const std::uint32_t length = u32(at);
-    const std::string type(file.begin() + static_cast<std::ptrdiff_t>(at + 4), file.begin() + static_cast<std::ptrdiff_t>(at + 8));
+    const std::string type(file.begin() + static_cast<std::ptrdiff_t>(at + 4),
+                           file.begin() + static_cast<std::ptrdiff_t>(at + 8));
     const std::uint32_t crc = static_cast<std::uint32_t>(crc32(0, file.data() + at + 4, length + 4));
     if (crc != u32(at + 8 + length)) return {};
     if (type == "IHDR") {
       png.width = static_cast<int>(u32(at + 8));
       png.height = static_cast<int>(u32(at + 12));
     }
-    if (type == "IDAT") packed.insert(packed.end(), file.begin() + static_cast<std::ptrdiff_t>(at + 8), file.begin() + static_cast<std::ptrdiff_t>(at + 8 + length));
+    if (type == "IDAT")
+      packed.insert(packed.end(), file.begin() + static_cast<std::ptrdiff_t>(at + 8),
+                    file.begin() + static_cast<std::ptrdiff_t>(at + 8 + length));
     at += 12 + length;
   }
   const std::size_t row = static_cast<std::size_t>(png.width) * 3 + 1;
   std::vector<std::uint8_t> raw(row * static_cast<std::size_t>(png.height));
   uLongf size = static_cast<uLongf>(raw.size());
-  if (uncompress(raw.data(), &size, packed.data(), static_cast<uLong>(packed.size())) != Z_OK || size != raw.size()) return {};
+  if (uncompress(raw.data(), &size, packed.data(), static_cast<uLong>(packed.size())) != Z_OK ||
+      size != raw.size())
+    return {};
   for (int y = 0; y < png.height; ++y) {
-    png.rgb.insert(png.rgb.end(), raw.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y) + 1),
+    png.rgb.insert(png.rgb.end(),
+                   raw.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y) + 1),
                    raw.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y + 1)));
   }
   return png;
@@ -260,7 +270,8 @@ TEST_F(SdlInputTest, TheLeftMouseButtonIsATouch) {
   EXPECT_EQ(input.TouchCount(), 0);
   Send(MouseButton(SDL_MOUSEBUTTONDOWN, 10, 20));
   ASSERT_NE(input.FindTouch(engine::Input::MOUSE_FINGER), nullptr);
-  EXPECT_EQ(input.FindTouch(engine::Input::MOUSE_FINGER)->position, (Vector2{20, 40})) << "window units to pixels";
+  EXPECT_EQ(input.FindTouch(engine::Input::MOUSE_FINGER)->position, (Vector2{20, 40}))
+      << "window units to pixels";
   EXPECT_EQ(input.FindTouch(engine::Input::MOUSE_FINGER)->phase, engine::TouchPhase::BEGAN);
   world.Frames(1);
   Send(MouseMotion(15, 20));
@@ -312,9 +323,9 @@ TEST_F(SdlInputTest, KeysArriveOnceAndLosingTheFocusLetsGo) {
   const struct {
     SDL_Scancode code;
     engine::Key key;
-  } keys[] = {{SDL_SCANCODE_D, engine::Key::D},     {SDL_SCANCODE_E, engine::Key::E},
-              {SDL_SCANCODE_SPACE, engine::Key::SPACE}, {SDL_SCANCODE_F11, engine::Key::F11},
-              {SDL_SCANCODE_2, engine::Key::NUM2},  {SDL_SCANCODE_LEFT, engine::Key::LEFT},
+  } keys[] = {{SDL_SCANCODE_D, engine::Key::D},          {SDL_SCANCODE_E, engine::Key::E},
+              {SDL_SCANCODE_SPACE, engine::Key::SPACE},  {SDL_SCANCODE_F11, engine::Key::F11},
+              {SDL_SCANCODE_2, engine::Key::NUM2},       {SDL_SCANCODE_LEFT, engine::Key::LEFT},
               {SDL_SCANCODE_RETURN, engine::Key::RETURN}};
   for (const auto& k : keys) EXPECT_EQ(engine::sdl::SdlInput::KeyFor(k.code), k.key);
   EXPECT_EQ(engine::sdl::SdlInput::KeyFor(SDL_SCANCODE_Z), std::nullopt);
@@ -333,7 +344,8 @@ TEST_F(Screenshot, TheWindowLoopRunsFramesOnSdlsOffscreenDisplay) {
   EXPECT_EQ(engine::sdl::RunWindow(world.Engine(), nullptr, options), 0);
   unsetenv("SDL_VIDEODRIVER");
   EXPECT_EQ(world.Engine().time.frameCount, before + 3);
-  EXPECT_EQ(world.Engine().input.ScreenSize(), (Vector2{320, 200})) << "the drawing area's size reaches the game";
+  EXPECT_EQ(world.Engine().input.ScreenSize(), (Vector2{320, 200}))
+      << "the drawing area's size reaches the game";
 }
 
 }  // namespace

@@ -41,7 +41,9 @@ TEST_F(WorldRendererTest, PaintsBySortingOrderThenCreationAndSkipsWhatIsHidden) 
   AddSprite("Disabled", Square(grey), {}, 1)->SetEnabled(false);
   AddSprite("Inactive", Square(grey), {}, 1)->gameObject->SetActive(false);
   engine::GameObject* hiddenParent = world.Scene().CreateObject("HiddenParent");
-  world.Scene().CreateObject("Child", hiddenParent->transform)->AddComponent<engine::SpriteRenderer>(Square(grey));
+  world.Scene()
+      .CreateObject("Child", hiddenParent->transform)
+      ->AddComponent<engine::SpriteRenderer>(Square(grey));
   hiddenParent->SetActive(false);
   AddSprite("NoPicture", nullptr, {}, 1);
 
@@ -127,16 +129,48 @@ TEST_F(WorldRendererTest, ShapesCoverTheirPixels) {
   const Color c = Color::White();
   const Case cases[] = {
       // 4 units long, 0.5 wide with round caps: 450 × 50 pixels, the caps two half discs.
-      {"line", [&](auto& p) { p.Line({-2, 0}, {2, 0}, 0.5f, c); }, {275, 475}, {725, 525},
+      {"line",
+       [&](auto& p) {
+         p.Line({-2, 0}, {2, 0}, 0.5f, c);
+       },
+       {275, 475},
+       {725, 525},
        400.f * 50.f + engine::PI * 25.f * 25.f},
-      {"circle", [&](auto& p) { p.Circle({1, 1}, 1.f, c); }, {500, 300}, {700, 500}, engine::PI * 100.f * 100.f},
-      {"ring", [&](auto& p) { p.Ring({0, 0}, 1.f, 0.2f, c); }, {390, 390}, {610, 610},
+      {"circle",
+       [&](auto& p) {
+         p.Circle({1, 1}, 1.f, c);
+       },
+       {500, 300},
+       {700, 500},
+       engine::PI * 100.f * 100.f},
+      {"ring",
+       [&](auto& p) {
+         p.Ring({0, 0}, 1.f, 0.2f, c);
+       },
+       {390, 390},
+       {610, 610},
        engine::PI * (110.f * 110.f - 90.f * 90.f)},
-      {"rounded rectangle", [&](auto& p) { p.RoundedRect({0, 0}, {2, 1}, 0.25f, c); }, {400, 450}, {600, 550},
+      {"rounded rectangle",
+       [&](auto& p) {
+         p.RoundedRect({0, 0}, {2, 1}, 0.25f, c);
+       },
+       {400, 450},
+       {600, 550},
        200.f * 100.f - (4.f - engine::PI) * 25.f * 25.f},
-      {"concave polygon", [&](auto& p) { p.Polygon({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, c); },
-       {500, 300}, {700, 500}, 30000.f},
-      {"polyline", [&](auto& p) { p.Polyline({{-1, 0}, {0, 1}, {1, 0}}, 0.2f, c); }, {390, 390}, {610, 510}, 0.f},
+      {"concave polygon",
+       [&](auto& p) {
+         p.Polygon({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, c);
+       },
+       {500, 300},
+       {700, 500},
+       30000.f},
+      {"polyline",
+       [&](auto& p) {
+         p.Polyline({{-1, 0}, {0, 1}, {1, 0}}, 0.2f, c);
+       },
+       {390, 390},
+       {610, 510},
+       0.f},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);

@@ -44,7 +44,8 @@ void OffscreenCanvas::Paint(const DrawList& list) {
 
 Color OffscreenCanvas::PixelAt(int x, int y) const {
   if (!Ok() || x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
-  const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch;
+  const auto* row =
+      static_cast<const std::uint8_t*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch;
   Uint32 pixel = 0;
   std::memcpy(&pixel, row + static_cast<std::ptrdiff_t>(x) * 4, sizeof pixel);
   Uint8 r = 0, g = 0, b = 0;

@@ -19,7 +19,8 @@ void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
 }
 
 // A chunk: length, type, data, and the CRC of type and data.
-void PutChunk(std::vector<std::uint8_t>& out, const char type[4], const std::uint8_t* data, std::size_t size) {
+void PutChunk(std::vector<std::uint8_t>& out, const char type[4], const std::uint8_t* data,
+              std::size_t size) {
   PutU32(out, static_cast<std::uint32_t>(size));
   const std::size_t typeAt = out.size();
   out.insert(out.end(), type, type + 4);
@@ -30,8 +31,8 @@ void PutChunk(std::vector<std::uint8_t>& out, const char type[4], const std::uin
 
 }  // namespace
 
-bool PngWriter::WriteRgb(const std::string& path, int width, int height, const std::uint8_t* rgb, std::size_t stride,
-                         std::string& error) {
+bool PngWriter::WriteRgb(const std::string& path, int width, int height, const std::uint8_t* rgb,
+                         std::size_t stride, std::string& error) {
   if (width <= 0 || height <= 0 || !rgb) {
     error = "an image of " + std::to_string(width) + "x" + std::to_string(height) + " pixels cannot be saved";
     return false;

@@ -6,7 +6,8 @@
 
 namespace engine::sdl {
 
-bool SaveScreenshot(Engine& engine, UiSystem* ui, int width, int height, const std::string& path, std::string& error) {
+bool SaveScreenshot(Engine& engine, UiSystem* ui, int width, int height, const std::string& path,
+                    std::string& error) {
   if (path.empty()) {
     error = "the screenshot needs a file name";
     return false;

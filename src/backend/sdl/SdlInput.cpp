@@ -4,28 +4,49 @@ namespace engine::sdl {
 
 std::optional<Key> SdlInput::KeyFor(SDL_Scancode scancode) {
   switch (scancode) {
-    case SDL_SCANCODE_A: return Key::A;
-    case SDL_SCANCODE_D: return Key::D;
-    case SDL_SCANCODE_E: return Key::E;
-    case SDL_SCANCODE_W: return Key::W;
-    case SDL_SCANCODE_S: return Key::S;
-    case SDL_SCANCODE_Q: return Key::Q;
-    case SDL_SCANCODE_R: return Key::R;
-    case SDL_SCANCODE_T: return Key::T;
-    case SDL_SCANCODE_F: return Key::F;
-    case SDL_SCANCODE_SPACE: return Key::SPACE;
-    case SDL_SCANCODE_ESCAPE: return Key::ESCAPE;
-    case SDL_SCANCODE_F11: return Key::F11;
-    case SDL_SCANCODE_1: return Key::NUM1;
-    case SDL_SCANCODE_2: return Key::NUM2;
-    case SDL_SCANCODE_3: return Key::NUM3;
-    case SDL_SCANCODE_LEFT: return Key::LEFT;
-    case SDL_SCANCODE_RIGHT: return Key::RIGHT;
-    case SDL_SCANCODE_UP: return Key::UP;
-    case SDL_SCANCODE_DOWN: return Key::DOWN;
+    case SDL_SCANCODE_A:
+      return Key::A;
+    case SDL_SCANCODE_D:
+      return Key::D;
+    case SDL_SCANCODE_E:
+      return Key::E;
+    case SDL_SCANCODE_W:
+      return Key::W;
+    case SDL_SCANCODE_S:
+      return Key::S;
+    case SDL_SCANCODE_Q:
+      return Key::Q;
+    case SDL_SCANCODE_R:
+      return Key::R;
+    case SDL_SCANCODE_T:
+      return Key::T;
+    case SDL_SCANCODE_F:
+      return Key::F;
+    case SDL_SCANCODE_SPACE:
+      return Key::SPACE;
+    case SDL_SCANCODE_ESCAPE:
+      return Key::ESCAPE;
+    case SDL_SCANCODE_F11:
+      return Key::F11;
+    case SDL_SCANCODE_1:
+      return Key::NUM1;
+    case SDL_SCANCODE_2:
+      return Key::NUM2;
+    case SDL_SCANCODE_3:
+      return Key::NUM3;
+    case SDL_SCANCODE_LEFT:
+      return Key::LEFT;
+    case SDL_SCANCODE_RIGHT:
+      return Key::RIGHT;
+    case SDL_SCANCODE_UP:
+      return Key::UP;
+    case SDL_SCANCODE_DOWN:
+      return Key::DOWN;
     case SDL_SCANCODE_RETURN:
-    case SDL_SCANCODE_KP_ENTER: return Key::RETURN;
-    default: return std::nullopt;
+    case SDL_SCANCODE_KP_ENTER:
+      return Key::RETURN;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -79,7 +100,8 @@ void SdlInput::Handle(const SDL_Event& event, Vector2 outputSize, Vector2 pixelR
         break;
       }
       if (event.button.button != SDL_BUTTON_LEFT) break;
-      const Vector2 at{static_cast<float>(event.button.x) * pixelRatio.x, static_cast<float>(event.button.y) * pixelRatio.y};
+      const Vector2 at{static_cast<float>(event.button.x) * pixelRatio.x,
+                       static_cast<float>(event.button.y) * pixelRatio.y};
       if (event.type == SDL_MOUSEBUTTONDOWN && !mouseDown_) {
         mouseDown_ = true;
         input_.TouchDown(Input::MOUSE_FINGER, at);
@@ -123,7 +145,8 @@ void SdlInput::Handle(const SDL_Event& event, Vector2 outputSize, Vector2 pixelR
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseAll();
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

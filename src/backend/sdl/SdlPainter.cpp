@@ -13,9 +13,12 @@ Uint8 Byte(float channel) { return static_cast<Uint8>(std::clamp(channel, 0.f, 1
 }  // namespace
 
 void SdlPainter::FillDirectly(SDL_Surface* surface) {
-  direct_ = surface && surface->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(surface) ? surface : nullptr;
+  direct_ = surface && surface->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(surface)
+                ? surface
+                : nullptr;
   if (direct_) {
-    rasterizer_.SetTarget({static_cast<std::uint32_t*>(direct_->pixels), direct_->w, direct_->h, direct_->pitch / 4});
+    rasterizer_.SetTarget(
+        {static_cast<std::uint32_t*>(direct_->pixels), direct_->w, direct_->h, direct_->pitch / 4});
   }
 }
 
@@ -41,13 +44,18 @@ void SdlPainter::Paint(const DrawList& list) {
     const bool hidden = !clips_.empty() && clips_.back().empty;
     switch (command.kind) {
       case DrawList::Kind::TRIANGLES:
-        if (!hidden && command.count > 0 && !vertices.empty()) PaintTriangles(list, command.first, command.count);
+        if (!hidden && command.count > 0 && !vertices.empty())
+          PaintTriangles(list, command.first, command.count);
         break;
       case DrawList::Kind::TEXT:
         if (!hidden && text_ && command.first < list.TextCount()) PaintText(list.Texts()[command.first]);
         break;
-      case DrawList::Kind::CLIP: PushClip(command.clip); break;
-      case DrawList::Kind::UNCLIP: PopClip(); break;
+      case DrawList::Kind::CLIP:
+        PushClip(command.clip);
+        break;
+      case DrawList::Kind::UNCLIP:
+        PopClip();
+        break;
     }
   }
   if (!clips_.empty()) SDL_RenderSetClipRect(renderer_, nullptr);
@@ -66,7 +74,8 @@ void SdlPainter::PaintTriangles(const DrawList& list, std::uint32_t first, std::
   // triangle through a scratch surface of its own, which costs far more than the triangle.
   const auto& indices = list.Indices();
   const auto opaque = [&](std::uint32_t t) {
-    return colours_[indices[t]].a == 255 && colours_[indices[t + 1]].a == 255 && colours_[indices[t + 2]].a == 255;
+    return colours_[indices[t]].a == 255 && colours_[indices[t + 1]].a == 255 &&
+           colours_[indices[t + 2]].a == 255;
   };
   const std::uint32_t end = first + count;
   std::uint32_t runStart = first;
@@ -75,9 +84,10 @@ void SdlPainter::PaintTriangles(const DrawList& list, std::uint32_t first, std::
     std::uint32_t runEnd = runStart + 3;
     while (runEnd < end && opaque(runEnd) == runOpaque) runEnd += 3;
     SDL_SetRenderDrawBlendMode(renderer_, runOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometryRaw(renderer_, nullptr, &list.Vertices()[0].position.x, sizeof(DrawVertex), colours_.data(),
-                          sizeof(SDL_Color), nullptr, 0, static_cast<int>(list.Vertices().size()),
-                          indices.data() + runStart, static_cast<int>(runEnd - runStart), sizeof(std::uint32_t));
+    SDL_RenderGeometryRaw(renderer_, nullptr, &list.Vertices()[0].position.x, sizeof(DrawVertex),
+                          colours_.data(), sizeof(SDL_Color), nullptr, 0,
+                          static_cast<int>(list.Vertices().size()), indices.data() + runStart,
+                          static_cast<int>(runEnd - runStart), sizeof(std::uint32_t));
     runStart = runEnd;
   }
 }
@@ -129,7 +139,8 @@ void SdlPainter::ApplyClip() {
   } else {
     const SDL_Rect& r = clips_.back().rect;
     SDL_RenderSetClipRect(renderer_, &r);
-    const Rect clip{static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
+    const Rect clip{static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w),
+                    static_cast<float>(r.h)};
     rasterizer_.SetClip(&clip);
   }
 }

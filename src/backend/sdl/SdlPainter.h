@@ -41,7 +41,7 @@ class SdlPainter {
   SdlText* text_;
   SDL_Surface* direct_ = nullptr;
   TriangleRasterizer rasterizer_;
-  bool rendererBusy_ = false;  // commands queued in the renderer that must land before direct fills
+  bool rendererBusy_ = false;       // commands queued in the renderer that must land before direct fills
   std::vector<SDL_Color> colours_;  // the list's vertex colours as bytes, reused
   std::vector<Clip> clips_;
 };

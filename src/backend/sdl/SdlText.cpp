@@ -19,11 +19,14 @@ Column ColumnOf(TextAlign align) {
   switch (align) {
     case TextAlign::UPPER_LEFT:
     case TextAlign::MIDDLE_LEFT:
-    case TextAlign::LOWER_LEFT: return Column::LEFT;
+    case TextAlign::LOWER_LEFT:
+      return Column::LEFT;
     case TextAlign::UPPER_RIGHT:
     case TextAlign::MIDDLE_RIGHT:
-    case TextAlign::LOWER_RIGHT: return Column::RIGHT;
-    default: return Column::CENTER;
+    case TextAlign::LOWER_RIGHT:
+      return Column::RIGHT;
+    default:
+      return Column::CENTER;
   }
 }
 
@@ -31,11 +34,14 @@ Row RowOf(TextAlign align) {
   switch (align) {
     case TextAlign::UPPER_LEFT:
     case TextAlign::UPPER_CENTER:
-    case TextAlign::UPPER_RIGHT: return Row::TOP;
+    case TextAlign::UPPER_RIGHT:
+      return Row::TOP;
     case TextAlign::LOWER_LEFT:
     case TextAlign::LOWER_CENTER:
-    case TextAlign::LOWER_RIGHT: return Row::BOTTOM;
-    default: return Row::MIDDLE;
+    case TextAlign::LOWER_RIGHT:
+      return Row::BOTTOM;
+    default:
+      return Row::MIDDLE;
   }
 }
 
@@ -46,7 +52,8 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, FreeSurface>;
 
 }  // namespace
 
-SdlText::SdlText(SDL_Renderer* renderer, const std::string& fontPath) : renderer_(renderer), fontPath_(fontPath) {
+SdlText::SdlText(SDL_Renderer* renderer, const std::string& fontPath)
+    : renderer_(renderer), fontPath_(fontPath) {
   if (fontPath_.empty()) {
     error_ = "no font file found";
     return;
@@ -211,7 +218,8 @@ bool SdlText::Place(const TextDraw& text, Placement& out) {
   Color tint;
   Entry* entry = Find(text, tint);
   if (!entry) return false;
-  const SDL_FPoint at = Corner(text, static_cast<float>(entry->surface->w), static_cast<float>(entry->surface->h));
+  const SDL_FPoint at =
+      Corner(text, static_cast<float>(entry->surface->w), static_cast<float>(entry->surface->h));
   out = {entry->surface.get(), static_cast<int>(at.x), static_cast<int>(at.y), tint};
   return true;
 }
@@ -236,7 +244,8 @@ void SdlText::Draw(const TextDraw& text) {
   if (text.rotation == 0.f) {
     SDL_RenderCopyF(renderer_, entry->texture.get(), nullptr, &dst);
   } else {
-    const SDL_FPoint pivot{text.rect.x + text.rect.width * 0.5f - dst.x, text.rect.y + text.rect.height * 0.5f - dst.y};
+    const SDL_FPoint pivot{text.rect.x + text.rect.width * 0.5f - dst.x,
+                           text.rect.y + text.rect.height * 0.5f - dst.y};
     // SDL turns clockwise on screen; ours turn counter-clockwise.
     SDL_RenderCopyExF(renderer_, entry->texture.get(), nullptr, &dst, -text.rotation, &pivot, SDL_FLIP_NONE);
   }

@@ -21,7 +21,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
   const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   const char* requested = std::getenv("SDL_VIDEODRIVER");
   if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && !(requested && *requested)) {
-    error = "no display to open a window on (SDL found only its \"" + std::string(driver) + "\" video driver)";
+    error =
+        "no display to open a window on (SDL found only its \"" + std::string(driver) + "\" video driver)";
     return nullptr;
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -72,9 +73,13 @@ Vector2 SdlWindow::PixelRatio() const {
   return {out.x / static_cast<float>(ww), out.y / static_cast<float>(wh)};
 }
 
-bool SdlWindow::IsFullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+bool SdlWindow::IsFullscreen() const {
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
 
-void SdlWindow::ToggleFullscreen() { SDL_SetWindowFullscreen(window_, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP); }
+void SdlWindow::ToggleFullscreen() {
+  SDL_SetWindowFullscreen(window_, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
 
 std::string SdlWindow::RendererName() const {
   SDL_RendererInfo info{};

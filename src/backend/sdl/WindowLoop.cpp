@@ -24,11 +24,13 @@ int RunWindow(Engine& engine, UiSystem* ui, const WindowOptions& options) {
                  "--frames 120 --screenshot shot.png).\n";
     return 1;
   }
-  engine.log.Info(std::string("window: ") + SDL_GetCurrentVideoDriver() + " video, " + window->RendererName() +
-                  " renderer" + (window->HasVsync() ? ", vertical sync" : ""));
+  engine.log.Info(std::string("window: ") + SDL_GetCurrentVideoDriver() + " video, " +
+                  window->RendererName() + " renderer" + (window->HasVsync() ? ", vertical sync" : ""));
 
   SdlText text(window->Renderer(), FontLocator::Find());
-  if (!text.Ok()) engine.log.Warning("texts will not be drawn: " + text.Error() + " (looked in " + FontLocator::Candidates() + ")");
+  if (!text.Ok())
+    engine.log.Warning("texts will not be drawn: " + text.Error() + " (looked in " +
+                       FontLocator::Candidates() + ")");
   SdlPainter painter(window->Renderer(), text.Ok() ? &text : nullptr);
   SdlInput input(engine.input);
   SdlAudio audio(engine);  // without a sound device the game runs silent
@@ -49,14 +51,22 @@ int RunWindow(Engine& engine, UiSystem* ui, const WindowOptions& options) {
       if (event.type == SDL_QUIT) running = false;
       if (event.type == SDL_WINDOWEVENT) {
         switch (event.window.event) {
-          case SDL_WINDOWEVENT_SIZE_CHANGED: engine.input.SetScreenSize(window->OutputSize()); break;
-          case SDL_WINDOWEVENT_MINIMIZED: minimised = true; break;
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            engine.input.SetScreenSize(window->OutputSize());
+            break;
+          case SDL_WINDOWEVENT_MINIMIZED:
+            minimised = true;
+            break;
           case SDL_WINDOWEVENT_RESTORED:
-          case SDL_WINDOWEVENT_MAXIMIZED: minimised = false; break;
-          default: break;
+          case SDL_WINDOWEVENT_MAXIMIZED:
+            minimised = false;
+            break;
+          default:
+            break;
         }
       }
-      if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) text.ClearTextures();
+      if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET)
+        text.ClearTextures();
       if (event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.scancode == SDL_SCANCODE_F11) {
         window->ToggleFullscreen();
       }

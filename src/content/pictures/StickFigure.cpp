@@ -17,8 +17,8 @@ constexpr float HEAD_RADIUS = 0.11f;
 constexpr float NECK = 0.03f;
 constexpr float SHOULDER_BELOW_NECK = 0.03f;
 
-engine::GameObject* Part(engine::Scene& scene, const char* name, engine::Transform* parent, engine::Vector3 at,
-                         float degrees, engine::PictureRef picture, int order) {
+engine::GameObject* Part(engine::Scene& scene, const char* name, engine::Transform* parent,
+                         engine::Vector3 at, float degrees, engine::PictureRef picture, int order) {
   engine::GameObject* part = scene.CreateObject(name, parent);
   part->transform->SetLocalPosition(at);
   part->transform->SetLocalEulerAngles({0.f, 0.f, degrees});
@@ -43,8 +43,8 @@ engine::PictureRef StickFigure::Torso(const StickFigureDef& def) {
 engine::PictureRef StickFigure::Arm(const StickFigureDef& def) {
   auto p = std::make_shared<engine::Picture>("StickArm");
   // A slight bend at the elbow.
-  p->Polyline({{0.f, 0.f}, {0.02f * def.height, -0.5f * ARM * def.height}, {0.f, -ARM * def.height}}, def.lineWidth,
-              def.color);
+  p->Polyline({{0.f, 0.f}, {0.02f * def.height, -0.5f * ARM * def.height}, {0.f, -ARM * def.height}},
+              def.lineWidth, def.color);
   return p;
 }
 
@@ -65,7 +65,8 @@ engine::GameObject* StickFigure::Build(engine::Scene& scene, std::string name, e
   engine::Transform* rootTransform = root->transform;
   Part(scene, "LegLeft", rootTransform, {0.f, LEG * h + inset, 0.f}, -18.f, Leg(def), order - 1);
   Part(scene, "LegRight", rootTransform, {0.f, LEG * h + inset, 0.f}, 18.f, Leg(def), order);
-  engine::GameObject* body = Part(scene, "Body", rootTransform, {0.f, LEG * h + inset, 0.f}, 0.f, Torso(def), order);
+  engine::GameObject* body =
+      Part(scene, "Body", rootTransform, {0.f, LEG * h + inset, 0.f}, 0.f, Torso(def), order);
   engine::Transform* bodyTransform = body->transform;
   Part(scene, "Head", bodyTransform, {0.f, (TORSO + NECK) * h, 0.f}, 0.f, Head(def), order);
   const engine::Vector3 shoulder{0.f, (TORSO - SHOULDER_BELOW_NECK) * h, 0.f};

@@ -22,9 +22,9 @@ namespace content {
 
 struct StickFigureDef {
   engine::Color color = engine::Color::Bytes(25, 25, 30);
-  float height = 1.8f;      // feet to the top of the head, in world units
-  float lineWidth = 0.1f;   // of the limbs and the torso
-  int sortingOrder = 10;    // of the torso; limbs on the far side draw just behind it
+  float height = 1.8f;     // feet to the top of the head, in world units
+  float lineWidth = 0.1f;  // of the limbs and the torso
+  int sortingOrder = 10;   // of the torso; limbs on the far side draw just behind it
 };
 
 class StickFigure {

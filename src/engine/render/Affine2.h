@@ -14,9 +14,13 @@ struct Affine2 {
   Vector2 cy{0.f, 1.f};
   Vector2 t{};
 
-  constexpr Vector2 Point(Vector2 p) const { return {cx.x * p.x + cy.x * p.y + t.x, cx.y * p.x + cy.y * p.y + t.y}; }
+  constexpr Vector2 Point(Vector2 p) const {
+    return {cx.x * p.x + cy.x * p.y + t.x, cx.y * p.x + cy.y * p.y + t.y};
+  }
   constexpr Vector2 Direction(Vector2 d) const { return {cx.x * d.x + cy.x * d.y, cx.y * d.x + cy.y * d.y}; }
-  constexpr Affine2 operator*(const Affine2& o) const { return {Direction(o.cx), Direction(o.cy), Point(o.t)}; }
+  constexpr Affine2 operator*(const Affine2& o) const {
+    return {Direction(o.cx), Direction(o.cy), Point(o.t)};
+  }
   constexpr float Determinant() const { return cx.x * cy.y - cy.x * cx.y; }
   // The longest a unit vector gets under the map: how large a round shape is after it.
   float MaxScale() const {

@@ -37,9 +37,13 @@ Vector2 Camera::ScreenToWorldPoint(Vector2 screen) const {
   return ScreenToWorldPoint(screen, GetEngine().input.ScreenSize());
 }
 
-Vector2 Camera::ViewMin(Vector2 screenSize) const { return ScreenToWorldPoint({0.f, screenSize.y}, screenSize); }
+Vector2 Camera::ViewMin(Vector2 screenSize) const {
+  return ScreenToWorldPoint({0.f, screenSize.y}, screenSize);
+}
 
-Vector2 Camera::ViewMax(Vector2 screenSize) const { return ScreenToWorldPoint({screenSize.x, 0.f}, screenSize); }
+Vector2 Camera::ViewMax(Vector2 screenSize) const {
+  return ScreenToWorldPoint({screenSize.x, 0.f}, screenSize);
+}
 
 Camera* Camera::Main(const Scene& scene) {
   Camera* first = nullptr;

@@ -18,8 +18,17 @@ struct Rect {
   bool Contains(Vector2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
 };
 
-enum class TextAlign { UPPER_LEFT, UPPER_CENTER, UPPER_RIGHT, MIDDLE_LEFT, MIDDLE_CENTER, MIDDLE_RIGHT,
-                       LOWER_LEFT, LOWER_CENTER, LOWER_RIGHT };
+enum class TextAlign {
+  UPPER_LEFT,
+  UPPER_CENTER,
+  UPPER_RIGHT,
+  MIDDLE_LEFT,
+  MIDDLE_CENTER,
+  MIDDLE_RIGHT,
+  LOWER_LEFT,
+  LOWER_CENTER,
+  LOWER_RIGHT
+};
 
 struct DrawVertex {
   Vector2 position;  // pixels
@@ -27,7 +36,7 @@ struct DrawVertex {
 };
 
 struct TextDraw {
-  std::string text;  // UTF-8; "\n" breaks lines
+  std::string text;       // UTF-8; "\n" breaks lines
   float fontSize = 32.f;  // pixels
   Color color{};
   Rect rect{};  // the box the text is aligned in

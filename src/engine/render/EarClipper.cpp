@@ -23,7 +23,8 @@ void Fan(std::size_t n, std::vector<std::uint32_t>& triangles) {
 float EarClipper::SignedArea2(const std::vector<Vector2>& points) {
   float area = 0.f;
   const std::size_t n = points.size();
-  for (std::size_t i = 0, j = n - 1; i < n; j = i++) area += points[j].x * points[i].y - points[i].x * points[j].y;
+  for (std::size_t i = 0, j = n - 1; i < n; j = i++)
+    area += points[j].x * points[i].y - points[i].x * points[j].y;
   return area;
 }
 

@@ -35,7 +35,9 @@ class Picture {
   Picture& Ring(Vector2 center, float radius, float width, Color color);
   Picture& Polygon(std::vector<Vector2> points, Color color);
   Picture& RoundedRect(Vector2 center, Vector2 size, float cornerRadius, Color color);
-  Picture& Rectangle(Vector2 center, Vector2 size, Color color) { return RoundedRect(center, size, 0.f, color); }
+  Picture& Rectangle(Vector2 center, Vector2 size, Color color) {
+    return RoundedRect(center, size, 0.f, color);
+  }
 };
 
 using PictureRef = std::shared_ptr<const Picture>;

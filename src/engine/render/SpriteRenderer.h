@@ -13,10 +13,10 @@ class SpriteRenderer final : public Component {
  public:
   explicit SpriteRenderer(PictureRef spritePicture = nullptr, int order = 0);
 
-  PictureRef picture;           // nothing is drawn without one
+  PictureRef picture;            // nothing is drawn without one
   Color color = Color::White();  // multiplies every colour of the picture
-  int sortingOrder = 0;         // higher draws later, on top; ties go by creation
-  bool flipX = false;           // mirrors the picture about its object's vertical axis
+  int sortingOrder = 0;          // higher draws later, on top; ties go by creation
+  bool flipX = false;            // mirrors the picture about its object's vertical axis
   bool flipY = false;
 
   // Creation order among all sprites of the program: the tie-break of the drawing order.

@@ -29,7 +29,8 @@ int Tessellator::ArcSegments(float radiusPixels, float radians) {
 
 bool Tessellator::Culled(Vector2 min, Vector2 max) const {
   if (!culling_) return false;
-  return max.x < cull_.x || max.y < cull_.y || min.x > cull_.x + cull_.width || min.y > cull_.y + cull_.height;
+  return max.x < cull_.x || max.y < cull_.y || min.x > cull_.x + cull_.width ||
+         min.y > cull_.y + cull_.height;
 }
 
 void Tessellator::Draw(const Picture& picture, const Affine2& toScreen, Color tint, DrawList& out) {
@@ -40,18 +41,28 @@ void Tessellator::DrawShape(const Shape& shape, const Affine2& m, Color tint, Dr
   const Color color = shape.color * tint;
   if (color.a <= 0.f) return;
   switch (shape.kind) {
-    case Shape::Kind::LINE: Line(shape, m, color, out); break;
+    case Shape::Kind::LINE:
+      Line(shape, m, color, out);
+      break;
     case Shape::Kind::CIRCLE: {
       const Vector2 center = m.Point(shape.center);
       const float radius = std::fabs(shape.radius);
       const float onScreen = radius * m.MaxScale();
-      if (onScreen <= 0.f || Culled(center - Vector2{onScreen, onScreen}, center + Vector2{onScreen, onScreen})) break;
+      if (onScreen <= 0.f ||
+          Culled(center - Vector2{onScreen, onScreen}, center + Vector2{onScreen, onScreen}))
+        break;
       Disc(center, m.cx * radius, m.cy * radius, onScreen, color, out);
       break;
     }
-    case Shape::Kind::RING: Ring(shape, m, color, out); break;
-    case Shape::Kind::POLYGON: Polygon(shape, m, color, out); break;
-    case Shape::Kind::ROUNDED_RECT: RoundedRect(shape, m, color, out); break;
+    case Shape::Kind::RING:
+      Ring(shape, m, color, out);
+      break;
+    case Shape::Kind::POLYGON:
+      Polygon(shape, m, color, out);
+      break;
+    case Shape::Kind::ROUNDED_RECT:
+      RoundedRect(shape, m, color, out);
+      break;
   }
 }
 
@@ -76,7 +87,8 @@ void Tessellator::FillOutline(Color color, DrawList& out) {
   for (std::uint32_t k = 0; k + 2 < count; ++k) out.AddTriangle(strip(k), strip(k + 1), strip(k + 2));
 }
 
-void Tessellator::Disc(Vector2 center, Vector2 axisX, Vector2 axisY, float radiusPixels, Color color, DrawList& out) {
+void Tessellator::Disc(Vector2 center, Vector2 axisX, Vector2 axisY, float radiusPixels, Color color,
+                       DrawList& out) {
   const int segments = ArcSegments(radiusPixels, 2.f * PI);
   const float step = 2.f * PI / static_cast<float>(segments);
   const float c = std::cos(step);
@@ -152,8 +164,8 @@ void Tessellator::Polyline(float radius, Color color, DrawList& out) {
         const Vector2 from = Perpendicular(previousDir) * (leftTurn ? -radius : radius);
         const Vector2 to = leftTurn ? -side : side;
         const float sweep = std::atan2(Cross(from, to), Vector2::Dot(from, to));
-        ArcFan(startCenter, a, leftTurn ? endRight : endLeft, from, sweep, leftTurn ? startRight : startLeft, color,
-               out);
+        ArcFan(startCenter, a, leftTurn ? endRight : endLeft, from, sweep, leftTurn ? startRight : startLeft,
+               color, out);
       }
     }
     endCenter = out.AddVertex(b, color);
@@ -175,7 +187,8 @@ void Tessellator::Ring(const Shape& shape, const Affine2& m, Color color, DrawLi
   const Vector2 center = m.Point(shape.center);
   const float scale = m.MaxScale();
   const float onScreen = outer * scale;
-  if (outer <= 0.f || Culled(center - Vector2{onScreen, onScreen}, center + Vector2{onScreen, onScreen})) return;
+  if (outer <= 0.f || Culled(center - Vector2{onScreen, onScreen}, center + Vector2{onScreen, onScreen}))
+    return;
   if (inner <= 0.f) {
     Disc(center, m.cx * outer, m.cy * outer, onScreen, color, out);
     return;

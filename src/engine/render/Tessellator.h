@@ -45,8 +45,8 @@ class Tessellator {
   void RoundedRect(const Shape& shape, const Affine2& m, Color color, DrawList& out);
   // A fan about the vertex center (at `at`) along an arc from vertex first (at + from), turning
   // radians, to vertex last: only the arc's inner points are new.
-  void ArcFan(std::uint32_t center, Vector2 at, std::uint32_t first, Vector2 from, float radians, std::uint32_t last,
-              Color color, DrawList& out);
+  void ArcFan(std::uint32_t center, Vector2 at, std::uint32_t first, Vector2 from, float radians,
+              std::uint32_t last, Color color, DrawList& out);
   // Fills outline_ (convex) as a strip of triangles from its topmost point down.
   void FillOutline(Color color, DrawList& out);
 

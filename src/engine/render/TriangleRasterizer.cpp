@@ -35,10 +35,12 @@ std::uint32_t Mix(std::uint32_t src, std::uint32_t dst, std::uint32_t alpha) {
   return (v + (v >> 8)) >> 8;
 }
 
-void BlendSpan(std::uint32_t* row, int x0, int x1, std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t a) {
+void BlendSpan(std::uint32_t* row, int x0, int x1, std::uint32_t r, std::uint32_t g, std::uint32_t b,
+               std::uint32_t a) {
   for (int x = x0; x < x1; ++x) {
     const std::uint32_t d = row[x];
-    row[x] = 0xff000000u | Mix(r, (d >> 16) & 0xff, a) << 16 | Mix(g, (d >> 8) & 0xff, a) << 8 | Mix(b, d & 0xff, a);
+    row[x] = 0xff000000u | Mix(r, (d >> 16) & 0xff, a) << 16 | Mix(g, (d >> 8) & 0xff, a) << 8 |
+             Mix(b, d & 0xff, a);
   }
 }
 
@@ -57,23 +59,26 @@ struct Edge {
 };
 
 // A span of a smoothly shaded triangle: colour = base + ddx * (x - originX) + ddy * fy.
-void ShadeSpan(std::uint32_t* row, int x0, int x1, float fy, float originX, const float base[4], const float ddx[4],
-               const float ddy[4]) {
+void ShadeSpan(std::uint32_t* row, int x0, int x1, float fy, float originX, const float base[4],
+               const float ddx[4], const float ddy[4]) {
   for (int x = x0; x < x1; ++x) {
     const float fx = static_cast<float>(x) + 0.5f - originX;
-    const auto at = [&](int k) { return static_cast<std::uint32_t>(Channel(base[k] + ddx[k] * fx + ddy[k] * fy)); };
+    const auto at = [&](int k) {
+      return static_cast<std::uint32_t>(Channel(base[k] + ddx[k] * fx + ddy[k] * fy));
+    };
     const std::uint32_t alpha = at(3);
     if (alpha == 0) continue;
     const std::uint32_t d = row[x];
-    row[x] = 0xff000000u | Mix(at(0), (d >> 16) & 0xff, alpha) << 16 | Mix(at(1), (d >> 8) & 0xff, alpha) << 8 |
-             Mix(at(2), d & 0xff, alpha);
+    row[x] = 0xff000000u | Mix(at(0), (d >> 16) & 0xff, alpha) << 16 |
+             Mix(at(1), (d >> 8) & 0xff, alpha) << 8 | Mix(at(2), d & 0xff, alpha);
   }
 }
 
 }  // namespace
 
 std::uint32_t TriangleRasterizer::Pack(Color color) {
-  return static_cast<std::uint32_t>(Channel(color.a)) << 24 | static_cast<std::uint32_t>(Channel(color.r)) << 16 |
+  return static_cast<std::uint32_t>(Channel(color.a)) << 24 |
+         static_cast<std::uint32_t>(Channel(color.r)) << 16 |
          static_cast<std::uint32_t>(Channel(color.g)) << 8 | static_cast<std::uint32_t>(Channel(color.b));
 }
 
@@ -113,14 +118,16 @@ void TriangleRasterizer::Fill(const DrawList& list, std::uint32_t first, std::ui
   }
 }
 
-void TriangleRasterizer::BlendImage(const std::uint32_t* pixels, int width, int height, int pitch, int x, int y,
-                                    Color tint) {
+void TriangleRasterizer::BlendImage(const std::uint32_t* pixels, int width, int height, int pitch, int x,
+                                    int y, Color tint) {
   if (!target_.pixels || !pixels) return;
   const int x0 = std::max(clipX0_, x), x1 = std::min(clipX1_, x + width);
   const int y0 = std::max(clipY0_, y), y1 = std::min(clipY1_, y + height);
   if (x0 >= x1 || y0 >= y1) return;
-  const std::uint32_t tr = static_cast<std::uint32_t>(Channel(tint.r)), tg = static_cast<std::uint32_t>(Channel(tint.g));
-  const std::uint32_t tb = static_cast<std::uint32_t>(Channel(tint.b)), ta = static_cast<std::uint32_t>(Channel(tint.a));
+  const std::uint32_t tr = static_cast<std::uint32_t>(Channel(tint.r)),
+                      tg = static_cast<std::uint32_t>(Channel(tint.g));
+  const std::uint32_t tb = static_cast<std::uint32_t>(Channel(tint.b)),
+                      ta = static_cast<std::uint32_t>(Channel(tint.a));
   if (ta == 0) return;
   const bool white = tr == 255 && tg == 255 && tb == 255;
   for (int row = y0; row < y1; ++row) {
@@ -143,7 +150,8 @@ void TriangleRasterizer::BlendImage(const std::uint32_t* pixels, int width, int 
         continue;
       }
       const std::uint32_t d = dst[col];
-      dst[col] = 0xff000000u | Mix(r, (d >> 16) & 0xff, a) << 16 | Mix(g, (d >> 8) & 0xff, a) << 8 | Mix(b, d & 0xff, a);
+      dst[col] = 0xff000000u | Mix(r, (d >> 16) & 0xff, a) << 16 | Mix(g, (d >> 8) & 0xff, a) << 8 |
+                 Mix(b, d & 0xff, a);
     }
   }
 }
@@ -156,7 +164,8 @@ void TriangleRasterizer::FillTriangle(const DrawVertex& va, const DrawVertex& vb
 
   // Vertices by height: top, middle, bottom.
   const Vector2* p[3] = {&a, &b, &c};
-  std::sort(p, p + 3, [](const Vector2* l, const Vector2* r) { return l->y < r->y || (l->y == r->y && l->x < r->x); });
+  std::sort(p, p + 3,
+            [](const Vector2* l, const Vector2* r) { return l->y < r->y || (l->y == r->y && l->x < r->x); });
   const Vector2 top = *p[0], mid = *p[1], bottom = *p[2];
   const int y0 = std::max(clipY0_, FirstCentre(top.y));
   const int y1 = std::min(clipY1_, FirstCentre(bottom.y));

@@ -1,8 +1,8 @@
 #pragma once
 // Fills a draw list's triangles straight into 32-bit pixel memory (0xAARRGGBB words), span by span,
-// and blends images (rendered texts) the same way: the software painter's fast path. Pixel centres are sampled with a half-open rule, so triangles
-// that share an edge neither overlap nor leave a gap. Colours blend by their alpha over opaque
-// pixels; a triangle with three different colours is shaded smoothly.
+// and blends images (rendered texts) the same way: the software painter's fast path. Pixel centres are
+// sampled with a half-open rule, so triangles that share an edge neither overlap nor leave a gap. Colours
+// blend by their alpha over opaque pixels; a triangle with three different colours is shaded smoothly.
 
 #include <cstdint>
 

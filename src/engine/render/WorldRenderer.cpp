@@ -42,7 +42,8 @@ void WorldRenderer::Draw(const Camera& camera, const Scene* const* scenes, std::
   for (const Entry& e : entries_) {
     const SpriteRenderer& sprite = *e.sprite;
     Affine2 local = Affine2::FromWorld(sprite.transform->World());
-    if (sprite.flipX || sprite.flipY) local = local * Affine2::Scale({sprite.flipX ? -1.f : 1.f, sprite.flipY ? -1.f : 1.f});
+    if (sprite.flipX || sprite.flipY)
+      local = local * Affine2::Scale({sprite.flipX ? -1.f : 1.f, sprite.flipY ? -1.f : 1.f});
     tessellator_.Draw(*sprite.picture, worldToScreen * local, sprite.color, out);
   }
 }
