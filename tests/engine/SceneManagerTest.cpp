@@ -50,6 +50,32 @@ TEST(SceneManager, LoadDestroysAllButSurvivorsAndClearsInstances) {
   EXPECT_EQ(survivor->gameObject->GetScene(), &scenes.PersistentScene());
 }
 
+// Counts the behaviours of a scene that woke and started.
+class Counted final : public engine::Behaviour {
+ public:
+  void Awake() override { ++woke; }
+  void Start() override { ++started; }
+  static inline int woke = 0;
+  static inline int started = 0;
+};
+
+TEST(SceneManager, AnObjectLeavingForThePersistentSceneInItsAwakeLeavesTheOthersAwake) {
+  Counted::woke = Counted::started = 0;
+  TestWorld world;
+  Survivor* survivor = nullptr;
+  world.Load(2, [&](engine::Scene& s) {
+    s.CreateObject("A")->AddComponent<Counted>();
+    survivor = s.CreateObject("Ads")->AddComponent<Survivor>();
+    s.CreateObject("B")->AddComponent<Counted>();
+    s.CreateObject("C")->AddComponent<Counted>();
+  });
+  world.Frames(2);
+  EXPECT_EQ(Counted::woke, 3);
+  EXPECT_EQ(Counted::started, 3);
+  EXPECT_TRUE(survivor->HasStarted());
+  EXPECT_EQ(survivor->updates, 2);
+}
+
 TEST(SceneManager, TimeScaleSurvivesSceneLoads) {
   TestWorld world;
   world.Load(2, [](engine::Scene&) {});

@@ -72,26 +72,28 @@ void Scene::CollectDestroyed() {
         scheduler_.MoveTo(b, dropped);
       }
     }
-    std::erase(pending_, o);
+    std::replace(pending_.begin(), pending_.end(), o, static_cast<GameObject*>(nullptr));
   }
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
   destroyed_.clear();
 }
 
 void Scene::FlushPending() {
-  // Index loop: Awake may build more objects, which wake in this same flush.
+  // Index loops: Awake may build more objects, which wake in this same flush; an object that moves
+  // to another scene meanwhile leaves a null behind.
   for (std::size_t i = 0; i < pending_.size(); ++i) {
-    GameObject* o = pending_[i];
-    o->building_ = false;
+    if (GameObject* o = pending_[i]) o->building_ = false;
   }
   for (std::size_t i = 0; i < pending_.size(); ++i) {
     GameObject* o = pending_[i];
+    if (!o) continue;
     o->building_ = false;
     o->RefreshActive();
     if (o->activeInHierarchy_) o->WakeComponents();
   }
   for (std::size_t i = 0; i < pending_.size(); ++i) {
     GameObject* o = pending_[i];
+    if (!o) continue;
     for (std::size_t c = 0; c < o->components_.size(); ++c) o->components_[c]->UpdateLiveness();
   }
   pending_.clear();
@@ -109,6 +111,10 @@ void Scene::QueueStart(Behaviour* behaviour) {
 }
 
 void Scene::MergeNewBehaviours() {
+  if (behavioursLeft_) {
+    std::erase(behaviours_, nullptr);
+    behavioursLeft_ = false;
+  }
   if (newBehaviours_.empty()) return;
   for (Behaviour* b : newBehaviours_) {
     behaviours_.insert(std::upper_bound(behaviours_.begin(), behaviours_.end(), b, RunsBefore), b);
@@ -122,7 +128,7 @@ void Scene::RunFixedUpdate() {
   const std::size_t count = behaviours_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Behaviour* b = behaviours_[i];
-    if (b->live_ && b->started_) b->FixedUpdate();
+    if (b && b->live_ && b->started_) b->FixedUpdate();
   }
 }
 
@@ -153,7 +159,7 @@ void Scene::RunUpdate() {
   const std::size_t count = behaviours_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Behaviour* b = behaviours_[i];
-    if (b->live_ && b->started_) b->Update();
+    if (b && b->live_ && b->started_) b->Update();
   }
 }
 
@@ -163,7 +169,7 @@ void Scene::RunLateUpdate() {
   const std::size_t count = behaviours_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Behaviour* b = behaviours_[i];
-    if (b->live_ && b->started_) b->LateUpdate();
+    if (b && b->live_ && b->started_) b->LateUpdate();
   }
 }
 
@@ -207,11 +213,18 @@ void Scene::MoveObjectTo(GameObject* root, Scene& destination) {
     destination.objects_.push_back(std::move(*it));
     objects_.erase(it);
     o->scene_ = &destination;
-    if (std::erase(pending_, o)) destination.pending_.push_back(o);
+    // Tombstones, not erasure: this may run inside a flush or a phase that is walking these lists.
+    if (auto p = std::find(pending_.begin(), pending_.end(), o); p != pending_.end()) {
+      *p = nullptr;
+      destination.pending_.push_back(o);
+    }
     for (auto& c : o->components_) {
       auto* b = dynamic_cast<Behaviour*>(c.get());
       if (!b) continue;
-      std::erase(behaviours_, b);
+      if (auto p = std::find(behaviours_.begin(), behaviours_.end(), b); p != behaviours_.end()) {
+        *p = nullptr;
+        behavioursLeft_ = true;
+      }
       std::erase(newBehaviours_, b);
       b->id_ = destination.nextBehaviourId_++;
       destination.newBehaviours_.push_back(b);

@@ -89,6 +89,7 @@ class Scene {
   std::vector<std::function<void()>> unloadCallbacks_;
   long long nextBehaviourId_ = 1;
   bool tearingDown_ = false;
+  bool behavioursLeft_ = false;  // behaviours_ holds nulls of objects moved away
 };
 
 }  // namespace engine
