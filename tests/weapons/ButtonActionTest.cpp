@@ -115,3 +115,50 @@ TEST_F(ButtonActionTest, ThePowerButtonDoesNothingInMachineForm) {
 }
 
 }  // namespace
+
+namespace {
+
+struct KeyCase {
+  const char* name;
+  engine::Key key;
+  const char* pooled;  // the ability object it puts into the level
+};
+
+class ButtonKeyTest : public ButtonActionTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(ButtonKeyTest, AKeyPressesItsAbilityButtonButNotUnderTheOverlay) {
+  const KeyCase c = GetParam();
+  UnlockAbilities();
+  StartLevel();
+  engine::GameObject* pooled = Pooled(c.pooled);
+  Key(c.key, true);
+  Key(c.key, false);
+  EXPECT_TRUE(pooled->ActiveSelf());
+  const float left = Stickman().magic;
+  Key(c.key, true);
+  Key(c.key, false);
+  EXPECT_GE(Stickman().magic, left) << "cooling down: the key does what a finger could";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ButtonKeyTest,
+                         ::testing::Values(KeyCase{"One", engine::Key::NUM1, "Mine"},
+                                           KeyCase{"Two", engine::Key::NUM2, "Grenade"},
+                                           KeyCase{"Three", engine::Key::NUM3, "SUV"}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(ButtonActionTest, TAndFTransformAndRaiseThePowerArmsOnceTheyHaveCooledDown) {
+  StartLevel();
+  Key(engine::Key::F, true);
+  Key(engine::Key::F, false);
+  EXPECT_FALSE(Shown(Stickman().muscularArms)) << "cooling down from the start";
+  world.Seconds(25.f);
+  Key(engine::Key::F, true);
+  Key(engine::Key::F, false);
+  EXPECT_TRUE(Shown(Stickman().muscularArms));
+  world.Seconds(5.f);
+  Key(engine::Key::T, true);
+  Key(engine::Key::T, false);
+  EXPECT_TRUE(Stickman().isTransformedToMachine);
+}
+
+}  // namespace

@@ -24,8 +24,10 @@ using engine::Color;
 using engine::Vector2;
 
 constexpr Vector2 CENTER{0.5f, 0.5f};
-constexpr Vector2 PANEL_POS{0.f, 140.f};
-constexpr Vector2 PANEL_SIZE{1180.f, 380.f};
+// Wide enough for the longest instruction on one line, above the action buttons.
+constexpr Vector2 PANEL_POS{0.f, 270.f};
+constexpr Vector2 PANEL_SIZE{1500.f, 300.f};
+constexpr float INSTRUCTION_FONT_SIZE = 34.f;
 constexpr Vector2 ARROW_SIZE{90.f, 120.f};
 constexpr float ARROW_GAP = 16.f;  // between an arrow's tip and its control
 constexpr float ARROW_BOB = 24.f;  // canvas units the arrows bob
@@ -35,12 +37,18 @@ constexpr Vector2 JOYSTICK_SIZE{360.f, 360.f};
 const Color PANEL_COLOR = Color::Bytes(18, 20, 26, 215);
 const Color NEXT_COLOR = Color::Bytes(60, 150, 70, 230);
 
-// The point above the middle of a rectangle's top edge, relative to its anchor.
-Vector2 TopOf(const engine::RectTransform& target) {
+// A point of a rectangle given as fractions of it (0.5, 1: the middle of its top edge), relative to
+// its anchor.
+Vector2 PointOf(const engine::RectTransform& target, Vector2 fraction) {
   const Vector2 size = target.SizeDelta();
   const Vector2 pivot = target.Pivot();
-  return target.AnchoredPosition() + Vector2{(0.5f - pivot.x) * size.x, (1.f - pivot.y) * size.y};
+  return target.AnchoredPosition() + Vector2{(fraction.x - pivot.x) * size.x, (fraction.y - pivot.y) * size.y};
 }
+constexpr Vector2 TOP_MIDDLE{0.5f, 1.f};
+constexpr Vector2 LEFT_MIDDLE{0.f, 0.5f};
+// Turns of an arrow: pointing down at a control's top, or right at its left side.
+constexpr float POINT_DOWN = 0.f;
+constexpr float POINT_RIGHT = 90.f;
 
 // The bob shared by every arrow: its picture moves up and down under its holder.
 engine::AnimatorControllerRef ArrowBob() {
@@ -51,15 +59,17 @@ engine::AnimatorControllerRef ArrowBob() {
   return controller;
 }
 
-// An arrow pointing down at a control: a clear holder (what the tutorial shows and hides) at the
-// control's anchor, and the bobbing arrow picture in it.
+// An arrow pointing at a point of a control: a clear holder (what the tutorial shows and hides) at
+// the control's anchor, its pivot at the arrow's tip, and the bobbing arrow picture in it.
 engine::Image* ArrowAt(engine::Scene& scene, const char* name, engine::Transform* parent, Vector2 anchor,
-                       Vector2 topOfTarget, const engine::AnimatorControllerRef& bob) {
+                       Vector2 target, float turn, const engine::AnimatorControllerRef& bob) {
   engine::RectTransform* holder = engine::RectTransform::Create(scene, name, parent);
   holder->SetAnchors(anchor, anchor);
   holder->SetPivot({0.5f, 0.f});
   holder->SetSizeDelta(ARROW_SIZE);
-  holder->SetAnchoredPosition(topOfTarget + Vector2{0.f, ARROW_GAP});
+  const Vector2 gap = turn == POINT_RIGHT ? Vector2{-ARROW_GAP, 0.f} : Vector2{0.f, ARROW_GAP};
+  holder->SetAnchoredPosition(target + gap);
+  holder->transform->SetLocalEulerAngles({0.f, 0.f, turn});
   auto* image = holder->gameObject->AddComponent<engine::Image>(Color::Clear());
   image->raycastTarget = false;
   engine::Image* arrow = MakeFullPanel(scene, "Arrow", holder->transform, Color::White(), ControlPictures::TutorialArrow());
@@ -73,7 +83,7 @@ engine::Image* ArrowAt(engine::Scene& scene, const char* name, engine::Transform
 engine::Image* ArrowOver(engine::Scene& scene, const char* name, engine::Transform* parent, engine::Button* target,
                          const engine::AnimatorControllerRef& bob) {
   const engine::RectTransform* rect = target->gameObject->GetComponent<engine::RectTransform>();
-  return ArrowAt(scene, name, parent, rect->AnchorMin(), TopOf(*rect), bob);
+  return ArrowAt(scene, name, parent, rect->AnchorMin(), PointOf(*rect, TOP_MIDDLE), POINT_DOWN, bob);
 }
 
 }  // namespace
@@ -86,12 +96,13 @@ TutorialManager* BuildLevelTutorial(engine::Scene& scene, engine::Transform* can
   // Arrows first, so that the panel lies over them where they meet.
   manager->imgArrowBtnMoveLeft = ArrowOver(scene, "Img-ArrowBtnMoveLeft", canvas, controls.btnMoveLeft, bob);
   manager->imgArrowBtnMoveRight = ArrowOver(scene, "Img-ArrowBtnMoveRight", canvas, controls.btnMoveRight, bob);
+  // The switch button usually sits over the joystick: this arrow points at its side.
   if (aimJoystick) {
-    manager->imgArrowBtnShoot =
-        ArrowAt(scene, "Img-ArrowBtnShoot", canvas, aimJoystick->AnchorMin(), TopOf(*aimJoystick), bob);
+    manager->imgArrowBtnShoot = ArrowAt(scene, "Img-ArrowBtnShoot", canvas, aimJoystick->AnchorMin(),
+                                        PointOf(*aimJoystick, LEFT_MIDDLE), POINT_RIGHT, bob);
   } else {
-    const Vector2 top = JOYSTICK_POS + Vector2{-JOYSTICK_SIZE.x * 0.5f, JOYSTICK_SIZE.y};
-    manager->imgArrowBtnShoot = ArrowAt(scene, "Img-ArrowBtnShoot", canvas, {1.f, 0.f}, top, bob);
+    const Vector2 side = JOYSTICK_POS + Vector2{-JOYSTICK_SIZE.x, JOYSTICK_SIZE.y * 0.5f};
+    manager->imgArrowBtnShoot = ArrowAt(scene, "Img-ArrowBtnShoot", canvas, {1.f, 0.f}, side, POINT_RIGHT, bob);
   }
   manager->imgArrowBtnPowerShoot = ArrowOver(scene, "Img-ArrowBtnPowerShoot", canvas, controls.btnPower, bob);
   manager->imgArrowBtnReload = ArrowOver(scene, "Img-ArrowBtnReload", canvas, controls.btnReload, bob);
@@ -101,8 +112,10 @@ TutorialManager* BuildLevelTutorial(engine::Scene& scene, engine::Transform* can
   engine::Image* panel = MakeImage(scene, "Img-Tutorial", canvas, CENTER, PANEL_POS, PANEL_SIZE, PANEL_COLOR, 36.f);
   manager->imgTutorial = panel;
   engine::Transform* p = panel->transform;
-  manager->textInstruction = MakeText(scene, "Text-Instruction", p, CENTER, {70.f, 40.f}, {860.f, 220.f}, "", 52.f);
-  manager->imgPig = MakeImage(scene, "Img-Pig", p, {0.f, 0.5f}, {40.f, 40.f}, {220.f, 170.f}, Color::White());
+  manager->textInstruction =
+      MakeText(scene, "Text-Instruction", p, CENTER, {0.f, 40.f}, {1440.f, 170.f}, "", INSTRUCTION_FONT_SIZE);
+  // The pig stands in the panel's lower left corner, under the instruction.
+  manager->imgPig = MakeImage(scene, "Img-Pig", p, {0.f, 0.f}, {40.f, 12.f}, {170.f, 125.f}, Color::White());
   manager->imgPig->picture = ControlPictures::Pig();
   manager->imgPig->raycastTarget = false;
   manager->imgPig->gameObject->SetActive(false);
