@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/AutoplayRun.h"
 #include "app/CommandLine.h"
 #include "backend/headless/HeadlessRunner.h"
 #include "content/SceneRegistry.h"
@@ -85,8 +86,13 @@ int GameApp::RunHeadless(const CommandLine& cl) {
   GameRun run(cl, true);
   if (!CheckScene(run, cl.scene)) return 2;
   run.engine.sceneManager.LoadSceneImmediately(cl.scene);
-  engine::HeadlessRunner runner(run.engine);
-  runner.Run(cl.frames);
+  int exitCode = 0;
+  if (cl.autoplay) {
+    exitCode = AutoplayRun::Run(run.engine, cl, std::cout, std::cerr);
+  } else {
+    engine::HeadlessRunner runner(run.engine);
+    runner.Run(cl.frames);
+  }
   if (!cl.screenshot.empty()) {
 #if STICKSIEGE_HAS_SDL
     std::string error;
@@ -99,7 +105,7 @@ int GameApp::RunHeadless(const CommandLine& cl) {
     return 1;
 #endif
   }
-  return 0;
+  return exitCode;
 }
 
 int GameApp::RunWindow(const CommandLine& cl) {

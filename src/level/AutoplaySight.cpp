@@ -1,0 +1,119 @@
+#include "level/AutoplaySight.h"
+
+#include "collectables/BrainController.h"
+#include "collectables/CoinController.h"
+#include "collectables/EggController.h"
+#include "enemies/EvilHornController.h"
+#include "enemies/ZombieController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace {
+
+constexpr const char* ENEMY_TAG = "Enemy";
+constexpr const char* HEAD_NAME = "head";
+
+bool IsLive(const engine::Component* component) { return component && component->IsActiveAndEnabled(); }
+
+// The enemy's hit colliders under it: its head's, and the first other one.
+void FindHitColliders(const engine::Transform& root, engine::Collider2D*& head, engine::Collider2D*& body) {
+  for (engine::Transform* child : root.Children()) {
+    engine::GameObject* object = child->gameObject;
+    if (object->CompareTag(ENEMY_TAG)) {
+      if (auto* collider = object->GetComponent<engine::Collider2D>()) {
+        if (object->name == HEAD_NAME) {
+          if (!head) head = collider;
+        } else if (!body) {
+          body = collider;
+        }
+      }
+    }
+    FindHitColliders(*child, head, body);
+  }
+}
+
+engine::Vector2 Flat(engine::Vector3 v) { return {v.x, v.y}; }
+
+}  // namespace
+
+void AutoplaySight::Survey(const engine::Scene& scene) {
+  known_.clear();
+  coins_.clear();
+  brains_.clear();
+  eggs_.clear();
+  for (const auto& object : scene.Objects()) {
+    AddEnemy(*object);
+    if (auto* coin = object->GetComponent<CoinController>()) coins_.push_back(coin);
+    if (auto* brain = object->GetComponent<BrainController>()) brains_.push_back(brain);
+    if (auto* egg = object->GetComponent<EggController>()) eggs_.push_back(egg);
+  }
+  enemies_.reserve(known_.size());
+  pickUps_.reserve(coins_.size() + brains_.size());
+  surveyedObjects_ = scene.Objects().size();
+  surveyedScene_ = &scene;
+}
+
+void AutoplaySight::AddEnemy(engine::GameObject& object) {
+  Known known;
+  known.zombie = object.GetComponent<ZombieController>();
+  if (!known.zombie) known.boss = object.GetComponent<EvilHornController>();
+  if (!known.zombie && !known.boss) return;
+  FindHitColliders(*object.transform, known.head, known.body);
+  known_.push_back(known);
+}
+
+void AutoplaySight::Look(const engine::Scene& scene) {
+  // Scenes make their objects up front and keep them; only a change in their number asks for a new survey.
+  if (surveyedScene_ != &scene || surveyedObjects_ != scene.Objects().size()) Survey(scene);
+  enemies_.clear();
+  for (const Known& known : known_) See(known);
+
+  pickUps_.clear();
+  for (const CoinController* coin : coins_) {
+    if (IsLive(coin) && coin->isGrounded && !coin->isMoving) pickUps_.push_back(Flat(coin->transform->Position()));
+  }
+  for (const BrainController* brain : brains_) {
+    if (IsLive(brain) && brain->isGrounded && !brain->isMoving) {
+      pickUps_.push_back(Flat(brain->transform->Position()));
+    }
+  }
+  hasEgg_ = false;
+  for (const EggController* egg : eggs_) {
+    if (!IsLive(egg)) continue;
+    hasEgg_ = true;
+    const auto* collider = egg->gameObject->GetComponentInChildren<engine::Collider2D>();
+    eggPosition_ = collider ? collider->GetBounds().center : Flat(egg->transform->Position());
+    break;
+  }
+}
+
+void AutoplaySight::See(const Known& known) {
+  const engine::Behaviour* behaviour = known.zombie ? static_cast<const engine::Behaviour*>(known.zombie)
+                                                    : static_cast<const engine::Behaviour*>(known.boss);
+  if (!IsLive(behaviour)) return;
+  Enemy enemy;
+  engine::Rigidbody2D* body = nullptr;
+  if (known.zombie) {
+    if (known.zombie->isDead) return;
+    enemy.isAirborne = known.zombie->isFalling || known.zombie->isFlyingUpDown;
+    enemy.reach = known.zombie->attackDistance;
+    body = known.zombie->rigidBody;
+  } else {
+    if (known.boss->isDead) return;
+    enemy.isBoss = true;
+    enemy.reach = known.boss->attackDistance;
+    body = known.boss->rigidBody;
+  }
+  enemy.position = Flat(behaviour->transform->Position());
+  if (IsLive(known.head)) {
+    enemy.aimPoint = known.head->GetBounds().center;
+  } else if (IsLive(known.body)) {
+    enemy.aimPoint = known.body->GetBounds().center;
+  } else {
+    return;  // nothing left to hit
+  }
+  if (body && body->IsActiveAndEnabled()) enemy.velocity = body->Velocity();
+  enemies_.push_back(enemy);
+}
