@@ -13,7 +13,7 @@ class ButtonController final : public engine::Behaviour, public engine::PointerH
   static constexpr float DOUBLE_CLICK_DELAY = 0.25f;
 
   // Scene data.
-  std::string direction;  // "left" or "right"
+  std::string direction;                        // "left" or "right"
   float doubleClickDelay = DOUBLE_CLICK_DELAY;  // longest gap between the two presses of a jump
 
   float lastClickTime = 0.f;  // game time of the last press; 0 before the first

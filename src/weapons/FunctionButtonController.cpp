@@ -60,9 +60,11 @@ void FunctionButtonController::FindChildren() {
     return;
   }
   textMP = transform->GetChild(0)->gameObject->GetComponent<engine::Text>();
-  if (transform->ChildCount() > 1) btnDisable = transform->GetChild(1)->gameObject->GetComponent<engine::Image>();
+  if (transform->ChildCount() > 1)
+    btnDisable = transform->GetChild(1)->gameObject->GetComponent<engine::Image>();
   const std::string_view ability = AbilityOf(name);
-  if (!ability.empty() && GameInfoManager::Instance) magicPoints = GameInfoManager::Instance->GetEquipmentMagicPoint(ability);
+  if (!ability.empty() && GameInfoManager::Instance)
+    magicPoints = GameInfoManager::Instance->GetEquipmentMagicPoint(ability);
   if (textMP) textMP->text = engine::TextFormat::Format(MP_FORMAT, magicPoints);
 }
 
@@ -152,9 +154,11 @@ void FunctionButtonController::ShowOverlay() {
 
 void FunctionButtonController::FixedUpdate() {
   if (isUsingMine && ShowCoolDown(mineCoolDownTime, mineCoolDownDuration)) EndAbilityCoolDown(isUsingMine);
-  if (isUsingGrenade && ShowCoolDown(grenadeCoolDownTime, grenadeCoolDownDuration)) EndAbilityCoolDown(isUsingGrenade);
+  if (isUsingGrenade && ShowCoolDown(grenadeCoolDownTime, grenadeCoolDownDuration))
+    EndAbilityCoolDown(isUsingGrenade);
   if (isUsingSUV && ShowCoolDown(SUVCoolDownTime, SUVCoolDownDuration)) EndAbilityCoolDown(isUsingSUV);
-  if (canUseTransform && ShowCoolDown(transformCoolDownTime, transformCoolDownDuration)) EndCoolDown(canUseTransform);
+  if (canUseTransform && ShowCoolDown(transformCoolDownTime, transformCoolDownDuration))
+    EndCoolDown(canUseTransform);
   if (canUsePower && ShowCoolDown(powerCoolDownTime, powerCoolDownDuration)) EndCoolDown(canUsePower);
 }
 

@@ -39,9 +39,9 @@ class FunctionButtonController final : public engine::Behaviour, public engine::
   std::string buttonName;  // equal to the button object's name
 
   // Found at set-up among the button's children.
-  engine::Text* textMP = nullptr;        // "MP : {0}", ability buttons only
-  engine::Image* btnDisable = nullptr;   // the cool-down overlay
-  float magicPoints = 0.f;               // magic cost of the ability
+  engine::Text* textMP = nullptr;       // "MP : {0}", ability buttons only
+  engine::Image* btnDisable = nullptr;  // the cool-down overlay
+  float magicPoints = 0.f;              // magic cost of the ability
 
   // The ability cool-downs: running, start time (game time), length.
   bool isUsingMine = false;

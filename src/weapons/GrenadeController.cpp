@@ -17,7 +17,8 @@ void GrenadeController::OnObjectSpawn() {
     rigidBody->AddForce({direction * forceX, forceY}, engine::ForceMode2D::IMPULSE);
     rigidBody->AddTorque(direction * torque, engine::ForceMode2D::IMPULSE);
   }
-  shadow = EffectPooler::Instance ? EffectPooler::Instance->SpawnShadowFromPool(SHADOW_TAG, gameObject) : nullptr;
+  shadow =
+      EffectPooler::Instance ? EffectPooler::Instance->SpawnShadowFromPool(SHADOW_TAG, gameObject) : nullptr;
   Invoke(&GrenadeController::Deactivate, aliveDuration, "Deactivate");
 }
 

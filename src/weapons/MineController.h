@@ -24,7 +24,7 @@ class MineController final : public engine::Behaviour, public IPooledObject {
   engine::Rigidbody2D* rigidBody = nullptr;
   engine::Animator* animator = nullptr;  // bool "isGround": tumbling in the air, or lying and blinking
   engine::GameObject* shadow = nullptr;  // its own ground shadow, shown while it lies
-  float forceY = 2.5f;  // upward toss impulse, N·s
+  float forceY = 2.5f;                   // upward toss impulse, N·s
   float aliveDuration = 30.f;
 
   bool isGround = false;

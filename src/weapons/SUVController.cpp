@@ -53,7 +53,8 @@ void SUVController::Update() {
   const engine::Input& input = GetEngine().input;
   if (input.GetKeyDown(engine::Key::D)) Drive(true);
   if (input.GetKeyDown(engine::Key::A)) Drive(false);
-  if ((input.GetKeyUp(engine::Key::D) && isFacingRight) || (input.GetKeyUp(engine::Key::A) && !isFacingRight)) Stop();
+  if ((input.GetKeyUp(engine::Key::D) && isFacingRight) || (input.GetKeyUp(engine::Key::A) && !isFacingRight))
+    Stop();
   if (isRunning) Move();
   SetWheelsSpinning(isRunning);
 }

@@ -24,11 +24,11 @@ class SUVController final : public engine::Behaviour, public IPooledObject {
   static constexpr float MAX_POS_X = 8.f;
 
   // Template data.
-  engine::Animator* animator = nullptr;      // bool "isRunning"
-  engine::Transform* body = nullptr;         // carries the boarding trigger (tagged "SUV") and the seat
-  engine::GameObject* gun = nullptr;         // the mounted gun, until the driver takes it over
-  engine::GameObject* arrow = nullptr;       // invites the player to board
-  engine::Transform* controlPos = nullptr;   // where the driver sits
+  engine::Animator* animator = nullptr;     // bool "isRunning"
+  engine::Transform* body = nullptr;        // carries the boarding trigger (tagged "SUV") and the seat
+  engine::GameObject* gun = nullptr;        // the mounted gun, until the driver takes it over
+  engine::GameObject* arrow = nullptr;      // invites the player to board
+  engine::Transform* controlPos = nullptr;  // where the driver sits
   engine::GameObject* shadow = nullptr;
   WheelController* leftWheel = nullptr;
   WheelController* rightWheel = nullptr;

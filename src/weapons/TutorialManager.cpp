@@ -88,8 +88,9 @@ void TutorialManager::CloseTutorial() {
 }
 
 void TutorialManager::HideArrows() {
-  for (engine::Image* arrow : {imgArrowBtnMoveRight, imgArrowBtnMoveLeft, imgArrowBtnShoot, imgArrowBtnPowerShoot,
-                               imgArrowBtnReload, imgArrowBtnSwitch, imgArrowBtnTransform}) {
+  for (engine::Image* arrow :
+       {imgArrowBtnMoveRight, imgArrowBtnMoveLeft, imgArrowBtnShoot, imgArrowBtnPowerShoot, imgArrowBtnReload,
+        imgArrowBtnSwitch, imgArrowBtnTransform}) {
     Show(arrow, false);
   }
 }

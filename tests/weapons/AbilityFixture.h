@@ -128,11 +128,12 @@ class AbilityFixture : public ::testing::Test {
     ground->transform->SetPosition({0.f, GROUND_TOP - 0.5f, 0.f});
     ground->AddComponent<engine::BoxCollider2D>(engine::Vector2{40.f, 1.f});
 
-    engine::GameObject* stickman = content::BuildStickman(s, content::StickmanDef::Load(), {x, GROUND_TOP + 1.f, 0.f});
+    engine::GameObject* stickman =
+        content::BuildStickman(s, content::StickmanDef::Load(), {x, GROUND_TOP + 1.f, 0.f});
     stickman->layer = PLAYER_LAYER;
     engine::Canvas* canvas = content::MakeScreenCanvas(s, "Canvas");
-    stickman->GetComponent<StickmanController>()->textMagic =
-        content::MakeText(s, "Text-Magic", canvas->transform, {0.f, 1.f}, {200.f, -40.f}, {300.f, 60.f}, "", 40.f);
+    stickman->GetComponent<StickmanController>()->textMagic = content::MakeText(
+        s, "Text-Magic", canvas->transform, {0.f, 1.f}, {200.f, -40.f}, {300.f, 60.f}, "", 40.f);
     auto* manager = s.CreateObject("EquipmentManager")->AddComponent<EquipmentManager>();
 
     controls = content::AddActionButtons(s, canvas->transform);

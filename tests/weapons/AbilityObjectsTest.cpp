@@ -22,7 +22,9 @@ class AbilityObjectsTest : public AbilityFixture {
     Press(button);
     Release(button);
   }
-  engine::Rigidbody2D* BodyOf(engine::GameObject* object) const { return object->GetComponent<engine::Rigidbody2D>(); }
+  engine::Rigidbody2D* BodyOf(engine::GameObject* object) const {
+    return object->GetComponent<engine::Rigidbody2D>();
+  }
 };
 
 class AbilityGrenadeTest : public AbilityObjectsTest, public ::testing::WithParamInterface<bool> {};
@@ -127,7 +129,8 @@ TEST_P(AbilityExplosionTest, HurtsAnEnemyEnteringWithinHalfASecondWithTheAbility
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, AbilityExplosionTest,
-                         ::testing::Values(EntryCase{"AtFourTenths", 0.4f, true}, EntryCase{"AtSixTenths", 0.6f, false}),
+                         ::testing::Values(EntryCase{"AtFourTenths", 0.4f, true},
+                                           EntryCase{"AtSixTenths", 0.6f, false}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(AbilityObjectsTest, TheSUVIsBoardedOnlyOnceItHasLandedAndDrivesByTheKeys) {

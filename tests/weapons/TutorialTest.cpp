@@ -10,14 +10,16 @@ namespace {
 class TutorialTest : public AbilityFixture {
  protected:
   TutorialManager& Tutorial() const { return *controls.tutorial; }
-  engine::Button* Close() const { return Tutorial().imgTutorial->transform->Find("Btn-Close")->gameObject->GetComponent<engine::Button>(); }
+  engine::Button* Close() const {
+    return Tutorial().imgTutorial->transform->Find("Btn-Close")->gameObject->GetComponent<engine::Button>();
+  }
   // The arrows shown now, by name.
   std::vector<std::string> ShownArrows() const {
     std::vector<std::string> names;
-    for (engine::Image* arrow : {Tutorial().imgArrowBtnMoveRight, Tutorial().imgArrowBtnMoveLeft,
-                                 Tutorial().imgArrowBtnShoot, Tutorial().imgArrowBtnPowerShoot,
-                                 Tutorial().imgArrowBtnReload, Tutorial().imgArrowBtnSwitch,
-                                 Tutorial().imgArrowBtnTransform}) {
+    for (engine::Image* arrow :
+         {Tutorial().imgArrowBtnMoveRight, Tutorial().imgArrowBtnMoveLeft, Tutorial().imgArrowBtnShoot,
+          Tutorial().imgArrowBtnPowerShoot, Tutorial().imgArrowBtnReload, Tutorial().imgArrowBtnSwitch,
+          Tutorial().imgArrowBtnTransform}) {
       if (Shown(arrow)) names.push_back(arrow->gameObject->name);
     }
     return names;
@@ -30,14 +32,17 @@ TEST_F(TutorialTest, SevenStepsPointAtTheControlsAndTheLevelStartsOnlyOnClose) {
   EXPECT_EQ(Tutorial().textInstruction->text, MessageConstant::MESSAGE_TUTORIAL_MOVE);
   EXPECT_EQ(ShownArrows(), (std::vector<std::string>{"Img-ArrowBtnMoveRight", "Img-ArrowBtnMoveLeft"}));
 
-  const std::array<const char*, 6> arrows = {"Img-ArrowBtnShoot",  "Img-ArrowBtnPowerShoot", "Img-ArrowBtnReload",
-                                             "Img-ArrowBtnSwitch", "Img-ArrowBtnTransform",  nullptr};
+  const std::array<const char*, 6> arrows = {"Img-ArrowBtnShoot",     "Img-ArrowBtnPowerShoot",
+                                             "Img-ArrowBtnReload",    "Img-ArrowBtnSwitch",
+                                             "Img-ArrowBtnTransform", nullptr};
   for (int step = 1; step <= 6; ++step) {
     Tap(Tutorial().btnNext);
     EXPECT_EQ(Tutorial().messageIndex, step);
-    EXPECT_EQ(Tutorial().textInstruction->text, MessageConstant::LEVEL_TUTORIAL_MESSAGES[static_cast<std::size_t>(step)]);
+    EXPECT_EQ(Tutorial().textInstruction->text,
+              MessageConstant::LEVEL_TUTORIAL_MESSAGES[static_cast<std::size_t>(step)]);
     const char* arrow = arrows[static_cast<std::size_t>(step - 1)];
-    EXPECT_EQ(ShownArrows(), arrow ? std::vector<std::string>{arrow} : std::vector<std::string>{}) << "step " << step;
+    EXPECT_EQ(ShownArrows(), arrow ? std::vector<std::string>{arrow} : std::vector<std::string>{})
+        << "step " << step;
   }
   EXPECT_TRUE(Shown(Tutorial().imgPig));
   EXPECT_FALSE(Tutorial().btnNext->Interactable());

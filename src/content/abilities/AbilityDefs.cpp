@@ -15,7 +15,8 @@ const nlohmann::json& Section(const nlohmann::json& root, const char* key) {
   static const nlohmann::json EMPTY = nlohmann::json::object();
   const auto it = root.find(key);
   if (it == root.end()) return EMPTY;
-  if (!it->is_object()) throw std::runtime_error(std::string(FILE_NAME) + ": \"" + key + "\" must be an object");
+  if (!it->is_object())
+    throw std::runtime_error(std::string(FILE_NAME) + ": \"" + key + "\" must be an object");
   return *it;
 }
 
@@ -101,8 +102,9 @@ SUVDef SUVDef::FromJson(const TemplateJson& json) {
   def.sortingOrder = json.Int("sortingOrder", def.sortingOrder);
   if (def.length <= 0.f || def.height <= 0.f || def.wheelRadius <= 0.f || def.mass <= 0.f ||
       def.triggerSize.x <= 0.f || def.triggerSize.y <= 0.f) {
-    throw std::runtime_error(json.Where() +
-                             ": \"length\", \"height\", \"wheelRadius\", \"mass\" and \"triggerSize\" must be above 0");
+    throw std::runtime_error(
+        json.Where() +
+        ": \"length\", \"height\", \"wheelRadius\", \"mass\" and \"triggerSize\" must be above 0");
   }
   return def;
 }
@@ -113,8 +115,10 @@ AbilitiesDef AbilitiesDef::Load() {
   AbilitiesDef def;
   const TemplateJson top(root, FILE_NAME);
   def.layer = top.Int("layer", def.layer);
-  if (def.layer < 0 || def.layer > 31) throw std::runtime_error(std::string(FILE_NAME) + ": \"layer\" must be 0 to 31");
-  def.grenade = GrenadeDef::FromJson(TemplateJson(Section(root, "grenade"), std::string(FILE_NAME) + " grenade"));
+  if (def.layer < 0 || def.layer > 31)
+    throw std::runtime_error(std::string(FILE_NAME) + ": \"layer\" must be 0 to 31");
+  def.grenade =
+      GrenadeDef::FromJson(TemplateJson(Section(root, "grenade"), std::string(FILE_NAME) + " grenade"));
   def.mine = MineDef::FromJson(TemplateJson(Section(root, "mine"), std::string(FILE_NAME) + " mine"));
   def.suv = SUVDef::FromJson(TemplateJson(Section(root, "suv"), std::string(FILE_NAME) + " suv"));
   const auto list = root.find("explosions");

@@ -41,7 +41,7 @@ struct MineDef {
   engine::Color bodyColor = engine::Color::Bytes(55, 58, 62);
   engine::Color rimColor = engine::Color::Bytes(120, 120, 110);
   engine::Color lightColor = engine::Color::Bytes(255, 40, 30);
-  float spinSpeed = 540.f;    // degrees per second of the tumble in the air
+  float spinSpeed = 540.f;   // degrees per second of the tumble in the air
   float blinkPeriod = 0.8f;  // seconds of one blink of the light on the ground
   int sortingOrder = 150;
 
@@ -51,7 +51,7 @@ struct MineDef {
 struct ExplosionDef {
   std::string equipmentName = "Grenade";  // whose damage it deals
   float radius = 1.4f;                    // of the damaging circle
-  EffectDef art;  // tag, pool size, lifetime and the look, as the effects have them
+  EffectDef art;                          // tag, pool size, lifetime and the look, as the effects have them
 
   static ExplosionDef FromJson(const TemplateJson& json);
 };
@@ -64,7 +64,7 @@ struct SUVDef {
   float length = 3.4f;  // of the hull
   float height = 1.1f;  // of the hull above the wheels' axles
   float wheelRadius = 0.38f;
-  float wheelBase = 2.2f;  // between the axles
+  float wheelBase = 2.2f;                   // between the axles
   engine::Vector2 triggerSize{2.6f, 1.8f};  // the boarding trigger, standing on the ground
   engine::Vector2 seat{-0.35f, 1.2f};       // where the driver's hip goes, facing right
   engine::Color bodyColor = engine::Color::Bytes(84, 96, 60);

@@ -19,7 +19,8 @@ std::vector<Vector2> Arc(Vector2 center, Vector2 radii, float from, float to, in
   std::vector<Vector2> points;
   points.reserve(static_cast<std::size_t>(steps) + 1);
   for (int i = 0; i <= steps; ++i) {
-    const float a = (from + (to - from) * static_cast<float>(i) / static_cast<float>(steps)) * engine::DEG_TO_RAD;
+    const float a =
+        (from + (to - from) * static_cast<float>(i) / static_cast<float>(steps)) * engine::DEG_TO_RAD;
     points.push_back({center.x + radii.x * std::cos(a), center.y + radii.y * std::sin(a)});
   }
   return points;
@@ -39,14 +40,16 @@ engine::PictureRef AbilityPictures::Grenade(const GrenadeDef& def) {
   p->Polygon(Ellipse({0.f, -r * 0.08f}, {r * 0.92f, r * 1.05f}), def.bodyColor);
   // The segments of the shell.
   for (const float y : {-r * 0.45f, 0.f, r * 0.45f}) {
-    const float half = r * 0.92f * std::sqrt(std::max(0.f, 1.f - (y + r * 0.08f) * (y + r * 0.08f) / (r * r * 1.1f)));
+    const float half =
+        r * 0.92f * std::sqrt(std::max(0.f, 1.f - (y + r * 0.08f) * (y + r * 0.08f) / (r * r * 1.1f)));
     p->Line({-half * 0.92f, y}, {half * 0.92f, y}, r * 0.12f, def.bandColor);
   }
   p->Line({0.f, -r * 0.95f}, {0.f, r * 0.8f}, r * 0.12f, def.bandColor);
   p->Polygon(Ellipse({-r * 0.3f, r * 0.35f}, {r * 0.18f, r * 0.28f}), Shade(def.bodyColor, 1.35f));
   // The fuse head, its lever and the pin's ring.
   p->RoundedRect({0.f, r * 1.05f}, {r * 0.7f, r * 0.4f}, r * 0.08f, def.leverColor);
-  p->Polyline({{r * 0.3f, r * 1.15f}, {r * 0.75f, r * 0.9f}, {r * 0.85f, r * 0.2f}}, r * 0.14f, def.leverColor);
+  p->Polyline({{r * 0.3f, r * 1.15f}, {r * 0.75f, r * 0.9f}, {r * 0.85f, r * 0.2f}}, r * 0.14f,
+              def.leverColor);
   p->Ring({-r * 0.45f, r * 1.15f}, r * 0.2f, r * 0.07f, Shade(def.leverColor, 0.8f));
   return p;
 }
@@ -156,8 +159,9 @@ engine::PictureRef AbilityPictures::SUVGun(const SUVDef& def) {
   p->RoundedRect({h * 0.1f, h * 0.45f}, {h * 0.45f, h * 0.2f}, h * 0.04f, def.gunColor);
   p->Line({h * 0.3f, h * 0.48f}, {h * 1.1f, h * 0.48f}, h * 0.07f, def.gunColor);
   p->Line({h * 1.0f, h * 0.48f}, {h * 1.15f, h * 0.48f}, h * 0.11f, Shade(def.gunColor, 1.4f));
-  p->Polygon({{-h * 0.12f, h * 0.38f}, {h * 0.02f, h * 0.38f}, {-h * 0.02f, h * 0.2f}, {-h * 0.16f, h * 0.22f}},
-             def.gunColor);
+  p->Polygon(
+      {{-h * 0.12f, h * 0.38f}, {h * 0.02f, h * 0.38f}, {-h * 0.02f, h * 0.2f}, {-h * 0.16f, h * 0.22f}},
+      def.gunColor);
   return p;
 }
 

@@ -21,11 +21,15 @@ std::vector<Pool> LoadEquipmentPools(const AbilitiesDef& def) {
   auto suv = std::make_shared<const AbilityArt>(MakeSUVArt(def.suv));
   return {
       {def.grenade.tag,
-       [d = def.grenade, layer, grenade](engine::Scene& s) { return BuildGrenadeTemplate(s, d, layer, grenade.get()); },
+       [d = def.grenade, layer, grenade](engine::Scene& s) {
+         return BuildGrenadeTemplate(s, d, layer, grenade.get());
+       },
        def.grenade.poolSize},
-      {def.mine.tag, [d = def.mine, layer, mine](engine::Scene& s) { return BuildMineTemplate(s, d, layer, mine.get()); },
+      {def.mine.tag,
+       [d = def.mine, layer, mine](engine::Scene& s) { return BuildMineTemplate(s, d, layer, mine.get()); },
        def.mine.poolSize},
-      {def.suv.tag, [d = def.suv, layer, suv](engine::Scene& s) { return BuildSUVTemplate(s, d, layer, suv.get()); },
+      {def.suv.tag,
+       [d = def.suv, layer, suv](engine::Scene& s) { return BuildSUVTemplate(s, d, layer, suv.get()); },
        def.suv.poolSize},
   };
 }
@@ -34,9 +38,10 @@ std::vector<Pool> LoadExplosionPools(const AbilitiesDef& def) {
   std::vector<Pool> pools;
   for (const ExplosionDef& explosion : def.explosions) {
     auto art = std::make_shared<const EffectArt>(MakeEffectArt(explosion.art));
-    pools.push_back({explosion.art.tag,
-                     [explosion, art](engine::Scene& s) { return BuildExplosionTemplate(s, explosion, art.get()); },
-                     explosion.art.poolSize});
+    pools.push_back(
+        {explosion.art.tag,
+         [explosion, art](engine::Scene& s) { return BuildExplosionTemplate(s, explosion, art.get()); },
+         explosion.art.poolSize});
   }
   return pools;
 }

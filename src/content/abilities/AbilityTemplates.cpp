@@ -96,10 +96,12 @@ AbilityArt MakeMineArt(const MineDef& def) {
   // In the air it tumbles; on the ground its light blinks.
   const float turn = def.spinSpeed != 0.f ? 360.f / std::fabs(def.spinSpeed) : 1.f;
   auto air = Loop("MineTossed", turn);
-  air->AddCurve("Art", AnimatedProperty::ROTATION_Z, {{0.f, 0.f}, {turn, def.spinSpeed >= 0.f ? 360.f : -360.f}});
+  air->AddCurve("Art", AnimatedProperty::ROTATION_Z,
+                {{0.f, 0.f}, {turn, def.spinSpeed >= 0.f ? 360.f : -360.f}});
   const float b = def.blinkPeriod;
   auto ground = Loop("MineLying", b);
-  ground->AddCurve("Art/Light", AnimatedProperty::COLOR_A, {{0.f, 1.f}, {b * 0.15f, 1.f}, {b * 0.3f, 0.15f}, {b, 0.15f}});
+  ground->AddCurve("Art/Light", AnimatedProperty::COLOR_A,
+                   {{0.f, 1.f}, {b * 0.15f, 1.f}, {b * 0.3f, 0.15f}, {b, 0.15f}});
   art.controller = TwoStates("isGround", "Tossed", air, "Lying", ground);
   return art;
 }
@@ -116,12 +118,14 @@ AbilityArt MakeSUVArt(const SUVDef& def) {
   idle->AddCurve("Arrow", AnimatedProperty::POSITION_Y,
                  {{0.f, def.arrowHeight}, {0.4f, def.arrowHeight + def.arrowBob}, {0.8f, def.arrowHeight}});
   auto running = Loop("SUVRunning", 0.3f);
-  running->AddCurve("Body", AnimatedProperty::POSITION_Y, {{0.f, 0.f}, {0.15f, def.height * 0.04f}, {0.3f, 0.f}});
+  running->AddCurve("Body", AnimatedProperty::POSITION_Y,
+                    {{0.f, 0.f}, {0.15f, def.height * 0.04f}, {0.3f, 0.f}});
   art.controller = TwoStates("isRunning", "Idle", idle, "Running", running);
   return art;
 }
 
-GameObject* BuildGrenadeTemplate(engine::Scene& scene, const GrenadeDef& def, int layer, const AbilityArt* art) {
+GameObject* BuildGrenadeTemplate(engine::Scene& scene, const GrenadeDef& def, int layer,
+                                 const AbilityArt* art) {
   const AbilityArt made = art ? AbilityArt{} : MakeGrenadeArt(def);
   const AbilityArt& use = art ? *art : made;
   GameObject* root = scene.CreateObject(def.tag);
@@ -135,7 +139,8 @@ GameObject* BuildGrenadeTemplate(engine::Scene& scene, const GrenadeDef& def, in
   grenade->torque = def.torque;
   grenade->aliveDuration = def.aliveDuration;
   Part(scene, "Art", root->transform, {}, use.picture, def.sortingOrder);
-  Part(scene, "Spark", root->transform, {def.radius * 0.85f, def.radius * 0.25f, 0.f}, use.detail, def.sortingOrder + 1);
+  Part(scene, "Spark", root->transform, {def.radius * 0.85f, def.radius * 0.25f, 0.f}, use.detail,
+       def.sortingOrder + 1);
   root->AddComponent<engine::Animator>(use.controller);
   return root;
 }
@@ -152,7 +157,8 @@ GameObject* BuildMineTemplate(engine::Scene& scene, const MineDef& def, int laye
   collider->SetOffset({0.f, def.size.y * 0.5f});
   mine->forceY = def.forceY;
   mine->aliveDuration = def.aliveDuration;
-  GameObject* body = Part(scene, "Art", root->transform, {0.f, def.size.y * 0.5f, 0.f}, use.picture, def.sortingOrder);
+  GameObject* body =
+      Part(scene, "Art", root->transform, {0.f, def.size.y * 0.5f, 0.f}, use.picture, def.sortingOrder);
   Part(scene, "Light", body->transform, {0.f, def.size.y * 0.55f, 0.f}, use.detail, def.sortingOrder + 1);
   mine->shadow = Hidden(Part(scene, "Shadow", root->transform, {0.f, 0.01f, 0.f}, use.shadow, SHADOW_ORDER));
   mine->animator = root->AddComponent<engine::Animator>(use.controller);
@@ -195,12 +201,15 @@ GameObject* BuildSUVTemplate(engine::Scene& scene, const SUVDef& def, int layer,
   trigger->SetTrigger(true);
   trigger->SetOffset({def.seat.x, def.triggerSize.y * 0.5f});
   suv->body = body->transform;
-  suv->controlPos = Part(scene, "Seat", body->transform, {def.seat.x, def.seat.y, 0.f}, nullptr, 0)->transform;
-  suv->gun = Part(scene, "Gun", body->transform, {def.seat.x + def.height * 0.2f, def.wheelRadius + def.height * 0.75f, 0.f},
-                  use.gun, def.sortingOrder + 1);
+  suv->controlPos =
+      Part(scene, "Seat", body->transform, {def.seat.x, def.seat.y, 0.f}, nullptr, 0)->transform;
+  suv->gun = Part(scene, "Gun", body->transform,
+                  {def.seat.x + def.height * 0.2f, def.wheelRadius + def.height * 0.75f, 0.f}, use.gun,
+                  def.sortingOrder + 1);
   const float axle = def.wheelBase * 0.5f;
   for (const auto& [name, x] : {std::pair{"LeftWheel", -axle}, std::pair{"RightWheel", axle}}) {
-    GameObject* wheel = Part(scene, name, root->transform, {x, def.wheelRadius, 0.f}, use.detail, def.sortingOrder);
+    GameObject* wheel =
+        Part(scene, name, root->transform, {x, def.wheelRadius, 0.f}, use.detail, def.sortingOrder);
     auto* spin = wheel->AddComponent<WheelController>();
     spin->spinSpeed = def.wheelSpinSpeed;
     spin->SetEnabled(false);

@@ -56,17 +56,17 @@ engine::Image* Face(engine::Scene& scene, const char* name, engine::Transform* c
   return face;
 }
 
-engine::Button* MoveButton(engine::Scene& scene, const char* name, engine::Transform* canvas, Vector2 position,
-                           const char* direction) {
-  engine::Image* face =
-      Face(scene, name, canvas, BOTTOM_LEFT, position, MOVE_SIZE, ControlPictures::MoveFace(std::string(direction) == "right"));
+engine::Button* MoveButton(engine::Scene& scene, const char* name, engine::Transform* canvas,
+                           Vector2 position, const char* direction) {
+  engine::Image* face = Face(scene, name, canvas, BOTTOM_LEFT, position, MOVE_SIZE,
+                             ControlPictures::MoveFace(std::string(direction) == "right"));
   auto* button = face->gameObject->AddComponent<engine::Button>();
   face->gameObject->AddComponent<ButtonController>()->direction = direction;
   return button;
 }
 
-engine::Button* ActionButton(engine::Scene& scene, const char* name, engine::Transform* canvas, Vector2 position,
-                             Vector2 size, engine::PictureRef picture) {
+engine::Button* ActionButton(engine::Scene& scene, const char* name, engine::Transform* canvas,
+                             Vector2 position, Vector2 size, engine::PictureRef picture) {
   engine::Image* face = Face(scene, name, canvas, BOTTOM_RIGHT, position, size, std::move(picture));
   auto* button = face->gameObject->AddComponent<engine::Button>();
   face->gameObject->AddComponent<F>()->buttonName = name;
@@ -75,8 +75,8 @@ engine::Button* ActionButton(engine::Scene& scene, const char* name, engine::Tra
 
 // The pie over a button that empties as its cool-down runs, and takes the presses meanwhile.
 void CoolDownOverlay(engine::Scene& scene, engine::Button* button, bool shown) {
-  engine::Image* overlay =
-      MakeFullPanel(scene, "Img-CoolDown", button->transform, COOL_DOWN_COLOR, ControlPictures::CoolDownDisc());
+  engine::Image* overlay = MakeFullPanel(scene, "Img-CoolDown", button->transform, COOL_DOWN_COLOR,
+                                         ControlPictures::CoolDownDisc());
   overlay->fillMethod = engine::FillMethod::RADIAL_360;
   overlay->fillOrigin = engine::FillOrigin::TOP;
   overlay->SetFillAmount(1.f);
@@ -84,13 +84,14 @@ void CoolDownOverlay(engine::Scene& scene, engine::Button* button, bool shown) {
   overlay->gameObject->SetActive(shown);
 }
 
-engine::Button* AbilityButton(engine::Scene& scene, const char* name, engine::Transform* canvas, Vector2 position,
-                              engine::PictureRef picture) {
+engine::Button* AbilityButton(engine::Scene& scene, const char* name, engine::Transform* canvas,
+                              Vector2 position, engine::PictureRef picture) {
   engine::Button* button = ActionButton(scene, name, canvas, position, ABILITY_SIZE, std::move(picture));
   // The cost just under the button; the controller writes it at its start.
   engine::RectTransform* label = engine::RectTransform::Create(scene, "Text-MP", button->transform);
   label->Place({0.5f, 0.f}, {0.f, -44.f}, {220.f, 40.f});
-  auto* text = label->gameObject->AddComponent<engine::Text>(engine::TextFormat::Format(F::MP_FORMAT, 0), MP_FONT_SIZE);
+  auto* text = label->gameObject->AddComponent<engine::Text>(engine::TextFormat::Format(F::MP_FORMAT, 0),
+                                                             MP_FONT_SIZE);
   text->outline = true;
   CoolDownOverlay(scene, button, false);
   return button;
@@ -113,26 +114,31 @@ KeyboardController* BuildKeyboard(engine::Scene& scene, const LevelControls& con
 
 }  // namespace
 
-LevelControls AddActionButtons(engine::Scene& scene, engine::Transform* canvas, const engine::RectTransform* aimJoystick) {
+LevelControls AddActionButtons(engine::Scene& scene, engine::Transform* canvas,
+                               const engine::RectTransform* aimJoystick) {
   LevelControls controls;
   controls.btnMoveLeft = MoveButton(scene, "Btn-MoveLeft", canvas, MOVE_LEFT_POS, "left");
   controls.btnMoveRight = MoveButton(scene, "Btn-MoveRight", canvas, MOVE_RIGHT_POS, "right");
 
-  controls.btnReload = ActionButton(scene, F::RELOAD, canvas, RELOAD_POS, RELOAD_SIZE, ControlPictures::ReloadFace());
+  controls.btnReload =
+      ActionButton(scene, F::RELOAD, canvas, RELOAD_POS, RELOAD_SIZE, ControlPictures::ReloadFace());
   controls.btnSwitchGun =
       ActionButton(scene, F::SWITCH_GUN, canvas, SWITCH_POS, SWITCH_SIZE, ControlPictures::SwitchGunFace());
   controls.btnSwitchGun->gameObject->GetComponent<engine::Image>()->preserveAspect = false;
-  controls.imgCurrentGun = MakeImage(scene, "Img-CurrentGun", canvas, BOTTOM_RIGHT, SWITCH_POS + Vector2{-60.f, 20.f},
-                                     SWITCH_SIZE - Vector2{120.f, 40.f}, Color::White());
+  controls.imgCurrentGun =
+      MakeImage(scene, "Img-CurrentGun", canvas, BOTTOM_RIGHT, SWITCH_POS + Vector2{-60.f, 20.f},
+                SWITCH_SIZE - Vector2{120.f, 40.f}, Color::White());
   controls.imgCurrentGun->raycastTarget = false;
 
   controls.btnMine = AbilityButton(scene, F::MINE, canvas, MINE_POS, ControlPictures::MineFace());
   controls.btnGrenade = AbilityButton(scene, F::GRENADE, canvas, GRENADE_POS, ControlPictures::GrenadeFace());
   controls.btnSUV = AbilityButton(scene, F::SUV, canvas, SUV_POS, ControlPictures::SUVFace());
 
-  controls.btnTransform = ActionButton(scene, F::TRANSFORM, canvas, TRANSFORM_POS, POWER_SIZE, ControlPictures::TransformFace());
+  controls.btnTransform =
+      ActionButton(scene, F::TRANSFORM, canvas, TRANSFORM_POS, POWER_SIZE, ControlPictures::TransformFace());
   CoolDownOverlay(scene, controls.btnTransform, true);
-  controls.btnPower = ActionButton(scene, F::POWER, canvas, POWER_POS, POWER_SIZE, ControlPictures::PowerFace());
+  controls.btnPower =
+      ActionButton(scene, F::POWER, canvas, POWER_POS, POWER_SIZE, ControlPictures::PowerFace());
   CoolDownOverlay(scene, controls.btnPower, true);
 
   controls.tutorial = BuildLevelTutorial(scene, canvas, controls, aimJoystick);

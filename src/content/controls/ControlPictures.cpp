@@ -14,10 +14,12 @@ using engine::Vector2;
 const Color ICON = Color::White();
 const Color RIM = Color::Bytes(255, 255, 255, 200);
 
-std::vector<Vector2> Ellipse(Vector2 center, Vector2 radii, float from = 0.f, float to = 360.f, int steps = 24) {
+std::vector<Vector2> Ellipse(Vector2 center, Vector2 radii, float from = 0.f, float to = 360.f,
+                             int steps = 24) {
   std::vector<Vector2> points;
   for (int i = 0; i <= steps; ++i) {
-    const float a = (from + (to - from) * static_cast<float>(i) / static_cast<float>(steps)) * engine::DEG_TO_RAD;
+    const float a =
+        (from + (to - from) * static_cast<float>(i) / static_cast<float>(steps)) * engine::DEG_TO_RAD;
     points.push_back({center.x + radii.x * std::cos(a), center.y + radii.y * std::sin(a)});
   }
   if (to - from >= 360.f) points.pop_back();
@@ -46,7 +48,8 @@ engine::PictureRef ControlPictures::ReloadFace() {
   std::vector<Vector2> arc = Ellipse({0.f, 0.f}, {0.24f, 0.24f}, 40.f, 320.f, 14);
   p->Polyline(arc, 0.07f, ICON);
   const Vector2 tip = arc.back();
-  p->Polygon({{tip.x - 0.1f, tip.y + 0.01f}, {tip.x + 0.08f, tip.y + 0.1f}, {tip.x + 0.05f, tip.y - 0.11f}}, ICON);
+  p->Polygon({{tip.x - 0.1f, tip.y + 0.01f}, {tip.x + 0.08f, tip.y + 0.1f}, {tip.x + 0.05f, tip.y - 0.11f}},
+             ICON);
   return p;
 }
 
@@ -84,7 +87,8 @@ engine::PictureRef ControlPictures::GrenadeFace() {
 engine::PictureRef ControlPictures::SUVFace() {
   auto p = Face("SUVFace", Color::Bytes(60, 70, 100, 200));
   const Color hull = Color::Bytes(110, 125, 80);
-  p->Polygon({{-0.3f, -0.1f}, {0.3f, -0.1f}, {0.32f, 0.f}, {0.1f, 0.02f}, {0.04f, 0.14f}, {-0.28f, 0.14f}}, hull);
+  p->Polygon({{-0.3f, -0.1f}, {0.3f, -0.1f}, {0.32f, 0.f}, {0.1f, 0.02f}, {0.04f, 0.14f}, {-0.28f, 0.14f}},
+             hull);
   p->Polygon({{0.05f, 0.11f}, {0.09f, 0.03f}, {0.02f, 0.03f}, {-0.02f, 0.11f}}, Color::Bytes(30, 34, 40));
   p->Line({-0.14f, 0.2f}, {0.16f, 0.2f}, 0.04f, Color::Bytes(40, 42, 46));
   for (const float x : {-0.18f, 0.18f}) {
@@ -111,8 +115,9 @@ engine::PictureRef ControlPictures::TransformFace() {
 engine::PictureRef ControlPictures::PowerFace() {
   auto p = Face("PowerFace", Color::Bytes(150, 60, 150, 200));
   // A lightning bolt: the power arms.
-  p->Polygon({{0.06f, 0.3f}, {-0.16f, -0.02f}, {-0.01f, -0.02f}, {-0.08f, -0.3f}, {0.17f, 0.05f}, {0.02f, 0.05f}},
-             Color::Bytes(255, 225, 60));
+  p->Polygon(
+      {{0.06f, 0.3f}, {-0.16f, -0.02f}, {-0.01f, -0.02f}, {-0.08f, -0.3f}, {0.17f, 0.05f}, {0.02f, 0.05f}},
+      Color::Bytes(255, 225, 60));
   return p;
 }
 
@@ -126,10 +131,20 @@ engine::PictureRef ControlPictures::TutorialArrow() {
   auto p = std::make_shared<Picture>("TutorialArrow");
   const Color edge = Color::Bytes(120, 60, 0);
   const Color fill = Color::Bytes(255, 200, 40);
-  p->Polygon({{0.f, -0.5f}, {0.32f, -0.08f}, {0.12f, -0.08f}, {0.12f, 0.5f}, {-0.12f, 0.5f}, {-0.12f, -0.08f},
+  p->Polygon({{0.f, -0.5f},
+              {0.32f, -0.08f},
+              {0.12f, -0.08f},
+              {0.12f, 0.5f},
+              {-0.12f, 0.5f},
+              {-0.12f, -0.08f},
               {-0.32f, -0.08f}},
              edge);
-  p->Polygon({{0.f, -0.42f}, {0.24f, -0.12f}, {0.07f, -0.12f}, {0.07f, 0.45f}, {-0.07f, 0.45f}, {-0.07f, -0.12f},
+  p->Polygon({{0.f, -0.42f},
+              {0.24f, -0.12f},
+              {0.07f, -0.12f},
+              {0.07f, 0.45f},
+              {-0.07f, 0.45f},
+              {-0.07f, -0.12f},
               {-0.24f, -0.12f}},
              fill);
   return p;

@@ -42,7 +42,8 @@ const Color NEXT_COLOR = Color::Bytes(60, 150, 70, 230);
 Vector2 PointOf(const engine::RectTransform& target, Vector2 fraction) {
   const Vector2 size = target.SizeDelta();
   const Vector2 pivot = target.Pivot();
-  return target.AnchoredPosition() + Vector2{(fraction.x - pivot.x) * size.x, (fraction.y - pivot.y) * size.y};
+  return target.AnchoredPosition() +
+         Vector2{(fraction.x - pivot.x) * size.x, (fraction.y - pivot.y) * size.y};
 }
 constexpr Vector2 TOP_MIDDLE{0.5f, 1.f};
 constexpr Vector2 LEFT_MIDDLE{0.f, 0.5f};
@@ -53,7 +54,8 @@ constexpr float POINT_RIGHT = 90.f;
 // The bob shared by every arrow: its picture moves up and down under its holder.
 engine::AnimatorControllerRef ArrowBob() {
   auto clip = std::make_shared<engine::AnimationClip>("TutorialArrowBob", true);
-  clip->AddCurve("Arrow", engine::AnimatedProperty::POSITION_Y, {{0.f, 0.f}, {0.35f, ARROW_BOB}, {0.7f, 0.f}});
+  clip->AddCurve("Arrow", engine::AnimatedProperty::POSITION_Y,
+                 {{0.f, 0.f}, {0.35f, ARROW_BOB}, {0.7f, 0.f}});
   auto controller = std::make_shared<engine::AnimatorController>();
   controller->AddState("Bob", clip);
   return controller;
@@ -72,7 +74,8 @@ engine::Image* ArrowAt(engine::Scene& scene, const char* name, engine::Transform
   holder->transform->SetLocalEulerAngles({0.f, 0.f, turn});
   auto* image = holder->gameObject->AddComponent<engine::Image>(Color::Clear());
   image->raycastTarget = false;
-  engine::Image* arrow = MakeFullPanel(scene, "Arrow", holder->transform, Color::White(), ControlPictures::TutorialArrow());
+  engine::Image* arrow =
+      MakeFullPanel(scene, "Arrow", holder->transform, Color::White(), ControlPictures::TutorialArrow());
   arrow->preserveAspect = true;
   arrow->raycastTarget = false;
   holder->gameObject->AddComponent<engine::Animator>(bob);
@@ -80,36 +83,40 @@ engine::Image* ArrowAt(engine::Scene& scene, const char* name, engine::Transform
   return image;
 }
 
-engine::Image* ArrowOver(engine::Scene& scene, const char* name, engine::Transform* parent, engine::Button* target,
-                         const engine::AnimatorControllerRef& bob) {
+engine::Image* ArrowOver(engine::Scene& scene, const char* name, engine::Transform* parent,
+                         engine::Button* target, const engine::AnimatorControllerRef& bob) {
   const engine::RectTransform* rect = target->gameObject->GetComponent<engine::RectTransform>();
   return ArrowAt(scene, name, parent, rect->AnchorMin(), PointOf(*rect, TOP_MIDDLE), POINT_DOWN, bob);
 }
 
 }  // namespace
 
-TutorialManager* BuildLevelTutorial(engine::Scene& scene, engine::Transform* canvas, const LevelControls& controls,
-                                    const engine::RectTransform* aimJoystick) {
+TutorialManager* BuildLevelTutorial(engine::Scene& scene, engine::Transform* canvas,
+                                    const LevelControls& controls, const engine::RectTransform* aimJoystick) {
   auto* manager = scene.CreateObject("TutorialManager")->AddComponent<TutorialManager>();
   const engine::AnimatorControllerRef bob = ArrowBob();
 
   // Arrows first, so that the panel lies over them where they meet.
   manager->imgArrowBtnMoveLeft = ArrowOver(scene, "Img-ArrowBtnMoveLeft", canvas, controls.btnMoveLeft, bob);
-  manager->imgArrowBtnMoveRight = ArrowOver(scene, "Img-ArrowBtnMoveRight", canvas, controls.btnMoveRight, bob);
+  manager->imgArrowBtnMoveRight =
+      ArrowOver(scene, "Img-ArrowBtnMoveRight", canvas, controls.btnMoveRight, bob);
   // The switch button usually sits over the joystick: this arrow points at its side.
   if (aimJoystick) {
     manager->imgArrowBtnShoot = ArrowAt(scene, "Img-ArrowBtnShoot", canvas, aimJoystick->AnchorMin(),
                                         PointOf(*aimJoystick, LEFT_MIDDLE), POINT_RIGHT, bob);
   } else {
     const Vector2 side = JOYSTICK_POS + Vector2{-JOYSTICK_SIZE.x, JOYSTICK_SIZE.y * 0.5f};
-    manager->imgArrowBtnShoot = ArrowAt(scene, "Img-ArrowBtnShoot", canvas, {1.f, 0.f}, side, POINT_RIGHT, bob);
+    manager->imgArrowBtnShoot =
+        ArrowAt(scene, "Img-ArrowBtnShoot", canvas, {1.f, 0.f}, side, POINT_RIGHT, bob);
   }
   manager->imgArrowBtnPowerShoot = ArrowOver(scene, "Img-ArrowBtnPowerShoot", canvas, controls.btnPower, bob);
   manager->imgArrowBtnReload = ArrowOver(scene, "Img-ArrowBtnReload", canvas, controls.btnReload, bob);
   manager->imgArrowBtnSwitch = ArrowOver(scene, "Img-ArrowBtnSwitch", canvas, controls.btnSwitchGun, bob);
-  manager->imgArrowBtnTransform = ArrowOver(scene, "Img-ArrowBtnTransform", canvas, controls.btnTransform, bob);
+  manager->imgArrowBtnTransform =
+      ArrowOver(scene, "Img-ArrowBtnTransform", canvas, controls.btnTransform, bob);
 
-  engine::Image* panel = MakeImage(scene, "Img-Tutorial", canvas, CENTER, PANEL_POS, PANEL_SIZE, PANEL_COLOR, 36.f);
+  engine::Image* panel =
+      MakeImage(scene, "Img-Tutorial", canvas, CENTER, PANEL_POS, PANEL_SIZE, PANEL_COLOR, 36.f);
   manager->imgTutorial = panel;
   engine::Transform* p = panel->transform;
   manager->textInstruction =
@@ -120,12 +127,14 @@ TutorialManager* BuildLevelTutorial(engine::Scene& scene, engine::Transform* can
   manager->imgPig->raycastTarget = false;
   manager->imgPig->gameObject->SetActive(false);
 
-  manager->btnNext = MakeButton(scene, "Btn-Next", p, {1.f, 0.f}, {-40.f, 30.f}, {260.f, 90.f}, "NEXT", NEXT_COLOR,
-                                [manager] { manager->ShowMessage(); });
+  manager->btnNext = MakeButton(scene, "Btn-Next", p, {1.f, 0.f}, {-40.f, 30.f}, {260.f, 90.f}, "NEXT",
+                                NEXT_COLOR, [manager] { manager->ShowMessage(); });
   manager->textNext = manager->btnNext->Label();
-  engine::Image* closeFace = MakeImage(scene, "Btn-Close", p, {1.f, 1.f}, {30.f, 30.f}, {90.f, 90.f}, Color::White());
+  engine::Image* closeFace =
+      MakeImage(scene, "Btn-Close", p, {1.f, 1.f}, {30.f, 30.f}, {90.f, 90.f}, Color::White());
   closeFace->picture = ControlPictures::CloseFace();
-  closeFace->gameObject->AddComponent<engine::Button>()->onClick.AddListener([manager] { manager->CloseTutorial(); });
+  closeFace->gameObject->AddComponent<engine::Button>()->onClick.AddListener(
+      [manager] { manager->CloseTutorial(); });
   panel->gameObject->SetActive(false);
 
   manager->btnTransform = controls.btnTransform;

@@ -15,7 +15,8 @@ namespace content {
 
 struct LevelControls;
 
-TutorialManager* BuildLevelTutorial(engine::Scene& scene, engine::Transform* canvas, const LevelControls& controls,
+TutorialManager* BuildLevelTutorial(engine::Scene& scene, engine::Transform* canvas,
+                                    const LevelControls& controls,
                                     const engine::RectTransform* aimJoystick = nullptr);
 
 }  // namespace content
