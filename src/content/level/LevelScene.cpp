@@ -1,0 +1,87 @@
+#include "content/level/LevelScene.h"
+
+#include "content/level/AdManagerTemplate.h"
+#include "content/level/LevelDef.h"
+#include "content/level/LevelInterface.h"
+#include "content/level/LevelWaves.h"
+#include "content/sounds/GameSounds.h"
+#include "content/stickman/StickmanDef.h"
+#include "content/stickman/StickmanTemplate.h"
+#include "content/templates/ShotPoolers.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "level/LevelManager.h"
+#include "level/NetworkManager.h"
+#include "level/UILevelsManager.h"
+#include "player/StickmanController.h"
+#include "state/GameInfoManager.h"
+
+namespace content {
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+
+constexpr float GROUND_TOP = -0.88f;  // the line the feet and shadows stand on
+constexpr Vector2 GROUND_SIZE{44.f, 1.f};
+constexpr float VIEW_HALF_HEIGHT = 6.f;
+constexpr float VIEW_CENTER_Y = 3.4f;
+constexpr float STICKMAN_START_X = 0.f;
+
+LevelManager* BuildManagers(engine::Scene& scene, const LevelDef& def) {
+  scene.CreateObject("GameInfoManager")->AddComponent<GameInfoManager>();
+  AddSoundManager(scene);
+  auto* manager = scene.CreateObject("LevelManager")->AddComponent<LevelManager>();
+  manager->level = def.level;
+  manager->levelDifficulty = def.levelDifficulty;
+  manager->levelMinReward = def.levelMinReward;
+  manager->isBossFight = def.isBossFight;
+  GameObject* firework = scene.CreateObject("FireworkPos");
+  firework->transform->SetPosition({def.fireworkPoint.x, def.fireworkPoint.y, 0.f});
+  manager->fireworkPos = firework->transform;
+  scene.CreateObject("NetworkManager")->AddComponent<NetworkManager>();
+  BuildAdManager(scene);
+  BuildBulletPooler(scene);
+  BuildEffectPooler(scene);
+  BuildUIPooler(scene);
+  BuildWorldCanvas(scene);
+  return manager;
+}
+
+void BuildGround(engine::Scene& scene) {
+  GameObject* camera = scene.CreateObject("Main Camera");
+  camera->tag = engine::Camera::MAIN_CAMERA_TAG;
+  camera->transform->SetPosition({0.f, VIEW_CENTER_Y, -10.f});
+  camera->AddComponent<engine::Camera>(VIEW_HALF_HEIGHT)->backgroundColor =
+      engine::Color::Bytes(150, 200, 240);
+
+  GameObject* ground = scene.CreateObject("Ground");
+  ground->tag = "TrainGround";
+  ground->transform->SetPosition({0.f, GROUND_TOP - GROUND_SIZE.y * 0.5f, 0.f});
+  ground->AddComponent<engine::BoxCollider2D>(GROUND_SIZE);
+}
+
+}  // namespace
+
+void BuildLevelScene(engine::Scene& scene, const LevelDef& def) {
+  LevelManager* manager = BuildManagers(scene, def);
+  BuildGround(scene);
+  auto* levels = scene.CreateObject("UILevelsManager")->AddComponent<UILevelsManager>();
+
+  GameObject* stickmanObject =
+      BuildStickman(scene, StickmanDef::Load(), {STICKMAN_START_X, GROUND_TOP + 0.9f, 0.f});
+  auto* stickman = stickmanObject->GetComponent<StickmanController>();
+
+  EnemiesManager* waves = BuildLevelWaves(scene, def);
+  const LevelInterface ui = BuildLevelInterface(scene, *manager, *waves, *levels);
+  manager->textTotalCoins = stickman->textTotalCoins;
+  (void)ui;
+}
+
+void BuildLevelScene(engine::Scene& scene, int buildIndex) {
+  BuildLevelScene(scene, LevelDef::Load(buildIndex - 1));
+}
+
+}  // namespace content

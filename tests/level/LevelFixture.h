@@ -1,0 +1,139 @@
+#pragma once
+// A level scene built from waves the test writes, over a saved record the test sets, with an
+// advertising SDK the test answers, an ear on the announcements, and a finger on the interface.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ScriptedAdsSdk.h"
+#include "SoundEar.h"
+#include "TestWorld.h"
+#include "content/level/LevelDef.h"
+#include "content/level/LevelScene.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "level/EnemiesManager.h"
+#include "level/LevelManager.h"
+#include "level/WaveManager.h"
+#include "player/StickmanController.h"
+#include "services/AdManager.h"
+#include "services/SoundManager.h"
+#include "state/GameInfoConstant.h"
+#include "state/GameInfoManager.h"
+#include "state/SaveLoadSystem.h"
+
+class LevelFixture : public ::testing::Test {
+ protected:
+  static constexpr engine::Vector2 SCREEN{1920.f, 1080.f};
+
+  LevelFixture() {
+    record.isTutorialShowed = true;
+    auto sdk = std::make_unique<ScriptedAdsSdk>();
+    ads = sdk.get();
+    world.Platform().SetAds(std::move(sdk));
+    world.Platform().SetReachabilityOverride(1);
+    world.Engine().input.SetScreenSize(SCREEN);
+    world.Engine().AddSystem(&ui);
+  }
+  ~LevelFixture() override { world.Engine().RemoveSystem(&ui); }
+
+  // A level whose waves hold these numbers of walkers.
+  static content::LevelDef Level(int level, std::vector<int> waveSizes, bool bossFight = false) {
+    content::LevelDef def;
+    def.level = level;
+    def.isBossFight = bossFight;
+    def.levelMinReward = 50;
+    for (int size : waveSizes) {
+      content::WaveDef wave;
+      for (int i = 0; i < size; ++i)
+        wave.enemies.push_back({"Zombie1", 9.f + static_cast<float>(i), std::nullopt});
+      def.waves.push_back(wave);
+    }
+    return def;
+  }
+
+  // Saves the record, builds the level, runs its first frame and lets the ad SDK get ready.
+  void Start(const content::LevelDef& def) {
+    SaveLoadSystem(world.DataDir(), world.Engine().log).SaveGame(record);
+    world.Load(def.level + 1, [def](engine::Scene& s) { content::BuildLevelScene(s, def); });
+    ear.Attach(*SoundManager::Instance);
+    world.Frames(1);
+    ads->AnswerAll();  // initialised
+    world.Frames(1);
+    ads->AnswerAll();  // loaded
+    world.Frames(1);
+    ear.Heard();
+  }
+
+  LevelManager& Level() { return *LevelManager::Instance; }
+  EnemiesManager& Waves() { return *EnemiesManager::Instance; }
+  StickmanController& Stickman() { return *StickmanController::Instance; }
+  GameInfoManager& Info() { return *GameInfoManager::Instance; }
+  engine::GameObject* Wave(int index) { return Waves().transform->GetChild(index)->gameObject; }
+
+  // Runs frames until the condition holds or the seconds run out; true when it holds.
+  bool RunUntil(const std::function<bool()>& condition, float seconds = 30.f) {
+    const double end = world.Engine().time.time + seconds;
+    while (!condition()) {
+      if (world.Engine().time.time > end) return false;
+      world.Frames(1);
+    }
+    return true;
+  }
+  // Wave index is on the field and counting its enemies.
+  bool WaveOn(int index) {
+    return Wave(index)->ActiveSelf() && Wave(index)->GetComponent<WaveManager>()->HasStarted();
+  }
+  void UntilWave(int index) {
+    ASSERT_TRUE(RunUntil([&] { return WaveOn(index); })) << "wave " << index;
+  }
+
+  // An enemy of a wave dies.
+  void Kill(engine::GameObject* enemy) {
+    enemy->transform->Parent()->gameObject->GetComponent<WaveManager>()->DecreaseAliveEnemies();
+  }
+  void KillWave(int index) {
+    engine::Transform* wave = Wave(index)->transform;
+    for (int i = 0; i < wave->ChildCount(); ++i) Kill(wave->GetChild(i)->gameObject);
+  }
+  void KillStickman() { Stickman().TakeDamage(1e6f, Stickman().transform->Position()); }
+  // Plays every wave to its end.
+  void WinAllWaves() {
+    for (int w = 0; w < Waves().totalWaves; ++w) {
+      UntilWave(w);
+      KillWave(w);
+    }
+  }
+
+  static bool Shown(const engine::Component* c) { return c && c->gameObject->ActiveInHierarchy(); }
+  // A finger taps the middle of the button, as the player would.
+  void Tap(const engine::Button* button) {
+    ASSERT_TRUE(Shown(button)) << "the button is not on screen";
+    const engine::Rect r = button->gameObject->GetComponent<engine::RectTransform>()->ScreenRect();
+    const engine::Vector2 middle{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+    world.Engine().input.TouchDown(engine::Input::MOUSE_FINGER, middle);
+    world.Frames(1);
+    world.Engine().input.TouchUp(engine::Input::MOUSE_FINGER, middle);
+    world.Frames(1);
+  }
+  engine::Button* FindButton(const char* name) {
+    engine::GameObject* o = world.Scene().Find(name);
+    return o ? o->GetComponent<engine::Button>() : nullptr;
+  }
+
+  TestWorld world;
+  engine::UiSystem ui;
+  ScriptedAdsSdk* ads = nullptr;
+  SoundEar ear{
+      {"fight voice", "final round", "finish voice", "victory", "well done", "flawless victory", "defeated"}};
+  GameInfo record = GameInfoConstant::GetDefaultGameInfos(world.Platform().Clock());
+};

@@ -1,0 +1,116 @@
+// The waves of a level: their banners and announcements, the pause between them, and counts that
+// a doubled death cannot break.
+
+#include "LevelFixture.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+
+namespace {
+
+using Heard = std::vector<std::string>;
+
+struct BannerCase {
+  const char* name;
+  std::vector<int> waves;
+  bool bossFight;
+  std::vector<std::string> banners;  // per wave, as it comes on
+  std::vector<Heard> sounds;         // per wave
+  bool lastInBossColour;
+};
+
+class WaveBanners : public LevelFixture, public testing::WithParamInterface<BannerCase> {};
+
+TEST_P(WaveBanners, EachWaveIsAnnouncedAsItComesOn) {
+  const BannerCase& c = GetParam();
+  Start(Level(3, c.waves, c.bossFight));
+  engine::Text* banner = Waves().txtWave;
+  const engine::Color normal = banner->color;
+  for (std::size_t w = 0; w < c.waves.size(); ++w) {
+    SCOPED_TRACE("wave " + std::to_string(w));
+    UntilWave(static_cast<int>(w));
+    EXPECT_TRUE(Shown(banner));
+    EXPECT_EQ(banner->text, c.banners[w]);
+    EXPECT_EQ(ear.Heard(), c.sounds[w]);
+    const bool boss = c.lastInBossColour && w + 1 == c.waves.size();
+    EXPECT_EQ(banner->color, boss ? EnemiesManager::BOSS_FIGHT_COLOR : normal);
+    KillWave(static_cast<int>(w));
+    if (w + 1 < c.waves.size()) {
+      EXPECT_FALSE(Shown(banner)) << "hidden between waves";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, WaveBanners,
+    testing::Values(BannerCase{"ThreeWaves",
+                               {2, 1, 2},
+                               false,
+                               {"Wave 1/3", "Wave 2/3", "Wave 3/3"},
+                               {{"fight voice"}, {}, {"final round"}},
+                               false},
+                    BannerCase{"ThreeWavesWithTheBossLast",
+                               {2, 1, 2},
+                               true,
+                               {"Wave 1/3", "Wave 2/3", "BOSS FIGHT"},
+                               {{"fight voice"}, {}, {"finish voice"}},
+                               true},
+                    BannerCase{"ASingleBossWave", {1}, true, {"Wave 1/1"}, {{"fight voice"}}, false}),
+    [](const testing::TestParamInfo<BannerCase>& param) { return std::string(param.param.name); });
+
+TEST_F(WaveBanners, FirstWaveComesThreeAndTwoPointEightSecondsAfterTheStartAndTheNextSixAfterAFall) {
+  Start(Level(3, {1, 1}));
+  const double start = world.Engine().time.time;
+  UntilWave(0);
+  EXPECT_NEAR(world.Engine().time.time - start, 5.8, 0.05);
+  KillWave(0);
+  const double fell = world.Engine().time.time;
+  UntilWave(1);
+  EXPECT_NEAR(world.Engine().time.time - fell, 6.0, 0.05);
+}
+
+TEST_F(WaveBanners, DeathsReportedTwiceCannotDriveAWaveBelowZeroNorReportItTwice) {
+  Start(Level(3, {2, 1}));
+  UntilWave(0);
+  auto* wave = Wave(0)->GetComponent<WaveManager>();
+  for (int report = 0; report < 2; ++report) {
+    for (int e = 0; e < 2; ++e) Kill(Wave(0)->transform->GetChild(e)->gameObject);
+  }
+  EXPECT_EQ(wave->numberAliveEnemies, 0);
+  EXPECT_TRUE(wave->isWageDefeated);
+  EXPECT_EQ(Waves().currentWave, 1) << "one defeat, one step to the next wave";
+  UntilWave(1);
+  EXPECT_EQ(Waves().txtWave->text, "Wave 2/2");
+  KillWave(1);
+  EXPECT_TRUE(Waves().areAllWavesDefeated);
+  EXPECT_TRUE(Level().isWon);
+}
+
+TEST_F(WaveBanners, LaterEnemiesOfAWaveAreDrawnBehindTheEarlierOnesButNotTheirShadows) {
+  content::LevelDef def = Level(3, {3});
+  Start(def);
+  engine::Transform* wave = Wave(0)->transform;
+  std::vector<std::vector<int>> before;
+  auto orders = [&](int enemy) {
+    std::vector<engine::SpriteRenderer*> sprites;
+    wave->GetChild(enemy)->gameObject->GetComponentsInChildren(sprites, true);
+    std::vector<int> out;
+    for (auto* s : sprites) out.push_back(s->sortingOrder);
+    return out;
+  };
+  for (int e = 0; e < 3; ++e) before.push_back(orders(e));
+  engine::GameObject* third = wave->GetChild(2)->gameObject;
+  engine::GameObject* shadow =
+      engine::RectTransform::Create(world.Scene(), "shadow", third->transform)->gameObject;
+  auto* shadowSprite = shadow->AddComponent<engine::SpriteRenderer>(nullptr, 5);
+  const int canvasOrder = third->GetComponentInChildren<engine::Canvas>(true)->sortingOrder;
+  UntilWave(0);
+  for (int e = 0; e < 3; ++e) {
+    const std::vector<int> after = orders(e);
+    for (std::size_t s = 0; s < before[e].size(); ++s)
+      EXPECT_EQ(after[s], before[e][s] - 35 * e) << "enemy " << e;
+  }
+  EXPECT_EQ(shadowSprite->sortingOrder, 5);
+  EXPECT_EQ(third->GetComponentInChildren<engine::Canvas>(true)->sortingOrder, canvasOrder - 70);
+}
+
+}  // namespace
