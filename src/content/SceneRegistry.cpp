@@ -5,6 +5,7 @@
 #include "content/DemoScene.h"
 #include "content/PlaceholderScene.h"
 #include "content/startup/StartupScene.h"
+#include "content/testlevel/TestLevelScene.h"
 #include "engine/core/SceneManager.h"
 
 namespace content {
@@ -15,6 +16,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
   for (int index = 2; index <= 25; ++index) {
     scenes.Register(index, "Level" + std::to_string(index - 1), [index](engine::Scene& s) { BuildPlaceholderScene(s, index); });
   }
+  scenes.Register(TEST_LEVEL_SCENE, "TestLevel", [](engine::Scene& s) { BuildTestLevel(s); });
   scenes.Register(DEMO_SCENE, "Demo", BuildDemoScene);
 }
 

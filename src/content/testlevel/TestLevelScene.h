@@ -1,0 +1,32 @@
+#pragma once
+// A level-like scene to play the stickman in until the real levels exist: the ground, the stickman
+// with his gun arm, war machine and power arms, the heads-up display with the aiming joystick and
+// the movement buttons, and a target dummy to shoot at.
+
+#include <optional>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace content {
+
+// Its build index for now; the real levels take the index over when they come.
+inline constexpr int TEST_LEVEL_SCENE = 24;
+
+struct TestLevelOptions {
+  // A scripted finger holding the aiming joystick towards this direction from the start (pictures
+  // and demonstrations); none lets the player aim.
+  std::optional<engine::Vector2> demoAim;
+
+  // STICKSIEGE_DEMO_AIM="x,y" sets demoAim; an unreadable value is reported and ignored.
+  static TestLevelOptions FromEnvironment();
+};
+
+void BuildTestLevel(engine::Scene& scene, const TestLevelOptions& options);
+// With the options of the environment.
+void BuildTestLevel(engine::Scene& scene);
+
+}  // namespace content
