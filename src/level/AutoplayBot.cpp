@@ -144,7 +144,8 @@ void AutoplayBot::LateUpdate() {
   const StickmanController* stickman = StickmanController::Instance;
   const LevelManager* manager = LevelManager::Instance;
   if (!stickman || !manager) return;
-  sight_.Look(GetScene());
+  if (stickman->isGround) groundY_ = stickman->transform->Position().y;
+  sight_.Look(GetScene(), groundY_);
 
   const TutorialManager* tutorial = TutorialManager::Instance;
   if (tutorial && Visible(tutorial->imgTutorial)) {
@@ -278,7 +279,7 @@ void AutoplayBot::Walk() {
   for (const AutoplaySight::Enemy& enemy : sight_.Enemies()) {
     if (enemy.isAirborne) continue;
     const float dx = enemy.position.x - x;
-    if (std::fabs(dx) > enemy.reach + KEEP_AWAY) continue;
+    if (std::fabs(dx) > ENEMY_REACH + KEEP_AWAY) continue;
     (dx < 0.f ? threatLeft : threatRight) = true;
   }
   const bool roomLeft = x - WALL_MARGIN > stickman.minPosX;
@@ -298,7 +299,7 @@ void AutoplayBot::Walk() {
     bool clear = true;
     for (const AutoplaySight::Enemy& enemy : sight_.Enemies()) {
       if (enemy.isAirborne) continue;
-      const float margin = enemy.reach + SAFE_WALK;
+      const float margin = ENEMY_REACH + SAFE_WALK;
       if (enemy.position.x > low - margin && enemy.position.x < high + margin) clear = false;
     }
     if (clear && (!best || std::fabs(pickUp.x - x) < std::fabs(best->x - x))) best = &pickUp;

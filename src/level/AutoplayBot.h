@@ -36,7 +36,9 @@ class AutoplayBot final : public engine::Behaviour, public engine::SceneInstance
   // Game seconds between two taps of the bot's tapping finger, and between tutorial pages (reading).
   static constexpr float TAP_GAP = 0.25f;
   static constexpr float READING_GAP = 0.6f;
-  // Closer than this to an enemy's reach, the bot steps back if it can.
+  // How far an enemy's strike reaches, as a player learns it, and the room kept beyond it: closer,
+  // the bot steps back if it can.
+  static constexpr float ENEMY_REACH = 1.4f;
   static constexpr float KEEP_AWAY = 1.3f;
   // It only leaves its place for a pick-up when no enemy is within this distance of the way there.
   static constexpr float SAFE_WALK = 4.5f;
@@ -99,6 +101,7 @@ class AutoplayBot final : public engine::Behaviour, public engine::SceneInstance
   int startLevel_ = 1;
   float startExp_ = 0.f;
   int level_ = 0;
+  float groundY_ = 0.f;  // the stickman's height when he last stood on the ground
 
   Move moving_ = Move::NONE;  // the movement button held
   Move lastMove_ = Move::NONE;  // and the one let go last, with when

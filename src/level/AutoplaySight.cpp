@@ -61,10 +61,12 @@ void AutoplaySight::AddEnemy(engine::GameObject& object) {
   if (!known.zombie) known.boss = object.GetComponent<EvilHornController>();
   if (!known.zombie && !known.boss) return;
   FindHitColliders(*object.transform, known.head, known.body);
+  known.rigidBody = object.GetComponent<engine::Rigidbody2D>();
   known_.push_back(known);
 }
 
-void AutoplaySight::Look(const engine::Scene& scene) {
+void AutoplaySight::Look(const engine::Scene& scene, float groundY) {
+  groundY_ = groundY;
   // Scenes make their objects up front and keep them; only a change in their number asks for a new survey.
   if (surveyedScene_ != &scene || surveyedObjects_ != scene.Objects().size()) Survey(scene);
   enemies_.clear();
@@ -93,20 +95,13 @@ void AutoplaySight::See(const Known& known) {
   const engine::Behaviour* behaviour = known.zombie ? static_cast<const engine::Behaviour*>(known.zombie)
                                                     : static_cast<const engine::Behaviour*>(known.boss);
   if (!IsLive(behaviour)) return;
+  // A zombie at no health is dying: its body stays a while, but it is out of the fight.
+  const float health = known.zombie ? known.zombie->health : known.boss->health;
+  if (health <= 0.f) return;
   Enemy enemy;
-  engine::Rigidbody2D* body = nullptr;
-  if (known.zombie) {
-    if (known.zombie->isDead) return;
-    enemy.isAirborne = known.zombie->isFalling || known.zombie->isFlyingUpDown;
-    enemy.reach = known.zombie->attackDistance;
-    body = known.zombie->rigidBody;
-  } else {
-    if (known.boss->isDead) return;
-    enemy.isBoss = true;
-    enemy.reach = known.boss->attackDistance;
-    body = known.boss->rigidBody;
-  }
+  enemy.isBoss = known.boss != nullptr;
   enemy.position = Flat(behaviour->transform->Position());
+  enemy.isAirborne = enemy.position.y > groundY_ + AIRBORNE_HEIGHT;
   if (IsLive(known.head)) {
     enemy.aimPoint = known.head->GetBounds().center;
   } else if (IsLive(known.body)) {
@@ -114,6 +109,6 @@ void AutoplaySight::See(const Known& known) {
   } else {
     return;  // nothing left to hit
   }
-  if (body && body->IsActiveAndEnabled()) enemy.velocity = body->Velocity();
+  if (IsLive(known.rigidBody)) enemy.velocity = known.rigidBody->Velocity();
   enemies_.push_back(enemy);
 }

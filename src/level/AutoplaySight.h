@@ -11,6 +11,7 @@
 namespace engine {
 class Collider2D;
 class GameObject;
+class Rigidbody2D;
 class Scene;
 }  // namespace engine
 
@@ -28,11 +29,13 @@ class AutoplaySight {
     engine::Vector2 velocity{};
     bool isBoss = false;
     bool isAirborne = false;  // flying, or still drifting down
-    float reach = 0.f;        // distance it strikes from
   };
 
-  // Looks at the scene as it is now.
-  void Look(const engine::Scene& scene);
+  // Feet higher than this above the ground are off it.
+  static constexpr float AIRBORNE_HEIGHT = 0.8f;
+
+  // Looks at the scene as it is now; groundY is the height of feet standing on the ground.
+  void Look(const engine::Scene& scene, float groundY);
 
   const std::vector<Enemy>& Enemies() const { return enemies_; }
   // Coins and brains on the ground, ready to be picked up.
@@ -48,6 +51,7 @@ class AutoplaySight {
     EvilHornController* boss = nullptr;
     engine::Collider2D* head = nullptr;
     engine::Collider2D* body = nullptr;
+    engine::Rigidbody2D* rigidBody = nullptr;
   };
   // Finds every enemy, pick-up and egg of the scene (again when the scene's objects changed).
   void Survey(const engine::Scene& scene);
@@ -63,6 +67,7 @@ class AutoplaySight {
 
   std::vector<Enemy> enemies_;
   std::vector<engine::Vector2> pickUps_;
+  float groundY_ = 0.f;
   bool hasEgg_ = false;
   engine::Vector2 eggPosition_{};
 };
