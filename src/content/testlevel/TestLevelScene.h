@@ -13,8 +13,8 @@ class Scene;
 
 namespace content {
 
-// Its build index for now; the real levels take the index over when they come.
-inline constexpr int TEST_LEVEL_SCENE = 24;
+// A development scene after the game's 26 and the demo: the real levels own 2..25.
+inline constexpr int TEST_LEVEL_SCENE = 27;
 
 struct TestLevelOptions {
   // A scripted finger holding the aiming joystick towards this direction from the start (pictures
