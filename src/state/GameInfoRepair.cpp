@@ -4,6 +4,8 @@
 #include <string>
 
 #include "state/GameInfoConstant.h"
+#include "tables/ShopItemsConstant.h"
+#include "tables/StickmanConstant.h"
 
 namespace {
 
@@ -39,6 +41,29 @@ bool OwnsGun(const std::vector<Item>& items, const std::string& id) {
                      [&](const Item& item) { return item.type == ITEM_TYPE::GUN && item.id == id; });
 }
 
+// Whether the catalogue of the item's kind knows its name; kinds without a catalogue boost nothing and need
+// no entry.
+bool InCatalogue(const Item& item) {
+  switch (item.type) {
+    case ITEM_TYPE::GUN:
+      return ShopItemsConstant::GUN_BOOSTS.Contains(item.name);
+    case ITEM_TYPE::HELMET:
+      return ShopItemsConstant::HELMET_BOOSTS.Contains(item.name);
+    case ITEM_TYPE::ARMOR:
+      return ShopItemsConstant::ARMOR_BOOSTS.Contains(item.name);
+    case ITEM_TYPE::RING:
+      return ShopItemsConstant::RING_BOOSTS.Contains(item.name);
+    case ITEM_TYPE::NECKLACE:
+      return ShopItemsConstant::NECKLACE_BOOSTS.Contains(item.name);
+    case ITEM_TYPE::BOOT:
+      return ShopItemsConstant::BOOT_BOOSTS.Contains(item.name);
+    case ITEM_TYPE::BACKPACK:
+      return ShopItemsConstant::BACKPACK_BOOSTS.Contains(item.name);
+    default:
+      return true;
+  }
+}
+
 }  // namespace
 
 int GameInfoRepair::Repair(GameInfo& g, engine::Log& log) {
@@ -62,6 +87,22 @@ int GameInfoRepair::Repair(GameInfo& g, engine::Log& log) {
                 "; set to " + std::to_string(clamped));
     g.mapLevel = clamped;
   }
+  // Every stat walks the levels one by one: a level far past the cap would stall the game.
+  constexpr std::int32_t maxPlayerLevel = StickmanConstant::MAX_LEVEL;
+  if (g.level < 1 || g.level > maxPlayerLevel) {
+    const std::int32_t clamped = std::clamp(g.level, 1, maxPlayerLevel);
+    mender.Warn("level " + std::to_string(g.level) + " was outside 1.." + std::to_string(maxPlayerLevel) +
+                "; set to " + std::to_string(clamped));
+    g.level = clamped;
+  }
+  // Every table lookup by an item's name must find it; an item the catalogue does not know is dropped
+  // before the gun slots are checked, so a slot naming it is emptied too.
+  std::erase_if(g.inventoryItems, [&mender](const Item& item) {
+    if (InCatalogue(item)) return false;
+    mender.Warn("item \"" + item.id + "\" of kind " + ItemTypeName(item.type) + " named \"" + item.name +
+                "\", which the catalogue does not have; removed");
+    return true;
+  });
   for (std::size_t slot = 0; slot < g.equippedGuns.size(); ++slot) {
     std::string& id = g.equippedGuns[slot];
     if (!id.empty() && !OwnsGun(g.inventoryItems, id)) {

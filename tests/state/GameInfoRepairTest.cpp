@@ -79,6 +79,29 @@ TEST(GameInfoRepairTest, MendsWhatIsWrongAndKeepsTheRest) {
          g.equippedGuns = {"Item7", "Item8"};
        },
        [](GameInfo& g) { g.inventoryItems = {GameInfoConstant::GetDefaultGun()}; }, 3},
+      {"level 0", [](GameInfo& g) { g.level = 0; }, [](GameInfo& g) { g.level = 1; }, 1},
+      {"a level far past the cap", [](GameInfo& g) { g.level = 2147483647; },
+       [](GameInfo& g) { g.level = 200; }, 1},
+      {"level 200 is right", [](GameInfo& g) { g.level = 200; }, [](GameInfo& g) { g.level = 200; }, 0},
+      {"an item the catalogue does not know",
+       [&](GameInfo& g) {
+         g.inventoryItems.push_back(Item("Item5", ITEM_TYPE::RING, "ring9", 0, 1, true));
+         g.inventoryItems.push_back(helmet);
+       },
+       [&](GameInfo& g) { g.inventoryItems.push_back(helmet); }, 1},
+      {"an item named for another kind",
+       [](GameInfo& g) { g.inventoryItems.push_back(Item("Item6", ITEM_TYPE::BOOT, "gun2", 0, 1, false)); },
+       [](GameInfo&) {}, 1},
+      {"kinds without a catalogue are kept",
+       [](GameInfo& g) { g.inventoryItems.push_back(Item("Item7", ITEM_TYPE::PET, "pet1", 0, 1, false)); },
+       [](GameInfo& g) { g.inventoryItems.push_back(Item("Item7", ITEM_TYPE::PET, "pet1", 0, 1, false)); },
+       0},
+      {"an unknown gun in a slot",
+       [](GameInfo& g) {
+         g.inventoryItems.push_back(Item("Item8", ITEM_TYPE::GUN, "gun6", 0, 2, true));
+         g.equippedGuns[1] = "Item8";
+       },
+       [](GameInfo&) {}, 2},
       {"a sound record", [](GameInfo&) {}, [](GameInfo&) {}, 0},
   };
   for (const auto& c : cases) {
@@ -104,19 +127,24 @@ TEST(GameInfoRepairTest, WarningsSayWhatWasMended) {
   g.skillUnlocked.Remove("Dodge");
   g.levelStars.resize(3);
   g.mapLevel = 0;
-  g.inventoryItems.clear();
+  g.level = -4;
+  g.inventoryItems = {Item("Item3", ITEM_TYPE::NECKLACE, "necklace0", 2, 1, true)};
   engine::Log log;
   engine::LogCapture capture(log);
   GameInfoRepair::Repair(g, log);
   std::vector<std::string> lines;
   for (const engine::LogLine& line : capture.lines) lines.push_back(line.text);
-  EXPECT_EQ(lines,
-            (std::vector<std::string>{
-                "Repaired game info: skillUnlocked had no \"Dodge\" key; added with false",
-                "Repaired game info: levelStars had 3 entries; padded with zeros to 200",
-                "Repaired game info: mapLevel 0 was outside 1..200; set to 1",
-                "Repaired game info: gun slot 1 named \"ItemGunDefault\", which no owned gun has; emptied",
-                "Repaired game info: no gun in the inventory; added the default gun in slot 1",
-            }));
+  EXPECT_EQ(
+      lines,
+      (std::vector<std::string>{
+          "Repaired game info: skillUnlocked had no \"Dodge\" key; added with false",
+          "Repaired game info: levelStars had 3 entries; padded with zeros to 200",
+          "Repaired game info: mapLevel 0 was outside 1..200; set to 1",
+          "Repaired game info: level -4 was outside 1..200; set to 1",
+          "Repaired game info: item \"Item3\" of kind NECKLACE named \"necklace0\", which the catalogue "
+          "does not have; removed",
+          "Repaired game info: gun slot 1 named \"ItemGunDefault\", which no owned gun has; emptied",
+          "Repaired game info: no gun in the inventory; added the default gun in slot 1",
+      }));
   EXPECT_EQ(g.equippedGuns[0], "ItemGunDefault");
 }
