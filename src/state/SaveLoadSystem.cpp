@@ -67,13 +67,15 @@ std::optional<GameInfo> SaveLoadSystem::LoadGame() {
   }
   if (outcome.error.empty()) return std::nullopt;  // a record of another class: no record, and no fault
   log_.Error(std::string(LOAD_ERROR) + outcome.error);
-  KeepDamaged(outcome.bytes);
+  // A file that could not be read may read at the next start; it stays where it is until a save replaces it.
+  if (!outcome.unread) KeepDamaged(outcome);
   return LoadBackup("the damaged save file");
 }
 
 SaveLoadSystem::ReadOutcome SaveLoadSystem::Read(const std::filesystem::path& path) {
   ReadOutcome outcome;
   if (const std::error_code error = files_.ReadAll(path, MAX_FILE_BYTES, outcome.bytes)) {
+    outcome.unread = true;
     outcome.error =
         error == std::errc::file_too_large
             ? "the file is larger than any save (over " + std::to_string(MAX_FILE_BYTES) + " bytes)"
@@ -132,13 +134,19 @@ void SaveLoadSystem::KeepPrevious() {
       log_.Warning("Could not keep the previous save as " + NameOf(BackupPath()) + ": " + error);
     }
   } else if (!previous.error.empty()) {
-    KeepDamaged(previous.bytes);
+    KeepDamaged(previous);
   }
 }
 
-void SaveLoadSystem::KeepDamaged(const std::vector<std::uint8_t>& bytes) {
+void SaveLoadSystem::KeepDamaged(const ReadOutcome& damaged) {
   if (files_.Exists(DamagedPath())) return;  // the first damaged file is kept, never overwritten
-  if (std::string error = CopyAside(bytes, DamagedPath()); !error.empty()) {
+  std::string error;
+  if (!damaged.unread) {
+    error = CopyAside(damaged.bytes, DamagedPath());
+  } else if (const std::error_code renameError = files_.Rename(SavePath(), DamagedPath())) {
+    error = "cannot rename " + NameOf(SavePath()) + ": " + renameError.message();
+  }
+  if (!error.empty()) {
     log_.Warning("Could not set the damaged save file aside: " + error);
   } else {
     log_.Warning("The damaged save file is kept as " + NameOf(DamagedPath()));

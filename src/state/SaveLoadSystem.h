@@ -43,6 +43,7 @@ class SaveLoadSystem {
     std::optional<GameInfo> record;
     std::string error;  // empty when the file read cleanly, even as another class
     std::vector<std::uint8_t> bytes;
+    bool unread = false;  // the file itself could not be read, so bytes hold nothing of it
   };
 
   ReadOutcome Read(const std::filesystem::path& path);
@@ -52,7 +53,9 @@ class SaveLoadSystem {
   // file in place (an older version of the game) must not change the backup with it.
   std::string CopyAside(const std::vector<std::uint8_t>& bytes, const std::filesystem::path& to);
   void KeepPrevious();
-  void KeepDamaged(const std::vector<std::uint8_t>& bytes);
+  // Sets the damaged save file aside, unless one is there already: a copy of what was read, or, for a file
+  // that could not be read, the file itself (only just before a save replaces it).
+  void KeepDamaged(const ReadOutcome& damaged);
   std::optional<GameInfo> LoadBackup(std::string_view instead);
   std::filesystem::path Sibling(std::string_view suffix) const;
 

@@ -112,4 +112,14 @@ TEST_F(SaveFailureTest, AnUnreadableFileIsAnErrorAndTheBackupLoads) {
   EXPECT_EQ(System(faulty).LoadGame(), WithCoins(1));
   EXPECT_TRUE(FirstError().starts_with("Error loading game info : cannot read gameinfo.vornakel: "))
       << FirstError();
+  // Nothing was read, so nothing is set aside: the file may read at the next start.
+  EXPECT_FALSE(std::filesystem::exists(System().DamagedPath()));
+  EXPECT_EQ(System().LoadGame(), WithCoins(2));
+
+  // Still unreadable when a save replaces it: the file itself is moved aside, the good backup stays.
+  faulty.Fail(Step::READ, 1);
+  System(faulty).SaveGame(WithCoins(3));
+  EXPECT_EQ(ReadBytes(System().DamagedPath()), GameInfoEncoder::Encode(WithCoins(2)));
+  EXPECT_EQ(ReadBytes(System().BackupPath()), GameInfoEncoder::Encode(WithCoins(1)));
+  EXPECT_EQ(System().LoadGame(), WithCoins(3));
 }
