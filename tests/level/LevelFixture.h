@@ -31,6 +31,9 @@
 #include "state/GameInfoManager.h"
 #include "state/SaveLoadSystem.h"
 
+// Names of sounds heard, in the ear's order.
+using Heard = std::vector<std::string>;
+
 class LevelFixture : public ::testing::Test {
  protected:
   static constexpr engine::Vector2 SCREEN{1920.f, 1080.f};
@@ -113,6 +116,22 @@ class LevelFixture : public ::testing::Test {
       KillWave(w);
     }
   }
+
+  // Wins the level with this share of his health left and waits for the win panel.
+  void Win(float healthShare = 1.f) {
+    for (int w = 0; w < Waves().totalWaves; ++w) {
+      UntilWave(w);
+      if (w + 1 == Waves().totalWaves) {
+        Stickman().health = Stickman().startHealth * healthShare;
+        Stickman().healthRegenTime = 1e9f;  // no regeneration before the result
+      }
+      KillWave(w);
+    }
+    ear.Heard();  // the waves' announcements
+    ASSERT_TRUE(RunUntil([&] { return Shown(Level().WinBackground); }, 7.f));
+  }
+  // What the save file holds now.
+  GameInfo Saved() { return *SaveLoadSystem(world.DataDir(), world.Engine().log).LoadGame(); }
 
   static bool Shown(const engine::Component* c) { return c && c->gameObject->ActiveInHierarchy(); }
   // A finger taps the middle of the button, as the player would.

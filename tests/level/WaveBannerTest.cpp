@@ -7,8 +7,6 @@
 
 namespace {
 
-using Heard = std::vector<std::string>;
-
 struct BannerCase {
   const char* name;
   std::vector<int> waves;

@@ -262,6 +262,23 @@ engine::Image* Banner(engine::Scene& scene, const char* name, engine::Transform*
   return card;
 }
 
+// The coin and brain counters in the upper left corner.
+void BuildCounters(engine::Scene& scene, engine::Transform* parent, LevelInterface& ui) {
+  engine::Image* strip = MakeImage(scene, "Counters", parent, {0.f, 1.f}, {250.f, -200.f}, {420.f, 70.f},
+                                   Color::Bytes(20, 20, 30, 150), 30.f);
+  strip->raycastTarget = false;
+  MakeImage(scene, "CoinIcon", strip->transform, {0.f, 0.5f}, {40.f, 0.f}, {54.f, 54.f}, Color::White())
+      ->picture = LevelPictures::Coin();
+  ui.textTotalCoins = MakeText(scene, "TextTotalCoins", strip->transform, {0.f, 0.5f}, {135.f, 0.f},
+                               {130.f, 60.f}, "0", 40.f);
+  ui.textTotalCoins->alignment = engine::TextAlign::MIDDLE_LEFT;
+  MakeImage(scene, "BrainIcon", strip->transform, {0.f, 0.5f}, {250.f, 0.f}, {54.f, 54.f}, Color::White())
+      ->picture = LevelPictures::Brain();
+  ui.textTotalBrains = MakeText(scene, "TextTotalBrains", strip->transform, {0.f, 0.5f}, {345.f, 0.f},
+                                {130.f, 60.f}, "0", 40.f);
+  ui.textTotalBrains->alignment = engine::TextAlign::MIDDLE_LEFT;
+}
+
 }  // namespace
 
 LevelInterface BuildLevelInterface(engine::Scene& scene, LevelManager& manager, EnemiesManager& waves,
@@ -283,6 +300,8 @@ LevelInterface BuildLevelInterface(engine::Scene& scene, LevelManager& manager, 
                  Color::Bytes(40, 40, 60, 200), [&manager] { manager.OnButtonPausePressed(); });
   MakeImage(scene, "Sign", pauseButton->transform, CENTER, {}, {50.f, 56.f}, Color::White())->picture =
       LevelPictures::PauseSign();
+  BuildCounters(scene, play->transform, ui);
+  manager.textTotalCoins = ui.textTotalCoins;
 
   manager.imgDay = Banner(scene, "imgDay", canvas, {720.f, 220.f}, "", 130.f, 2.6f, &manager.textDay);
   manager.imgStart = Banner(scene, "imgStart", canvas, {640.f, 200.f}, "FIGHT!", 130.f, 2.2f, nullptr);

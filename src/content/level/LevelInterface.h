@@ -21,6 +21,9 @@ struct LevelInterface {
   engine::Canvas* canvas = nullptr;  // the screen canvas it is drawn on
   engine::Transform* hud = nullptr;  // the in-play layer (UIBackground): parent of the controls
   engine::Text* txtWave = nullptr;
+  // The counters of the record's coins and brains, top left.
+  engine::Text* textTotalCoins = nullptr;
+  engine::Text* textTotalBrains = nullptr;
 };
 
 // Builds the interface on a new screen canvas and hands its pieces to the managers; the buttons call

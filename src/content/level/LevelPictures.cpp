@@ -104,4 +104,21 @@ engine::PictureRef LevelPictures::Coin() {
   return coin;
 }
 
+engine::PictureRef LevelPictures::Brain() {
+  static const engine::PictureRef brain = [] {
+    auto picture = std::make_shared<Picture>("Brain");
+    const Color pink = Color::Bytes(240, 150, 170);
+    const Color fold = Color::Bytes(190, 90, 120);
+    picture->Circle({-0.4f, 0.1f}, 0.6f, pink);
+    picture->Circle({0.4f, 0.1f}, 0.6f, pink);
+    picture->Circle({0.f, 0.35f}, 0.55f, pink);
+    picture->Circle({0.f, -0.2f}, 0.5f, pink);
+    picture->Line({0.f, 0.85f}, {0.f, -0.6f}, 0.08f, fold);
+    picture->Polyline({{-0.75f, 0.2f}, {-0.45f, 0.4f}, {-0.25f, 0.15f}}, 0.07f, fold);
+    picture->Polyline({{0.75f, 0.2f}, {0.45f, 0.4f}, {0.25f, 0.15f}}, 0.07f, fold);
+    return picture;
+  }();
+  return brain;
+}
+
 }  // namespace content

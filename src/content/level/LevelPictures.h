@@ -1,6 +1,6 @@
 #pragma once
-// The pictures of the level's interface: stars, the prize wheel and its arrow, the pause sign and the
-// coin.
+// The pictures of the level's interface: stars, the prize wheel and its arrow, the pause sign, the
+// coin and the brain.
 
 #include "engine/render/Picture.h"
 
@@ -18,6 +18,7 @@ class LevelPictures {
   static engine::PictureRef PrizeArrow();
   static engine::PictureRef PauseSign();
   static engine::PictureRef Coin();
+  static engine::PictureRef Brain();
 };
 
 }  // namespace content

@@ -76,8 +76,8 @@ void BuildLevelScene(engine::Scene& scene, const LevelDef& def) {
 
   EnemiesManager* waves = BuildLevelWaves(scene, def);
   const LevelInterface ui = BuildLevelInterface(scene, *manager, *waves, *levels);
-  manager->textTotalCoins = stickman->textTotalCoins;
-  (void)ui;
+  stickman->textTotalCoins = ui.textTotalCoins;
+  stickman->textTotalBrains = ui.textTotalBrains;
 }
 
 void BuildLevelScene(engine::Scene& scene, int buildIndex) {
