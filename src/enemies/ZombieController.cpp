@@ -1,9 +1,349 @@
 #include "enemies/ZombieController.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "enemies/EnemyEffects.h"
+#include "enemies/EnemyRules.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "level/WaveManager.h"
+#include "player/RightHandController.h"
+#include "player/StickmanController.h"
+#include "pools/ZombieBodyPartPooler.h"
+#include "pools/ZombiePooler.h"
+#include "scenery/CanvasWorld.h"
+#include "services/SoundConstant.h"
+
+namespace {
+
+int SortingOrderOf(const engine::GameObject* object) {
+  const auto* sprite = object->GetComponent<engine::SpriteRenderer>();
+  return sprite ? sprite->sortingOrder : 0;
+}
+
+}  // namespace
+
+ZombieController::ZombieController()
+    : singleDeadAnimationZombies{"Zombie2", "Zombie3-Flying", "Zombie5-Flying"} {}
+
+float ZombieController::Now() const { return static_cast<float>(GetTime().time); }
+
+void ZombieController::SetBool(std::string_view name, bool value) {
+  if (animator) animator->SetBool(name, value);
+}
+
+void ZombieController::Init() {
+  worldCanvas = CanvasWorld::Instance ? CanvasWorld::Instance->transform : nullptr;
+  rigidBody = gameObject->GetComponent<engine::Rigidbody2D>();
+  animator = gameObject->GetComponent<engine::Animator>();
+  stickman_ = StickmanController::Instance;
+  stickMan = stickman_ ? stickman_->gameObject : nullptr;
+  bodyPartPooler = nullptr;
+  partPooler_ = nullptr;
+  if (ZombiePooler::Instance && !bodyPartPoolerName.empty()) {
+    if (engine::Transform* child = ZombiePooler::Instance->transform->Find(bodyPartPoolerName)) {
+      bodyPartPooler = child->gameObject;
+      partPooler_ = bodyPartPooler->GetComponent<ZombieBodyPartPooler>();
+    }
+  }
+  if (canvas) canvasLocalScaleX = canvas->LocalScale().x;
+  localScaleX = transform->LocalScale().x;
+
+  isAttacking = false;
+  coolDownTime = 0.f;
+  if (const LevelManager* level = EnemyRules::Level()) {
+    health = EnemyRules::Scaled(health - HEALTH_OFFSET, EnemyRules::BaseDifficulty(*level));
+    exp = std::min(EnemyRules::Scaled(exp, EnemyRules::Difficulty(*level)), MAX_EXP);
+  }
+  startHealth = health;
+  startPosY = transform->Position().y;
+  isFlyingUp = true;
+  isDead = false;
+  dieForceX = 4.f;
+  explosionForceX = 4.f;
+  explosionForceY = 6.5f;
+  explosionCoolDownTime = 0.f;
+  explosionCoolDownDuration = 1.25f;
+
+  if (isFalling) {
+    SetBool("isFalling", true);
+    if (shadow) shadow->SetActive(false);
+    if (rigidBody) rigidBody->SetGravityScale(0.f);
+  } else {
+    SetBool("isRunning", true);
+  }
+  AdjustDirection();
+}
+
+void ZombieController::Update() {
+  if (isDead) return;
+  const float dt = GetTime().deltaTime;
+  if (isFalling) {
+    transform->Translate({0.f, -fallSpeed * dt, 0.f});
+    return;
+  }
+  SetBool("canRun", CanRun());
+  if (CanAttack()) {
+    Attack();
+  } else if (CanRun()) {
+    Chase();
+  } else {
+    StandStill();
+  }
+  if (isFlyingUpDown) Fly();
+  CheckEndAnimation();
+}
+
+float ZombieController::DistanceToStickman() const {
+  return std::fabs(transform->Position().x - stickMan->transform->Position().x);
+}
+
+float ZombieController::Reach() const {
+  return stickman_ && stickman_->isTransformedToMachine ? attackDistance + MACHINE_REACH_BONUS
+                                                        : attackDistance;
+}
+
+bool ZombieController::CanRun() const {
+  if (!stickMan) return false;
+  return DistanceToStickman() > Reach() && !isAttacking;
+}
+
+bool ZombieController::CanAttack() const {
+  if (!stickMan) return false;
+  return DistanceToStickman() <= Reach() && !isAttacking && Now() >= coolDownTime && !stickman_->GetDead();
+}
+
+void ZombieController::Attack() {
+  AdjustDirection();
+  isAttacking = true;
+  SetBool("isAttacking", true);
+  SetBool("isRunning", false);
+  EnemyEffects::PlaySound(EnemyEffects::PickQuarter(
+      GetRandom().Value(), SoundConstant::SFX_ZOMBIE_ATTACK_1, SoundConstant::SFX_ZOMBIE_ATTACK_2,
+      SoundConstant::SFX_ZOMBIE_ATTACK_3, SoundConstant::SFX_ZOMBIE_ATTACK_4));
+}
+
+void ZombieController::Chase() {
+  AdjustDirection();
+  SetBool("isRunning", true);
+  const float step = speed * GetTime().deltaTime;
+  const bool toTheRight = transform->Position().x <= stickMan->transform->Position().x;
+  transform->Translate({toTheRight ? step : -step, 0.f, 0.f});
+}
+
+void ZombieController::StandStill() { SetBool("isRunning", false); }
+
+void ZombieController::Fly() {
+  const float y = transform->Position().y;
+  if (isFlyingUp && y >= startPosY + FLY_RANGE) isFlyingUp = false;
+  if (y <= startPosY - FLY_RANGE) isFlyingUp = true;
+  const float step = flySpeed * GetTime().deltaTime;
+  transform->Translate({0.f, isFlyingUp ? step : -step, 0.f});
+}
+
+void ZombieController::CheckEndAnimation() {
+  if (!animator) return;
+  if (animator->GetCurrentStateName() == "Attack" && animator->GetCurrentStateNormalizedTime() > 1.f &&
+      !animator->IsInTransition()) {
+    isAttacking = false;
+    SetBool("isAttacking", false);
+    coolDownTime = Now() + waitAttackDuration;
+  }
+}
+
+void ZombieController::AdjustDirection() {
+  if (stickMan) {
+    const float x = transform->Position().x;
+    const float stickmanX = stickMan->transform->Position().x;
+    engine::Vector3 scale = transform->LocalScale();
+    if (x >= stickmanX && scale.x >= 0.f) {
+      scale.x = -localScaleX;
+      transform->SetLocalScale(scale);
+    }
+    if (x <= stickmanX && scale.x <= 0.f) {
+      scale.x = localScaleX;
+      transform->SetLocalScale(scale);
+    }
+  }
+  if (canvas) {
+    engine::Vector3 canvasScale = canvas->LocalScale();
+    canvasScale.x = transform->LocalScale().x >= 0.f ? canvasLocalScaleX : -canvasLocalScaleX;
+    canvas->SetLocalScale(canvasScale);
+  }
+}
+
+bool ZombieController::IsFacingRight() const { return transform->LocalScale().x > 0.f; }
+
+bool ZombieController::HasSingleDeathAnimation() const {
+  return std::find(singleDeadAnimationZombies.begin(), singleDeadAnimationZombies.end(), gameObject->name) !=
+         singleDeadAnimationZombies.end();
+}
+
+std::string_view ZombieController::GetTextDamage(DAMAGE_TYPE type) { return EnemyRules::GetTextDamage(type); }
+
 void ZombieController::TakeDamage(float damage, DAMAGE_TYPE type, engine::Vector3 hitPosition) {
-  ++hitCount;
-  lastDamage = damage;
-  lastDamageType = type;
-  lastHitPosition = hitPosition;
-  health -= damage;
+  if (isDead) return;
+  const float now = Now();
+  const bool explosion = type == DAMAGE_TYPE::EXPLOSION;
+  if (!(explosion && now < explosionCoolDownTime)) {
+    ++hitCount;
+    lastDamage = damage;
+    lastDamageType = type;
+    lastHitPosition = hitPosition;
+    health -= damage;
+    if (healthBar && startHealth != 0.f) healthBar->SetFillAmount(health / startHealth);
+    SpawnDamageTaken(damage, type);
+    EnemyEffects::SpawnEffect("Blood", hitPosition);
+    if (health > 0.f) {
+      EnemyEffects::SpawnEffect(
+          EnemyEffects::PickQuarter(GetRandom().Value(), "Bone1", "Bone2", "Bone3", "Bone4"), hitPosition);
+    }
+    const RightHandController* gunArm = RightHandController::Instance;
+    if (gunArm && gunArm->isUsingPower && !(stickman_ && stickman_->isTransformedToMachine)) {
+      EnemyEffects::SpawnEffect("PowerHit", hitPosition);
+    }
+  }
+  if (explosion && health >= 0.f && now >= explosionCoolDownTime) {
+    explosionCoolDownTime = now + explosionCoolDownDuration;
+    if (shadow) shadow->SetActive(false);
+    if (!isFalling && !isFlyingUpDown) ExplosionImpact();
+  }
+  if (health <= 0.f) MakeDead(type);
+}
+
+void ZombieController::SpawnDamageTaken(float damage, DAMAGE_TYPE type) {
+  EnemyEffects::SpawnDamageTaken(damage, type, transform->Position(), worldCanvas);
+}
+
+void ZombieController::MakeDead(DAMAGE_TYPE type) {
+  isDead = true;
+  engine::Random& random = GetRandom();
+  if (HasSingleDeathAnimation()) {
+    playsSecondDeath_ = false;
+  } else {
+    playsSecondDeath_ = random.Value() > SECOND_DEATH_CHANCE;
+  }
+  SetBool(playsSecondDeath_ ? "isDead2" : "isDead", true);
+  if (canvas) canvas->gameObject->SetActive(false);
+  if (shadow) shadow->SetActive(false);
+
+  switch (type) {
+    case DAMAGE_TYPE::HEADSHOT: {
+      RemoveHead();
+      if (random.Value() <= BRAIN_CHANCE) SpawnBrain();
+      if (head) EnemyEffects::SpawnEffect("Bone5", head->Position(), -FacingSign());
+      SpawnHeadBlood();
+      EnemyEffects::PlaySound(SoundConstant::SFX_HEADSHOT_VOICE);
+      break;
+    }
+    case DAMAGE_TYPE::EXPLOSION:
+      Explode();
+      break;
+    default: {
+      if (random.Value() <= PUSH_BACK_CHANCE && !isFalling && !isFlyingUpDown) PushBack();
+      EnemyEffects::SpawnEffect("Bone6", body ? body->Position() : transform->Position(), -FacingSign());
+      EnemyEffects::PlaySound(random.Value() <= 0.5f ? SoundConstant::SFX_ZOMBIE_DEATH_VOICE_1
+                                                     : SoundConstant::SFX_ZOMBIE_DEATH_VOICE_2);
+      break;
+    }
+  }
+
+  if (isFalling) {
+    isFalling = false;
+    if (rigidBody) rigidBody->SetGravityScale(CORPSE_GRAVITY_SCALE);
+    if (parachute) parachute->SetActive(false);
+  } else if (isFlyingUpDown && rigidBody) {
+    // A flier's corpse drops out of the air instead of hanging where it died.
+    rigidBody->SetGravityScale(1.f);
+  }
+  if (stickman_) stickman_->AddExp(exp);
+  SpawnCoin();
+  NotifyWave();
+  Invoke(&ZombieController::SpawnSkull, SKULL_DELAY, "SpawnSkull");
+  Invoke(&ZombieController::Deactivate, DEACTIVATE_DELAY, "Deactivate");
+}
+
+void ZombieController::NotifyWave() {
+  if (auto* wave = gameObject->GetComponentInParent<WaveManager>()) wave->DecreaseAliveEnemies();
+}
+
+void ZombieController::RemoveHead() {
+  if (!head) return;
+  if (ZombiePooler::Instance) {
+    ZombiePooler::Instance->SpawnHeadFromPool(dummyHead, head->Position(), head->LocalEulerAngles(),
+                                              transform->LocalScale().x, SortingOrderOf(head->gameObject));
+  }
+  head->gameObject->SetActive(false);
+}
+
+void ZombieController::Explode() {
+  const float scaleX = transform->LocalScale().x;
+  for (const BodyPart& bodyPart : bodyParts) {
+    if (!bodyPart.part) continue;
+    engine::Transform* part = bodyPart.part->transform;
+    if (partPooler_) {
+      partPooler_->SpawnBodyPartPool(bodyPart.name, part->Position(), part->LocalEulerAngles(), scaleX,
+                                     SortingOrderOf(bodyPart.part));
+    }
+    bodyPart.part->SetActive(false);
+  }
+}
+
+void ZombieController::SpawnBrain() {
+  EnemyEffects::SpawnCollectable("Brain", head ? head->Position() : transform->Position());
+}
+
+void ZombieController::SpawnCoin() {
+  engine::Random& random = GetRandom();
+  const float metalDraw = random.Value();
+  const char* metal = metalDraw <= 0.33f ? "Bronze" : metalDraw <= 0.66f ? "Silver" : "Gold";
+  const char* size = random.Value() > 0.5f ? "Big" : "Small";
+  const std::string tag = std::string(size) + metal;
+  const engine::Vector3 position = transform->Position();
+  EnemyEffects::SpawnCollectable(tag, position);
+  if (random.Value() >= SECOND_COIN_DRAW) EnemyEffects::SpawnCollectable(tag, position);
+}
+
+void ZombieController::SpawnHeadBlood() {
+  if (!head) return;
+  const float sign = FacingSign();
+  const engine::Vector3 headPosition = head->Position();
+  float x = headPosition.x;
+  if (playsSecondDeath_) x -= HEAD_BLOOD_SHIFT * sign;
+  EnemyEffects::SpawnEffect("HeadBlood", {x, headPosition.y - HEAD_BLOOD_DROP, 0.f}, sign, {-90.f, 0.f, 0.f},
+                            body);
+}
+
+void ZombieController::PushBack() {
+  if (rigidBody) rigidBody->AddForce({-dieForceX * FacingSign(), 0.f}, engine::ForceMode2D::IMPULSE);
+}
+
+void ZombieController::ExplosionImpact() {
+  if (rigidBody) {
+    rigidBody->AddForce({-explosionForceX * FacingSign(), explosionForceY}, engine::ForceMode2D::IMPULSE);
+  }
+}
+
+void ZombieController::SpawnSkull() {
+  EnemyEffects::SpawnEffect("Skull", body ? body->Position() : transform->Position());
+}
+
+void ZombieController::Deactivate() { gameObject->SetActive(false); }
+
+void ZombieController::OnCollisionEnter2D(const engine::Collision2D& collision) {
+  if (collision.gameObject && collision.gameObject->CompareTag(GROUND_TAG) && isFalling) {
+    isFalling = false;
+    SetBool("isFalling", false);
+    if (rigidBody) rigidBody->SetGravityScale(1.f);
+    if (parachute) parachute->SetActive(false);
+  }
+  if (shadow) shadow->SetActive(true);
 }

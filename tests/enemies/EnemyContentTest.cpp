@@ -1,0 +1,128 @@
+// The enemies' data and templates: every kind of the assets builds and is pooled, bad data is named,
+// and a wave stacks its zombies' drawing orders.
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "EnemyFixture.h"
+#include "content/enemies/EvilHornDef.h"
+#include "content/enemies/ZombieRig.h"
+#include "engine/render/SpriteRenderer.h"
+#include "pools/ZombieBodyPartPooler.h"
+#include "pools/ZombiePooler.h"
+
+namespace {
+
+using content::EvilHornDef;
+using content::ZombieKindDef;
+using content::ZombieLook;
+
+TEST(EnemyData, TheAssetsHoldWalkersAParachutistAndFliersWithTheSingleDeathNames) {
+  const std::vector<ZombieKindDef>& kinds = ZombieKindDef::Kinds();
+  ASSERT_GE(kinds.size(), 5u);
+  int walkers = 0, parachutists = 0, fliers = 0;
+  for (const ZombieKindDef& kind : kinds) {
+    if (kind.IsFlier()) {
+      ++fliers;
+      EXPECT_TRUE(kind.isFlyingUpDown) << kind.name;
+    } else if (kind.isFalling) {
+      ++parachutists;
+    } else {
+      ++walkers;
+    }
+  }
+  EXPECT_GE(walkers, 2);
+  EXPECT_GE(parachutists, 1);
+  EXPECT_GE(fliers, 2);
+  for (const char* name : {"Zombie2", "Zombie3-Flying", "Zombie5-Flying"})
+    EXPECT_NO_THROW(ZombieKindDef::Find(name));
+  EXPECT_TRUE(ZombieKindDef::Find("Zombie3-Flying").IsFlier());
+  EXPECT_TRUE(ZombieKindDef::Find("Zombie5-Flying").IsFlier());
+  EXPECT_NO_THROW(EvilHornDef::Load());
+}
+
+struct BadEntry {
+  const char* name;
+  const char* json;
+  const char* message;  // part of what is reported
+};
+
+class BadZombieData : public ::testing::TestWithParam<BadEntry> {};
+
+TEST_P(BadZombieData, IsReportedWithTheEntryAndTheKey) {
+  const BadEntry& c = GetParam();
+  try {
+    ZombieKindDef::FromJson(nlohmann::json::parse(c.json), "zombies.json kinds[3]");
+    FAIL() << "accepted " << c.json;
+  } catch (const std::runtime_error& e) {
+    const std::string message = e.what();
+    EXPECT_NE(message.find("zombies.json kinds[3]"), std::string::npos) << message;
+    EXPECT_NE(message.find(c.message), std::string::npos) << message;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, BadZombieData,
+    ::testing::Values(
+        BadEntry{"UnknownKey", R"({"name": "Z", "helth": 120})", "unknown key \"helth\""},
+        BadEntry{"HealthOfFifty", R"({"name": "Z", "health": 50})", "\"health\" must be above 50"},
+        BadEntry{"WrongKind", R"({"name": "Z", "speed": "fast"})", "\"speed\""},
+        BadEntry{"UnknownPlan", R"({"name": "Z", "plan": "swimmer"})", "\"plan\""},
+        BadEntry{"UnknownHat", R"({"name": "Z", "hat": "crown"})", "\"hat\" is \"crown\""},
+        BadEntry{"FlierWithoutWings", R"({"name": "Z", "plan": "flier", "wings": "none"})", "\"wings\""},
+        BadEntry{"ReversedRange", R"({"name": "Z", "partForceY": [6, 3]})", "\"partForceY\""},
+        BadEntry{"NoPool", R"({"name": "Z", "headPoolSize": 0})", "\"headPoolSize\""}),
+    [](const ::testing::TestParamInfo<BadEntry>& c) { return std::string(c.param.name); });
+
+TEST(EnemyData, ABossWithWingsIsReported) {
+  EXPECT_THROW(EvilHornDef::FromJson(nlohmann::json::parse(R"({"wings": "bat"})"), "boss.json boss"),
+               std::runtime_error);
+}
+
+class EnemyTemplates : public EnemyFixture {};
+
+TEST_F(EnemyTemplates, EveryKindBuildsWithItsHitCollidersAndItsPartsPooled) {
+  StartLevel();
+  for (const ZombieKindDef& kind : ZombieKindDef::Kinds()) {
+    ZombieController* zombie = Zombie(kind, 6.f, kind.spawnHeight);
+    EXPECT_EQ(zombie->gameObject->name, kind.name);
+    EXPECT_EQ(zombie->head->gameObject->name, "head");
+    EXPECT_TRUE(zombie->head->gameObject->CompareTag("Enemy"));
+    EXPECT_TRUE(zombie->body->gameObject->CompareTag("Enemy"));
+    EXPECT_EQ(zombie->shadow->name, "shadow");
+    EXPECT_NE(zombie->healthBar, nullptr);
+    ASSERT_NE(zombie->bodyPartPooler, nullptr) << kind.name;
+    const auto* parts = zombie->bodyPartPooler->GetComponent<ZombieBodyPartPooler>();
+    for (const auto& part : zombie->bodyParts) {
+      EXPECT_NE(part.part->GetComponent<engine::SpriteRenderer>(), nullptr) << kind.name << " " << part.name;
+      EXPECT_EQ(parts->PoolSize(part.name), kind.partPoolSize) << kind.name << " " << part.name;
+    }
+    EXPECT_EQ(ZombiePooler::Instance->PoolSize(zombie->dummyHead), kind.headPoolSize);
+    zombie->gameObject->SetActive(false);
+  }
+}
+
+TEST_F(EnemyTemplates, AWaveDrawsEachLaterZombieFurtherBackExceptItsShadow) {
+  std::vector<engine::GameObject*> zombies;
+  StartLevel(1.f, [&](engine::Scene& s) {
+    for (int i = 0; i < 3; ++i) {
+      zombies.push_back(content::BuildZombie(s, ZombieKindDef::Find("Zombie1"), wave->transform,
+                                             {4.f + static_cast<float>(i), GROUND_TOP, 0.f}));
+    }
+  });
+  const ZombieLook& look = ZombieKindDef::Find("Zombie1").look;
+  auto orderOf = [](engine::GameObject* zombie, const char* path) {
+    return zombie->transform->Find(path)->gameObject->GetComponent<engine::SpriteRenderer>()->sortingOrder;
+  };
+  const int headOrder = look.sortingOrder + content::ZombieRig::HEAD_ORDER;
+  EXPECT_EQ(orderOf(zombies[0], "Pose/Hips/body/head"), headOrder);
+  EXPECT_EQ(orderOf(zombies[2], "Pose/Hips/body/head"), headOrder - 70);
+  EXPECT_EQ(orderOf(zombies[2], "shadow"), orderOf(zombies[0], "shadow"));
+  EXPECT_EQ(zombies[2]->GetComponentInChildren<engine::Canvas>(true)->sortingOrder,
+            zombies[0]->GetComponentInChildren<engine::Canvas>(true)->sortingOrder - 70);
+}
+
+}  // namespace
