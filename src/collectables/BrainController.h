@@ -1,15 +1,16 @@
 #pragma once
-// A brain lying about for the stickman to pick up. For now only what the pick-up reads; the throw,
-// the landing, the flight to the counter and the expiry come with the brains' own behaviour.
+// A brain drop of a zombie killed by a head shot: thrown straight up when spawned, collectable once
+// it has landed.
 
-#include "engine/core/Behaviour.h"
+#include "collectables/FlyingDrop.h"
+#include "pools/IPooledObject.h"
 
-class BrainController : public engine::Behaviour {
+class BrainController final : public FlyingDrop, public IPooledObject {
  public:
-  bool isGrounded = false;  // has touched the ground: only then can it be picked up
-  bool isMoving = false;    // flying to the brain counter
+  static constexpr float MIN_FORCE_Y = 4.5f;
+  static constexpr float MAX_FORCE_Y = 6.f;
 
-  bool GetIsGrounded() const { return isGrounded; }
-  // Collected: starts the flight to the counter.
-  void SetMove() { isMoving = true; }
+  void OnObjectSpawn() override;
+  // The scheduled expiry of an uncollected (or still flying) brain.
+  void Deactive();
 };
