@@ -3,10 +3,9 @@
 #include "content/level/AdManagerTemplate.h"
 #include "content/level/LevelDef.h"
 #include "content/level/LevelInterface.h"
+#include "content/level/LevelPlayer.h"
 #include "content/level/LevelWaves.h"
 #include "content/sounds/GameSounds.h"
-#include "content/stickman/StickmanDef.h"
-#include "content/stickman/StickmanTemplate.h"
 #include "content/templates/ShotPoolers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -15,7 +14,6 @@
 #include "level/LevelManager.h"
 #include "level/NetworkManager.h"
 #include "level/UILevelsManager.h"
-#include "player/StickmanController.h"
 #include "state/GameInfoManager.h"
 
 namespace content {
@@ -30,7 +28,7 @@ constexpr float VIEW_HALF_HEIGHT = 6.f;
 constexpr float VIEW_CENTER_Y = 3.4f;
 constexpr float STICKMAN_START_X = 0.f;
 
-LevelManager* BuildManagers(engine::Scene& scene, const LevelDef& def) {
+LevelManager* BuildManagers(engine::Scene& scene, const LevelDef& def, EffectPooler*& effects) {
   scene.CreateObject("GameInfoManager")->AddComponent<GameInfoManager>();
   AddSoundManager(scene);
   auto* manager = scene.CreateObject("LevelManager")->AddComponent<LevelManager>();
@@ -44,7 +42,7 @@ LevelManager* BuildManagers(engine::Scene& scene, const LevelDef& def) {
   scene.CreateObject("NetworkManager")->AddComponent<NetworkManager>();
   BuildAdManager(scene);
   BuildBulletPooler(scene);
-  BuildEffectPooler(scene);
+  effects = BuildEffectPooler(scene);
   BuildUIPooler(scene);
   BuildWorldCanvas(scene);
   return manager;
@@ -66,18 +64,13 @@ void BuildGround(engine::Scene& scene) {
 }  // namespace
 
 void BuildLevelScene(engine::Scene& scene, const LevelDef& def) {
-  LevelManager* manager = BuildManagers(scene, def);
+  EffectPooler* effects = nullptr;
+  LevelManager* manager = BuildManagers(scene, def, effects);
   BuildGround(scene);
   auto* levels = scene.CreateObject("UILevelsManager")->AddComponent<UILevelsManager>();
-
-  GameObject* stickmanObject =
-      BuildStickman(scene, StickmanDef::Load(), {STICKMAN_START_X, GROUND_TOP + 0.9f, 0.f});
-  auto* stickman = stickmanObject->GetComponent<StickmanController>();
-
   EnemiesManager* waves = BuildLevelWaves(scene, def);
   const LevelInterface ui = BuildLevelInterface(scene, *manager, *waves, *levels);
-  stickman->textTotalCoins = ui.textTotalCoins;
-  stickman->textTotalBrains = ui.textTotalBrains;
+  BuildLevelPlayer(scene, ui, effects, STICKMAN_START_X, GROUND_TOP);
 }
 
 void BuildLevelScene(engine::Scene& scene, int buildIndex) {
