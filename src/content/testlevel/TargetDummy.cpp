@@ -1,29 +1,22 @@
 #include "content/testlevel/TargetDummy.h"
 
 #include "content/pictures/StickFigure.h"
-#include "content/ui/Widgets.h"
 #include "enemies/ZombieController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/core/TextFormat.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Text.h"
 
 namespace content {
 namespace {
 
 constexpr float HEIGHT = 1.75f;
-constexpr float CANVAS_SCALE = 0.01f;  // world units per canvas unit of the health text
 
 }  // namespace
 
 void TargetDummy::Update() {
-  if (!zombie) return;
-  if (zombie->health <= 0.f) zombie->health = FULL_HEALTH;
-  if (zombie->health == shown_ || !healthText) return;
-  shown_ = zombie->health;
-  healthText->text = engine::TextFormat::Format("{0}", zombie->health);
+  if (!zombie || zombie->hitCount == seenHits_) return;
+  seenHits_ = zombie->hitCount;
+  zombie->health = FULL_HEALTH;
 }
 
 engine::GameObject* BuildTargetDummy(engine::Scene& scene, engine::Vector3 feet) {
@@ -47,15 +40,7 @@ engine::GameObject* BuildTargetDummy(engine::Scene& scene, engine::Vector3 feet)
   head->transform->SetLocalPosition({0.f, HEIGHT * 0.88f, 0.f});
   head->AddComponent<engine::CircleCollider2D>(HEIGHT * 0.12f)->SetTrigger(true);
 
-  engine::GameObject* canvasObject = scene.CreateObject("Health Canvas", root->transform);
-  canvasObject->transform->SetLocalPosition({0.f, HEIGHT + 0.35f, 0.f});
-  canvasObject->transform->SetLocalScale({-CANVAS_SCALE, CANVAS_SCALE, 1.f});  // unmirrored under the root
-  auto* canvas = canvasObject->AddComponent<engine::Canvas>(engine::RenderMode::WORLD_SPACE);
-  canvas->SetSize({200.f, 60.f});
-  auto* dummy = root->AddComponent<TargetDummy>();
-  dummy->zombie = zombie;
-  dummy->healthText = MakeText(scene, "Health", canvasObject->transform, {0.5f, 0.5f}, {}, {200.f, 60.f}, "",
-                               48.f, engine::Color::Bytes(255, 235, 120));
+  root->AddComponent<TargetDummy>()->zombie = zombie;
   return root;
 }
 

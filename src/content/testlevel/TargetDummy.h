@@ -1,7 +1,6 @@
 #pragma once
 // The test scene's target: a zombie-green stick figure whose body and head take shots (triggers
-// tagged "Enemy", the head named "head"), with its health shown over it. It stands up again with
-// full health when shot down.
+// tagged "Enemy", the head named "head"). Its health is topped up after every hit, so it never falls.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
@@ -9,7 +8,6 @@
 namespace engine {
 class GameObject;
 class Scene;
-class Text;
 }  // namespace engine
 
 class ZombieController;
@@ -18,18 +16,17 @@ namespace content {
 
 class TargetDummy final : public engine::Behaviour {
  public:
-  static constexpr float FULL_HEALTH = 100.f;
+  static constexpr float FULL_HEALTH = 1e6f;
 
   ZombieController* zombie = nullptr;
-  engine::Text* healthText = nullptr;
 
   void Update() override;
 
  private:
-  float shown_ = -1.f;
+  int seenHits_ = 0;
 };
 
-// Builds the dummy with its feet at feet.
+// Builds the dummy with its feet at feet, facing left.
 engine::GameObject* BuildTargetDummy(engine::Scene& scene, engine::Vector3 feet);
 
 }  // namespace content

@@ -8,7 +8,7 @@ namespace content {
 void TestCamera::LateUpdate() {
   if (!target) return;
   engine::Vector3 p = transform->Position();
-  p.x = engine::Clamp(target->Position().x, minX, maxX);
+  p.x = engine::Clamp(target->Position().x + lead, minX, maxX);
   transform->SetPosition(p);
 }
 

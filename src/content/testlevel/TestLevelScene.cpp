@@ -42,13 +42,14 @@ constexpr float GROUND_TOP = -0.88f;  // the line the shadows lie on
 constexpr Vector2 GROUND_SIZE{44.f, 1.f};
 constexpr float VIEW_HALF_HEIGHT = 4.6f;
 constexpr float VIEW_CENTER_Y = 2.1f;
-constexpr float STICKMAN_START_X = -3.f;
-constexpr float DUMMY_X = 3.8f;
+constexpr float STICKMAN_START_X = -4.f;
+constexpr float DUMMY_X = 0.5f;
+// The scene plays as this map level: a fight, past the first level's tutorial.
+constexpr int TEST_MAP_LEVEL = 2;
 
 void BuildManagers(engine::Scene& scene) {
   scene.CreateObject("GameInfoManager")->AddComponent<GameInfoManager>();
-  // Map level N is scene N + 1.
-  scene.CreateObject("LevelManager")->AddComponent<LevelManager>()->level = TEST_LEVEL_SCENE - 1;
+  scene.CreateObject("LevelManager")->AddComponent<LevelManager>()->level = TEST_MAP_LEVEL;
   AddSoundManager(scene);
   BuildBulletPooler(scene);
   BuildEffectPooler(scene);
@@ -59,7 +60,7 @@ void BuildManagers(engine::Scene& scene) {
 void BuildScenery(engine::Scene& scene) {
   GameObject* camera = scene.CreateObject("Main Camera");
   camera->tag = engine::Camera::MAIN_CAMERA_TAG;
-  camera->transform->SetPosition({STICKMAN_START_X, VIEW_CENTER_Y, -10.f});
+  camera->transform->SetPosition({STICKMAN_START_X + 2.f, VIEW_CENTER_Y, -10.f});
   camera->AddComponent<engine::Camera>(VIEW_HALF_HEIGHT)->backgroundColor =
       engine::Color::Bytes(150, 200, 240);
   auto* follow = camera->AddComponent<TestCamera>();
@@ -69,7 +70,8 @@ void BuildScenery(engine::Scene& scene) {
   follow->maxX = GROUND_SIZE.x * 0.5f - halfWidth;
 
   GameObject* sun = scene.CreateObject("Sun");
-  sun->transform->SetPosition({6.f, 5.2f, 0.f});
+  sun->transform->SetPosition({2.f, 5.6f, 0.f});
+  sun->transform->SetLocalScale({0.45f, 0.45f, 1.f});
   sun->AddComponent<engine::SpriteRenderer>(DemoPictures::Sun(), -20);
   GameObject* hills = scene.CreateObject("Hills");
   hills->transform->SetPosition({0.f, GROUND_TOP, 0.f});
