@@ -20,6 +20,7 @@ class ZombieWeaponController final : public engine::Behaviour {
   bool isBody = false;  // a body collider that touches without hurting
   float damage = 10.f;  // configured per touch; the scaled value from the start on
 
+  void Awake() override { touching_.reserve(2); }
   void Start() override { LoadDamage(); }
   // Physics callbacks: they hurt and spawn from pools, never build objects.
   void OnTriggerEnter2D(engine::Collider2D* other) override;

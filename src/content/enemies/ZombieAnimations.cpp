@@ -77,14 +77,14 @@ Clip HandAttack(float a) {
   return clip;
 }
 
-// Hanging under the parachute: hands up on the straps, legs dangling.
+// Hanging under the parachute: hands up on the strings either side of the head, legs dangling.
 Clip Fall() {
   auto clip = std::make_shared<engine::AnimationClip>("Fall", true);
   const float s = 1.2f;
   clip->AddRotation(A::POSE, Swing(s, 3.f, -3.f));
   clip->AddRotation(A::BODY, Swing(s, 0.f, 0.f));
-  clip->AddRotation(A::RIGHT_ARM, Swing(s, 192.f, 186.f));
-  clip->AddRotation(A::LEFT_ARM, Swing(s, 170.f, 176.f));
+  clip->AddRotation(A::RIGHT_ARM, Swing(s, 154.f, 150.f));
+  clip->AddRotation(A::LEFT_ARM, Swing(s, 208.f, 212.f));
   clip->AddRotation(A::LEFT_LEG, Swing(s, 10.f, -6.f));
   clip->AddRotation(A::RIGHT_LEG, Swing(s, -6.f, 10.f));
   return clip;

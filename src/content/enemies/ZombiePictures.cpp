@@ -248,11 +248,14 @@ engine::PictureRef Wing(const ZombieLook& look, float shade) {
 engine::PictureRef Parachute(const ZombieLook& look) {
   auto picture = std::make_shared<Picture>("ZombieParachute");
   Picture& p = *picture;
-  const float hands = look.height * 1.06f;
-  const float bottom = look.height * 1.5f;
-  const Vector2 radii{look.height * 0.48f, look.height * 0.28f};
+  const float h = look.height;
+  const float bottom = h * 1.5f;
+  const Vector2 radii{h * 0.48f, h * 0.28f};
+  // The strings end in the hands as the falling pose holds them up (arms spread about the head).
+  const Vector2 farHand{-h * 0.17f, h * 1.03f};
+  const Vector2 nearHand{h * 0.16f, h * 1.04f};
   for (float x : {-0.9f, -0.35f, 0.35f, 0.9f}) {
-    p.Line({radii.x * x, bottom}, {x * 0.06f, hands}, 0.015f, look.outline);
+    p.Line({radii.x * x, bottom}, x < 0.f ? farHand : nearHand, 0.015f, look.outline);
   }
   Poly(p, Arc({0.f, bottom}, radii, 0.f, 180.f, 18), look.parachuteColor);
   Poly(p, Arc({0.f, bottom}, {radii.x * 0.35f, radii.y}, 0.f, 180.f, 10), Shade(look.parachuteColor, 1.3f));

@@ -21,6 +21,8 @@ engine::GameObject* BuildZombie(engine::Scene& scene, const ZombieKindDef& kind,
   // Fliers hold themselves up, and a parachutist's descent is its own from the start.
   if (flier || kind.isFalling) rig.rigidBody->SetGravityScale(0.f);
   if (kind.isFalling) rig.parachute->SetActive(true);
+  // A flier's shadow would hang in the air with it; its corpse shows it on landing.
+  if (flier) rig.shadow->SetActive(false);
 
   auto* zombie = rig.root->AddComponent<ZombieController>();
   zombie->bodyPartPoolerName = kind.BodyPartPoolerName();
