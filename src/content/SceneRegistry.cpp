@@ -4,6 +4,7 @@
 
 #include "content/DemoScene.h"
 #include "content/PlaceholderScene.h"
+#include "content/level/LevelScene.h"
 #include "content/startup/StartupScene.h"
 #include "content/testlevel/TestLevelScene.h"
 #include "engine/core/SceneManager.h"
@@ -13,8 +14,9 @@ namespace content {
 void RegisterScenes(engine::SceneManager& scenes) {
   scenes.Register(STARTUP_SCENE, "Startup", BuildStartupScene);
   scenes.Register(1, "Home", [](engine::Scene& s) { BuildPlaceholderScene(s, 1); });
-  for (int index = 2; index <= 25; ++index) {
-    scenes.Register(index, "Level" + std::to_string(index - 1), [index](engine::Scene& s) { BuildPlaceholderScene(s, index); });
+  for (int index = FIRST_LEVEL_SCENE; index <= LAST_LEVEL_SCENE; ++index) {
+    scenes.Register(index, "Level" + std::to_string(index - 1),
+                    [index](engine::Scene& s) { BuildLevelScene(s, index); });
   }
   scenes.Register(TEST_LEVEL_SCENE, "TestLevel", [](engine::Scene& s) { BuildTestLevel(s); });
   scenes.Register(DEMO_SCENE, "Demo", BuildDemoScene);
