@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "EnemyFixture.h"
+#include "content/enemies/EnemyTemplate.h"
 #include "content/enemies/EvilHornDef.h"
 #include "content/enemies/ZombieRig.h"
 #include "engine/render/SpriteRenderer.h"
@@ -123,6 +124,24 @@ TEST_F(EnemyTemplates, AWaveDrawsEachLaterZombieFurtherBackExceptItsShadow) {
   EXPECT_EQ(orderOf(zombies[2], "shadow"), orderOf(zombies[0], "shadow"));
   EXPECT_EQ(zombies[2]->GetComponentInChildren<engine::Canvas>(true)->sortingOrder,
             zombies[0]->GetComponentInChildren<engine::Canvas>(true)->sortingOrder - 70);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EnemyTemplates, ALevelBuildsItsEnemiesByKindNameAtTheirHeightsAndPoolsThemSkippingTheBoss) {
+  StartLevel();
+  engine::GameObject* boss = content::BuildEnemy(world.Scene(), "EvilHorn", wave->transform, 6.f);
+  engine::GameObject* flier = content::BuildEnemy(world.Scene(), "Zombie3-Flying", wave->transform, 5.f);
+  engine::GameObject* walker = content::BuildEnemy(world.Scene(), "Zombie1", wave->transform, 4.f, -0.5f);
+  EXPECT_NE(boss->GetComponent<EvilHornController>(), nullptr);
+  EXPECT_FLOAT_EQ(boss->transform->Position().y, EvilHornDef::Loaded().spawnHeight);
+  EXPECT_FLOAT_EQ(flier->transform->Position().y, ZombieKindDef::Find("Zombie3-Flying").spawnHeight);
+  EXPECT_FLOAT_EQ(walker->transform->Position().y, -0.5f);
+  EXPECT_TRUE(content::IsBossKind("EvilHorn"));
+  EXPECT_THROW(content::BuildEnemy(world.Scene(), "Zombie99", wave->transform, 0.f), std::runtime_error);
+  EXPECT_NO_THROW(content::AddEnemyPools(world.Scene(), std::vector<std::string>{"EvilHorn", "Zombie1"}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/enemies/EnemyTemplate.h"
 #include "content/enemies/LoosePartTemplate.h"
 #include "content/enemies/ZombieKindDef.h"
 #include "content/enemies/ZombieRig.h"
@@ -44,7 +45,9 @@ ZombiePooler* AddEnemyPools(engine::Scene& scene, const std::vector<const Zombie
 
 ZombiePooler* AddEnemyPools(engine::Scene& scene, const std::vector<std::string>& kindNames) {
   std::vector<const ZombieKindDef*> kinds;
-  for (const std::string& name : kindNames) kinds.push_back(&ZombieKindDef::Find(name));
+  for (const std::string& name : kindNames) {
+    if (!IsBossKind(name)) kinds.push_back(&ZombieKindDef::Find(name));
+  }
   return AddEnemyPools(scene, kinds);
 }
 

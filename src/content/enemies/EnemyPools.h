@@ -20,7 +20,8 @@ struct ZombieKindDef;
 
 // Also keeps the enemies' bodies from colliding with one another. A kind listed twice is pooled once.
 ZombiePooler* AddEnemyPools(engine::Scene& scene, const std::vector<const ZombieKindDef*>& kinds);
-// The same for kinds of enemies/zombies.json by name; throws std::runtime_error for an unknown name.
+// The same for kinds of enemies/zombies.json by name (the boss, who throws nothing off, is passed
+// over); throws std::runtime_error for an unknown name.
 ZombiePooler* AddEnemyPools(engine::Scene& scene, const std::vector<std::string>& kindNames);
 
 }  // namespace content

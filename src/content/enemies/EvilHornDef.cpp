@@ -88,4 +88,9 @@ EvilHornDef EvilHornDef::Load() {
   return FromJson(*boss, where);
 }
 
+const EvilHornDef& EvilHornDef::Loaded() {
+  static const EvilHornDef boss = Load();
+  return boss;
+}
+
 }  // namespace content

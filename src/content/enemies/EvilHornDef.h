@@ -31,6 +31,8 @@ struct EvilHornDef {
   // key, a value of the wrong kind or out of its range.
   static EvilHornDef FromJson(const nlohmann::json& entry, const std::string& where);
   static EvilHornDef Load();
+  // The file's boss, read once.
+  static const EvilHornDef& Loaded();
 };
 
 }  // namespace content
