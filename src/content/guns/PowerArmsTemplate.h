@@ -16,8 +16,8 @@ class JsonValues;
 
 struct PowerArmsDef {
   engine::Vector2 shoulder{};  // in the holder's units, from its origin
-  float reach = 0.95f;         // shoulder to fist
-  float thickness = 0.22f;
+  float reach = 1.1f;          // shoulder to fist
+  float thickness = 0.32f;
   engine::Color skinColor = engine::Color::Bytes(150, 40, 45);
   engine::Color glowColor = engine::Color::Bytes(255, 120, 40, 200);
   int sortingOrder = 112;  // over the body
