@@ -13,6 +13,7 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
 #include "level/LevelManager.h"
+#include "player/MachineGunController.h"
 #include "player/RightHandController.h"
 #include "player/StickmanController.h"
 #include "state/GameInfoManager.h"
@@ -238,11 +239,17 @@ const AutoplaySight::Enemy* AutoplayBot::NearestEnemy() const {
 }
 
 void AutoplayBot::Aim() {
+  // Shots leave the muzzle along the stick: aiming from the muzzle where it is now puts the next
+  // shots on the target once the arm has turned.
   const StickmanController& stickman = *StickmanController::Instance;
   Vector2 origin = Flat(stickman.transform->Position());
   const RightHandController* arm = RightHandController::Instance;
-  if (stickman.isTransformedToMachine && stickman.machineRightGun) {
-    origin = Flat(stickman.machineRightGun->transform->Position());
+  const MachineGunController* machineGun =
+      stickman.machineRightGun ? stickman.machineRightGun->GetComponent<MachineGunController>() : nullptr;
+  if (stickman.isTransformedToMachine && machineGun && machineGun->bulletPos) {
+    origin = Flat(machineGun->bulletPos->Position());
+  } else if (arm && arm->bulletPos && !arm->isReloading && arm->joyStick && arm->joyStick->IsHeld()) {
+    origin = Flat(arm->bulletPos->Position());
   } else if (arm && arm->shootPos) {
     origin = Flat(arm->shootPos->Position());
   }

@@ -1,8 +1,8 @@
 #include "level/AutoplaySight.h"
 
-#include "collectables/BrainController.h"
-#include "collectables/CoinController.h"
+#include "collectables/CollectableController.h"
 #include "collectables/EggController.h"
+#include "collectables/FlyingDrop.h"
 #include "enemies/EvilHornController.h"
 #include "enemies/ZombieController.h"
 #include "engine/core/GameObject.h"
@@ -40,17 +40,17 @@ engine::Vector2 Flat(engine::Vector3 v) { return {v.x, v.y}; }
 
 void AutoplaySight::Survey(const engine::Scene& scene) {
   known_.clear();
-  coins_.clear();
-  brains_.clear();
+  drops_.clear();
+  supplies_.clear();
   eggs_.clear();
   for (const auto& object : scene.Objects()) {
     AddEnemy(*object);
-    if (auto* coin = object->GetComponent<CoinController>()) coins_.push_back(coin);
-    if (auto* brain = object->GetComponent<BrainController>()) brains_.push_back(brain);
+    if (auto* drop = object->GetComponent<FlyingDrop>()) drops_.push_back(drop);
+    if (auto* supply = object->GetComponent<CollectableController>()) supplies_.push_back(supply);
     if (auto* egg = object->GetComponent<EggController>()) eggs_.push_back(egg);
   }
   enemies_.reserve(known_.size());
-  pickUps_.reserve(coins_.size() + brains_.size());
+  pickUps_.reserve(drops_.size() + supplies_.size());
   surveyedObjects_ = scene.Objects().size();
   surveyedScene_ = &scene;
 }
@@ -73,12 +73,13 @@ void AutoplaySight::Look(const engine::Scene& scene, float groundY) {
   for (const Known& known : known_) See(known);
 
   pickUps_.clear();
-  for (const CoinController* coin : coins_) {
-    if (IsLive(coin) && coin->isGrounded && !coin->isMoving) pickUps_.push_back(Flat(coin->transform->Position()));
+  for (const FlyingDrop* drop : drops_) {
+    if (IsLive(drop) && drop->isGrounded && !drop->isMoving) pickUps_.push_back(Flat(drop->transform->Position()));
   }
-  for (const BrainController* brain : brains_) {
-    if (IsLive(brain) && brain->isGrounded && !brain->isMoving) {
-      pickUps_.push_back(Flat(brain->transform->Position()));
+  // A supply item shows its shadow once it lies on the ground.
+  for (const CollectableController* supply : supplies_) {
+    if (IsLive(supply) && supply->shadow && supply->shadow->ActiveInHierarchy()) {
+      pickUps_.push_back(Flat(supply->transform->Position()));
     }
   }
   hasEgg_ = false;
@@ -95,9 +96,10 @@ void AutoplaySight::See(const Known& known) {
   const engine::Behaviour* behaviour = known.zombie ? static_cast<const engine::Behaviour*>(known.zombie)
                                                     : static_cast<const engine::Behaviour*>(known.boss);
   if (!IsLive(behaviour)) return;
-  // A zombie at no health is dying: its body stays a while, but it is out of the fight.
-  const float health = known.zombie ? known.zombie->health : known.boss->health;
-  if (health <= 0.f) return;
+  // A dead enemy's body stays a while, but it is out of the fight.
+  const bool dead = known.zombie ? known.zombie->GetIsDead() || known.zombie->health <= 0.f
+                                 : known.boss->GetIsDead() || known.boss->health <= 0.f;
+  if (dead) return;
   Enemy enemy;
   enemy.isBoss = known.boss != nullptr;
   enemy.position = Flat(behaviour->transform->Position());

@@ -1,6 +1,7 @@
 #pragma once
 // What the autoplay bot sees of a level, as a player sees the screen: the enemies still standing
-// with the spots to shoot at, the coins and brains lying on the ground, and the supply egg. Looking
+// with the spots to shoot at, the coins, brains and supply items lying on the ground, and the
+// supply egg. Looking
 // allocates nothing once the lists have grown to the scene's size.
 
 #include <cstddef>
@@ -15,10 +16,10 @@ class Rigidbody2D;
 class Scene;
 }  // namespace engine
 
-class BrainController;
-class CoinController;
+class CollectableController;
 class EggController;
 class EvilHornController;
+class FlyingDrop;
 class ZombieController;
 
 class AutoplaySight {
@@ -38,7 +39,7 @@ class AutoplaySight {
   void Look(const engine::Scene& scene, float groundY);
 
   const std::vector<Enemy>& Enemies() const { return enemies_; }
-  // Coins and brains on the ground, ready to be picked up.
+  // Coins, brains and supply items on the ground, ready to be picked up.
   const std::vector<engine::Vector2>& PickUps() const { return pickUps_; }
   // The supply egg while it can be shot.
   bool HasEgg() const { return hasEgg_; }
@@ -61,8 +62,8 @@ class AutoplaySight {
   std::size_t surveyedObjects_ = 0;
   const engine::Scene* surveyedScene_ = nullptr;
   std::vector<Known> known_;
-  std::vector<CoinController*> coins_;
-  std::vector<BrainController*> brains_;
+  std::vector<FlyingDrop*> drops_;  // coins and brains
+  std::vector<CollectableController*> supplies_;
   std::vector<EggController*> eggs_;
 
   std::vector<Enemy> enemies_;
