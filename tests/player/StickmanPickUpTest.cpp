@@ -22,6 +22,7 @@ TEST_F(StickmanPickUpTest, AGroundedCoinCountsWithTheGoldBonusRoundedUpButTellsI
   StartScene();
   stickman->goldBonus = 0.05f;
   CoinController* coin = DropCoin("Coin", 3, true);
+  const engine::Vector3 lay = coin->transform->Position();  // it flies off once taken
   world.Frames(2);
   EXPECT_EQ(stickman->totalCoins, 4) << "3 + ceil(0.15)";
   EXPECT_EQ(Info().totalCoins, 4);
@@ -30,7 +31,7 @@ TEST_F(StickmanPickUpTest, AGroundedCoinCountsWithTheGoldBonusRoundedUpButTellsI
   const auto texts = SpawnsOf("TextGoldCoin");
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0].text, "+3");
-  EXPECT_EQ(texts[0].position, coin->transform->Position());
+  EXPECT_EQ(texts[0].position, lay);
 }
 
 TEST_F(StickmanPickUpTest, ACoinStillInTheAirIsNotCollectedByThatTouch) {
@@ -45,10 +46,11 @@ TEST_F(StickmanPickUpTest, ACoinStillInTheAirIsNotCollectedByThatTouch) {
 TEST_F(StickmanPickUpTest, APotOfGoldAddsAStarAfterItsText) {
   StartScene();
   CoinController* pot = DropCoin("PotOfGold", 20, true, "Silver");
+  const engine::Vector3 lay = pot->transform->Position();
   world.Frames(2);
   EXPECT_EQ(stickman->totalCoins, 20);
   EXPECT_EQ(SpawnTags(), (std::vector<std::string>{"TextSilverCoin", "Star"}));
-  EXPECT_EQ(SpawnsOf("Star")[0].position, pot->transform->Position());
+  EXPECT_EQ(SpawnsOf("Star")[0].position, lay);
 }
 
 TEST_F(StickmanPickUpTest, ABrainCountsOneWithoutBonus) {
