@@ -77,7 +77,7 @@ struct ZombieRig {
   static constexpr int WEAPON_ORDER = 7;
   static constexpr int NEAR_ARM_ORDER = 8;
   static constexpr int CANVAS_ORDER = 10;
-  static constexpr int SHADOW_ORDER = -20;
+  static constexpr int SHADOW_ORDER = -55;  // on the ground under every zombie of a wave
 
   // Builds the figure named name under parent (none: the scene's root) with its feet at position
   // (world). The striking collider sits in the near hand, or on the near foot with footWeapon.
