@@ -1,7 +1,9 @@
 # Shared helpers for the rooms' CMakeLists.
 
 set(STICKSIEGE_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual
-    -Wno-missing-field-initializers)
+    -Wno-missing-field-initializers
+    # The game's arithmetic is 32-bit float step by step: no fused multiply-adds changing a last bit.
+    -ffp-contract=off)
 if(STICKSIEGE_WERROR)
   list(APPEND STICKSIEGE_WARNINGS -Werror)
 endif()
