@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "TestWorld.h"
+#include "content/startup/LoadingOverlay.h"
+#include "content/ui/Widgets.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
@@ -13,7 +15,10 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "level/UILevelsManager.h"
 #include "pools/EffectPooler.h"
 #include "pools/UIPooler.h"
 #include "scenery/CleanerManager.h"
@@ -129,14 +134,17 @@ TEST_F(EffectsTest, AFloatingTextRisesAtItsNaturalSizeUnderTheCanvasThenGoes) {
   EXPECT_FALSE(animator->GetBool(TextDamageController::IS_MOVING_UP));
 }
 
-TEST_F(EffectsTest, TheLoadingTextCyclesThroughItsFourFormsEveryFourTenths) {
+TEST_F(EffectsTest, TheLoadingScreenTextCyclesThroughItsFourFormsEveryFourTenths) {
   TestWorld loading;
   engine::Text* text = nullptr;
   loading.Load(0, [&text](engine::Scene& scene) {
-    engine::GameObject* label = scene.CreateObject("TextLoading");
-    text = label->AddComponent<engine::Text>("");
-    label->AddComponent<TextLoadingController>();
+    auto* levels = scene.CreateObject("UILevelsManager")->AddComponent<UILevelsManager>();
+    content::BuildLoadingOverlay(scene, content::MakeScreenCanvas(scene, "Canvas")->transform, *levels);
+    levels->imgLoadBG->gameObject->SetActive(true);
+    text = levels->imgLoadBG->transform->Find("Loading")->gameObject->GetComponent<engine::Text>();
+    text->text.clear();  // so that the first form's arrival shows too
   });
+  ASSERT_NE(text->gameObject->GetComponent<TextLoadingController>(), nullptr);
   std::vector<std::pair<std::string, double>> changes;
   std::string shown = text->text;
   while (changes.size() < 5) {
