@@ -1,5 +1,6 @@
 #include "level/EnemiesManager.h"
 
+#include "collectables/PigController.h"
 #include "collectables/StickgirlController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TextFormat.h"
@@ -42,7 +43,7 @@ void EnemiesManager::NotifyWaveDefeated() {
   currentWave += 1;
   if (currentWave < totalWaves) {
     if (txtWave) txtWave->gameObject->SetActive(false);
-    // Hook: the supply pig starts its delivery here (PigController.StartDelivering) once it lands.
+    if (PigController::Instance) PigController::Instance->StartDelivering();
     StartRoutine(ActiveWave(currentWave, NEXT_WAVE_DELAY));
     return;
   }
@@ -54,7 +55,7 @@ void EnemiesManager::NotifyWaveDefeated() {
 }
 
 void EnemiesManager::CompleteLevel() {
-  // Hook: the stickgirl shoots her firework here (StickgirlController.ShootFirework) once it lands.
+  if (StickgirlController::Instance) StickgirlController::Instance->ShootFirework();
   if (LevelManager::Instance) LevelManager::Instance->ShowWinPanel();
 }
 

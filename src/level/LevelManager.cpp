@@ -151,8 +151,7 @@ void LevelManager::CompleteWatchingVideoReward() {
   isUsedRevive = true;
   isLose = false;
   if (StickmanController::Instance) StickmanController::Instance->Revive();
-  // Hook: ResetValues() (tears and flag away) once the stickgirl has her own behaviour.
-  if (StickgirlController::Instance) StickgirlController::Instance->isLost = false;
+  if (StickgirlController::Instance) StickgirlController::Instance->ResetValues();
   SetShown(btnRetry, false);
   SetShown(btnLoseHome, false);
   SetShown(btnRevive, false);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "LevelFixture.h"
+#include "collectables/StickgirlController.h"
 #include "engine/core/Engine.h"
 
 namespace {
@@ -66,6 +67,7 @@ TEST_F(LevelRun, AWatchedAdRevivesOnceAndTheNextDeathOffersOnlyRetryAndHome) {
   EXPECT_FALSE(Shown(Level().AdBackground));
   EXPECT_FALSE(Shown(Level().btnRetry));
   EXPECT_FALSE(SoundManager::Instance->musicSource->Mute());
+  EXPECT_FALSE(StickgirlController::Instance->tears->ActiveSelf()) << "her tears dry";
   EXPECT_TRUE(WaveOn(0)) << "the wave goes on where it stopped";
 
   world.Seconds(7.f);  // past the revive's protection

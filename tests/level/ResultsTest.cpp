@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "LevelFixture.h"
+#include "collectables/StickgirlController.h"
 #include "engine/anim/Animator.h"
 #include "level/PrizeManager.h"
 #include "scenery/StarsController.h"
@@ -34,6 +35,7 @@ TEST_P(Stars, AreRatedByTheHealthLeftAndShownAfterASecondAndAHalf) {
   record.levelStars.assign(200, 0);
   Start(Level(3, {1}));
   Win(c.healthShare);
+  EXPECT_TRUE(StickgirlController::Instance->isShootingFirework) << "her firework goes up with the win panel";
   EXPECT_EQ(Level().GetLevelStars(), c.stars);
   EXPECT_EQ(ear.Heard(), c.sounds);
   EXPECT_EQ(StarsShown(), 0);

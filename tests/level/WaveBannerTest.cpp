@@ -2,6 +2,7 @@
 // a doubled death cannot break.
 
 #include "LevelFixture.h"
+#include "collectables/PigController.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 
@@ -34,6 +35,7 @@ TEST_P(WaveBanners, EachWaveIsAnnouncedAsItComesOn) {
     KillWave(static_cast<int>(w));
     if (w + 1 < c.waves.size()) {
       EXPECT_FALSE(Shown(banner)) << "hidden between waves";
+      EXPECT_TRUE(PigController::Instance->isDelivering) << "the pig brings supplies between waves";
     }
   }
 }

@@ -1,5 +1,8 @@
 #include "content/level/LevelScene.h"
 
+#include "content/collectables/CollectablePools.h"
+#include "content/collectables/PigTemplate.h"
+#include "content/collectables/StickgirlTemplate.h"
 #include "content/level/AdManagerTemplate.h"
 #include "content/level/LevelDef.h"
 #include "content/level/LevelInterface.h"
@@ -67,6 +70,9 @@ void BuildLevelScene(engine::Scene& scene, const LevelDef& def) {
   EffectPooler* effects = nullptr;
   LevelManager* manager = BuildManagers(scene, def, effects);
   BuildGround(scene);
+  AddCollectablePools(scene, effects);
+  BuildPig(scene);
+  BuildStickgirl(scene);
   auto* levels = scene.CreateObject("UILevelsManager")->AddComponent<UILevelsManager>();
   EnemiesManager* waves = BuildLevelWaves(scene, def);
   const LevelInterface ui = BuildLevelInterface(scene, *manager, *waves, *levels);
