@@ -8,6 +8,7 @@
 #include "player/GunAim.h"
 #include "player/StickmanController.h"
 #include "pools/BulletPooler.h"
+#include "services/SoundConstant.h"
 #include "services/SoundManager.h"
 
 void MachineGunController::Awake() {
@@ -58,7 +59,8 @@ void MachineGunController::AimAndShoot() {
       BulletPooler::Instance->SpawnFromPool(bulletType, muzzle, {0.f, 0.f, GunAim::Heading(stick, angle)},
                                             1.f, nullptr);
     }
-    if (isSFXPlayed && SoundManager::Instance) SoundManager::Instance->PlaySoundEffect("lazer shot");
+    if (isSFXPlayed && SoundManager::Instance)
+      SoundManager::Instance->PlaySoundEffect(SoundConstant::SFX_LAZER_SHOT);
   }
   if (now >= shootTime + shootDuration && isShooting) {
     isShooting = false;

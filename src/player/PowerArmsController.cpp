@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "player/StickmanController.h"
 #include "pools/BulletPooler.h"
+#include "services/SoundConstant.h"
 #include "services/SoundManager.h"
 
 void PowerArmsController::Start() {
@@ -23,7 +24,7 @@ void PowerArmsController::Update() {
   }
   if (now >= sfxTime) {
     sfxTime = now + sfxDuration;
-    if (SoundManager::Instance) SoundManager::Instance->PlaySoundEffect("power gun");
+    if (SoundManager::Instance) SoundManager::Instance->PlaySoundEffect(SoundConstant::SFX_POWER_GUN);
   }
 }
 

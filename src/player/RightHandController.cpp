@@ -16,6 +16,7 @@
 #include "player/GunsManager.h"
 #include "player/StickmanController.h"
 #include "pools/BulletPooler.h"
+#include "services/SoundConstant.h"
 #include "services/SoundManager.h"
 #include "state/GameInfoManager.h"
 
@@ -27,11 +28,11 @@ bool InLevel() { return LevelManager::Instance && LevelManager::Instance->level 
 
 // The sound of a shot by the gun's name; the SUV's gun fires silently.
 std::string_view ShotSound(std::string_view gunName) {
-  if (gunName == "gun1") return "gunshot";
-  if (gunName == "gun2") return "revolver";
-  if (gunName == "gun3") return "ak47";
-  if (gunName == "gun4") return "shotgun";
-  if (gunName == "gun5") return "machine gun";
+  if (gunName == "gun1") return SoundConstant::SFX_GUNSHOT;
+  if (gunName == "gun2") return SoundConstant::SFX_REVOLVER;
+  if (gunName == "gun3") return SoundConstant::SFX_AK_47;
+  if (gunName == "gun4") return SoundConstant::SFX_SHOTGUN;
+  if (gunName == "gun5") return SoundConstant::SFX_MACHINE_GUN;
   return {};
 }
 
@@ -164,7 +165,7 @@ void RightHandController::StartReload(bool withSound) {
   isReloading = true;
   reloadTime = Now();
   SetActive(reloadBackground, true);
-  if (withSound) PlaySound("reload");
+  if (withSound) PlaySound(SoundConstant::SFX_RELOAD);
 }
 
 void RightHandController::SwitchGun() {
