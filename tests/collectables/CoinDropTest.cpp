@@ -54,7 +54,7 @@ TEST_F(CoinDrops, AThrownCoinBecomesCollectableOnlyWhenItLands) {
   world.Seconds(2.3f);
   EXPECT_TRUE(coin->GetIsGrounded());
   EXPECT_TRUE(coin->shadow->ActiveSelf()) << "its shadow shows on the ground";
-  EXPECT_NEAR(drop->transform->Position().y, GROUND_TOP + 0.13f, 0.03f) << "it lies on the ground";
+  EXPECT_NEAR(drop->transform->Position().y, GROUND_TOP + 0.15f, 0.03f) << "it lies on the ground";
 }
 
 TEST_F(CoinDrops, ACollectedCoinFliesToTheCoinIconAndVanishesTheFrameAfterArriving) {

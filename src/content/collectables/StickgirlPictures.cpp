@@ -58,7 +58,7 @@ engine::PictureRef StickgirlPictures::Head(const StickgirlDef& def) {
               c + Vector2{-1.3f * r, -0.3f * r}, c + Vector2{-0.8f * r, -0.1f * r}},
              def.hair);
   p->Circle(c, r, def.stick);
-  p->Circle(c, r - def.lineWidth * u * 0.9f, def.face);
+  p->Circle(c, r - def.lineWidth * u * 0.45f, def.face);
   p->Polygon({c + Vector2{-r, 0.1f * r}, c + Vector2{-0.85f * r, 0.65f * r}, c + Vector2{-0.3f * r, 1.f * r},
               c + Vector2{0.4f * r, 0.95f * r}, c + Vector2{0.9f * r, 0.5f * r}, c + Vector2{0.3f * r, 0.55f * r},
               c + Vector2{-0.5f * r, 0.35f * r}},
@@ -69,7 +69,7 @@ engine::PictureRef StickgirlPictures::Head(const StickgirlDef& def) {
   p->Polygon({bow, bow + Vector2{-0.3f * r, 0.25f * r}, bow + Vector2{-0.3f * r, -0.2f * r}}, bowColor);
   p->Polygon({bow, bow + Vector2{0.25f * r, 0.3f * r}, bow + Vector2{0.3f * r, -0.15f * r}}, bowColor);
   p->Polyline({c + Vector2{0.25f * r, -0.45f * r}, c + Vector2{0.45f * r, -0.52f * r}, c + Vector2{0.65f * r, -0.4f * r}},
-              0.07f * u, def.stick);
+              0.025f * u, def.stick);
   p->Circle(c + Vector2{0.25f * r, -0.2f * r}, 0.12f * r, Color::Bytes(250, 150, 160, 180));
   return p;
 }
@@ -159,7 +159,7 @@ engine::PictureRef StickgirlPictures::FlagCloth(const StickgirlDef& def) {
 
 engine::PictureRef StickgirlPictures::ConfettiPiece(Color color) {
   auto p = Make("Confetti");
-  p->Rectangle({0.f, 0.f}, {0.12f, 0.07f}, color);
+  p->Rectangle({0.f, 0.f}, {0.22f, 0.12f}, color);
   return p;
 }
 

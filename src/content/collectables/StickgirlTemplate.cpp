@@ -7,6 +7,7 @@
 #include "content/collectables/CompanionDefs.h"
 #include "content/collectables/StickgirlAnimations.h"
 #include "content/collectables/StickgirlPictures.h"
+#include "content/scenery/Scatter.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -30,11 +31,6 @@ GameObject* Part(engine::Scene& scene, const char* name, engine::Transform* pare
   return part;
 }
 
-// A small deterministic spread of numbers in [0, 1) for the confetti, the same on every run.
-float Scatter(int i, int salt) {
-  const unsigned h = static_cast<unsigned>(i * 7919 + salt * 104729) * 2654435761u;
-  return static_cast<float>(h >> 8) / static_cast<float>(1u << 24);
-}
 
 // One confetti: scraps falling through the rain's height over and over, each at its own phase,
 // swaying and spinning.

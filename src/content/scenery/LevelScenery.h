@@ -1,0 +1,48 @@
+#pragma once
+// The surroundings of a level's fight, by theme (scenery/themes.json): the main camera following
+// the stickman within bounds, the sky, strips of landscape scrolling past at their depths under a
+// parallax manager, the sun or moon, clouds, birds, kites and windmills, the vehicles that pass
+// behind the field now and then, and the train car the fight is on with its wheels and track.
+//
+//   Scenery                  root of everything below except the camera
+//     ParallaxManager        moves the layers with the camera
+//     Layer <depth>          one per depth, at z = depth
+//       Strip <name>         InfinitiveRunningController over its parts
+//         Part <i>           BackgroundPartController
+//       Cloud <i>, Bird <i>, Kite <i>, KiteRope <i>, Windmill <i>, Sun or Moon
+//     Vehicles               ForegroundController
+//       Train <i>, Truck <i> TrainController, hidden until sent; their cars are WagonControllers
+//     Deck                   the train car's side under the ground line, its wheels turning
+
+#include <string>
+
+namespace engine {
+class Camera;
+class GameObject;
+class Scene;
+class Transform;
+}  // namespace engine
+
+class CameraFollow;
+class ForegroundController;
+class ParallaxManager;
+
+namespace content {
+
+struct SceneryDef;
+
+struct LevelScenery {
+  engine::GameObject* root = nullptr;
+  engine::Camera* camera = nullptr;
+  CameraFollow* cameraFollow = nullptr;  // give it the stickman's transform as target
+  ParallaxManager* parallax = nullptr;
+  ForegroundController* vehicles = nullptr;
+};
+
+// Uses the scene's main camera (tag "MainCamera"), or makes one, and keeps its height. An unknown
+// theme is reported in the log and the file's first theme is used. target may be given later.
+LevelScenery BuildLevelScenery(engine::Scene& scene, const std::string& theme, engine::Transform* target = nullptr);
+LevelScenery BuildLevelScenery(engine::Scene& scene, const SceneryDef& def, const std::string& theme,
+                               engine::Transform* target = nullptr);
+
+}  // namespace content
