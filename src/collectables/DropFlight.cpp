@@ -11,6 +11,7 @@ void FlyTowards(engine::Transform& transform, engine::Vector2 desPos, float maxS
   const engine::Vector2 from = transform.Position().XY();
   const engine::Vector2 gap = desPos - from;
   const float distance = gap.Magnitude();
-  const engine::Vector2 to = (distance <= maxStep || distance == 0.f) ? desPos : from + gap * (maxStep / distance);
+  const engine::Vector2 to =
+      (distance <= maxStep || distance == 0.f) ? desPos : from + gap * (maxStep / distance);
   transform.SetPosition({to.x, to.y, 0.f});
 }

@@ -14,7 +14,8 @@ void FireworkController::OnObjectSpawn() {
   if (level && level->fireworkPos) {
     desPos = level->fireworkPos->Position().XY();
   } else {
-    GetLog().Warning("FireworkController: the level has no firework point; the rocket bursts where it starts");
+    GetLog().Warning(
+        "FireworkController: the level has no firework point; the rocket bursts where it starts");
     desPos = transform->Position().XY();
   }
   isExploding = false;

@@ -111,8 +111,8 @@ void StickgirlController::ResetValues() {
 
 void StickgirlController::CheckEndBringOutFlag() {
   if (!animator) return;
-  if (animator->GetCurrentStateName() == BRING_OUT_FLAG_STATE && animator->GetCurrentStateNormalizedTime() > 1.f &&
-      !animator->IsInTransition()) {
+  if (animator->GetCurrentStateName() == BRING_OUT_FLAG_STATE &&
+      animator->GetCurrentStateNormalizedTime() > 1.f && !animator->IsInTransition()) {
     animator->SetBool(IS_BRING_OUT_FLAG, false);
   }
 }

@@ -27,18 +27,18 @@ class StickgirlController final : public engine::Behaviour,
   static constexpr float FIRST_BLOW_MAX_DELAY = 15.f;
   static constexpr float NEXT_BLOW_MIN_DELAY = 15.f;
   static constexpr float NEXT_BLOW_MAX_DELAY = 20.f;
-  static constexpr float SPAWN_BUBBLE_DELAY = 0.4f;  // into the blow, when the bubble leaves
+  static constexpr float SPAWN_BUBBLE_DELAY = 0.4f;   // into the blow, when the bubble leaves
   static constexpr float SHOW_CONFETTIS_DELAY = 1.f;  // after the rocket leaves
   static constexpr float HIDE_CONFETTIS_DELAY = 15.f;
 
   // Scene data.
   engine::Animator* animator = nullptr;
-  engine::Transform* blowPos = nullptr;          // where bubbles appear
-  engine::Transform* fireworkPos = nullptr;      // where the rocket starts
-  engine::SpriteRenderer* eyesOpen = nullptr;    // her normal eyes
-  engine::GameObject* eyesHeart = nullptr;       // heart eyes, hidden at first
-  engine::GameObject* tears = nullptr;           // hidden at first
-  engine::GameObject* confettis = nullptr;       // its first three children are confetti effects
+  engine::Transform* blowPos = nullptr;        // where bubbles appear
+  engine::Transform* fireworkPos = nullptr;    // where the rocket starts
+  engine::SpriteRenderer* eyesOpen = nullptr;  // her normal eyes
+  engine::GameObject* eyesHeart = nullptr;     // heart eyes, hidden at first
+  engine::GameObject* tears = nullptr;         // hidden at first
+  engine::GameObject* confettis = nullptr;     // its first three children are confetti effects
 
   // Run-time state.
   bool isBlowing = false;

@@ -13,7 +13,8 @@ void ForegroundController::Update() {
   if (now < spawnTime) return;
   spawnTime = now + GetRandom().Range(NEXT_MIN_DELAY, NEXT_MAX_DELAY);
   if (vehicles.empty()) return;
-  engine::GameObject* vehicle = vehicles[static_cast<std::size_t>(GetRandom().Range(0, static_cast<int>(vehicles.size())))];
+  engine::GameObject* vehicle =
+      vehicles[static_cast<std::size_t>(GetRandom().Range(0, static_cast<int>(vehicles.size())))];
   if (!vehicle) return;
   vehicle->SetActive(true);
   engine::Vector3 p = vehicle->transform->Position();

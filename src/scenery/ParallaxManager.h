@@ -17,7 +17,7 @@ class ParallaxManager final : public engine::Behaviour {
   static constexpr int EXECUTION_ORDER = 100;
 
   std::vector<engine::Transform*> backgrounds;  // the layers, each at its depth z
-  float smoothing = 1.f;  // per second: the share of the way to its place a layer goes each frame
+  float smoothing = 1.f;             // per second: the share of the way to its place a layer goes each frame
   engine::Transform* cam = nullptr;  // the main camera's, taken on creation
   engine::Vector3 previousCamPos{};
   std::vector<float> parallaxScales;  // -(z of each layer)

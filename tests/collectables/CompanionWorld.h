@@ -58,11 +58,12 @@ class CompanionWorld : public ::testing::Test {
       effects = content::BuildEffectPooler(scene);
       collectables = content::AddCollectablePools(scene, effects);
       engine::Canvas* canvas = content::MakeScreenCanvas(scene, "Canvas");
-      coinIcon = content::MakeImage(scene, "imgCoin", canvas->transform, {0.f, 1.f},
-                                    {COIN_ICON_PIXEL.x, -COIN_ICON_PIXEL.y}, {60.f, 60.f}, engine::Color::White())
-                     ->gameObject;
-      brainIcon = content::MakeImage(scene, "imgBrain", canvas->transform, {0.f, 1.f}, {120.f, -160.f}, {60.f, 60.f},
-                                     engine::Color::White())
+      coinIcon =
+          content::MakeImage(scene, "imgCoin", canvas->transform, {0.f, 1.f},
+                             {COIN_ICON_PIXEL.x, -COIN_ICON_PIXEL.y}, {60.f, 60.f}, engine::Color::White())
+              ->gameObject;
+      brainIcon = content::MakeImage(scene, "imgBrain", canvas->transform, {0.f, 1.f}, {120.f, -160.f},
+                                     {60.f, 60.f}, engine::Color::White())
                       ->gameObject;
       coinIcon->AddComponent<CoinIcon>();
       brainIcon->AddComponent<BrainIcon>();

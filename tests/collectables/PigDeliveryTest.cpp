@@ -77,8 +77,8 @@ TEST_F(PigDelivery, EachSupplyItemHasAFifthOfTheDraws) {
     float draw;
     const char* item;
   };
-  const Case cases[] = {{0.f, "PotOfGold"}, {0.2f, "PotOfGold"}, {0.21f, "Wings"},    {0.4f, "Wings"},
-                        {0.5f, "MedKit"},   {0.6f, "MedKit"},    {0.7f, "Antidote"}, {0.8f, "Antidote"},
+  const Case cases[] = {{0.f, "PotOfGold"},  {0.2f, "PotOfGold"}, {0.21f, "Wings"},   {0.4f, "Wings"},
+                        {0.5f, "MedKit"},    {0.6f, "MedKit"},    {0.7f, "Antidote"}, {0.8f, "Antidote"},
                         {0.81f, "StimPack"}, {1.f, "StimPack"}};
   for (const Case& c : cases) EXPECT_EQ(EggController::SupplyItemOf(c.draw), c.item) << c.draw;
 }

@@ -29,7 +29,8 @@ class StickgirlFirework : public CompanionWorld {
   // Which of the first three confetti are shown.
   std::vector<bool> ConfettiShown() const {
     std::vector<bool> shown;
-    for (int i = 0; i < 3; ++i) shown.push_back(girl->confettis->transform->GetChild(i)->gameObject->ActiveSelf());
+    for (int i = 0; i < 3; ++i)
+      shown.push_back(girl->confettis->transform->GetChild(i)->gameObject->ActiveSelf());
     return shown;
   }
   engine::Animator& Animator() const { return *girl->animator; }
@@ -44,7 +45,8 @@ TEST_F(StickgirlFirework, ConfettiFollowTheStarsAndAllGoFifteenSecondsLater) {
     int stars;
     std::vector<bool> shown;
   };
-  const Case cases[] = {{1.f, 3, {true, true, true}}, {0.6f, 2, {false, true, true}}, {0.3f, 1, {true, false, false}}};
+  const Case cases[] = {
+      {1.f, 3, {true, true, true}}, {0.6f, 2, {false, true, true}}, {0.3f, 1, {true, false, false}}};
   for (const Case& c : cases) {
     stickman->startHealth = 100.f;
     stickman->health = 100.f * c.healthShare;
@@ -54,7 +56,8 @@ TEST_F(StickgirlFirework, ConfettiFollowTheStarsAndAllGoFifteenSecondsLater) {
     world.Seconds(14.9f);
     EXPECT_EQ(ConfettiShown(), c.shown) << "still raining";
     world.Seconds(0.2f);
-    EXPECT_EQ(ConfettiShown(), (std::vector<bool>{false, false, false})) << c.stars << " stars, 15 seconds on";
+    EXPECT_EQ(ConfettiShown(), (std::vector<bool>{false, false, false}))
+        << c.stars << " stars, 15 seconds on";
   }
 }
 
@@ -71,11 +74,13 @@ TEST_F(StickgirlFirework, TheRocketLeavesHerHandFliesToTheFireworkPointAndBursts
   ASSERT_EQ(ActiveEffects("FireworkRocket"), 1);
   FireworkController* rocket = nullptr;
   for (const auto& object : world.Scene().Objects()) {
-    if (object->name == "FireworkRocket" && object->ActiveSelf()) rocket = object->GetComponent<FireworkController>();
+    if (object->name == "FireworkRocket" && object->ActiveSelf())
+      rocket = object->GetComponent<FireworkController>();
   }
   ASSERT_NE(rocket, nullptr);
   EXPECT_EQ(rocket->desPos, FIREWORK_POINT.XY());
-  EXPECT_LT(engine::Vector2::Distance(rocket->transform->Position().XY(), girl->fireworkPos->Position().XY()), 0.2f)
+  EXPECT_LT(engine::Vector2::Distance(rocket->transform->Position().XY(), girl->fireworkPos->Position().XY()),
+            0.2f)
       << "from her hand";
 
   // 6 units a second to the point, then the first burst.
@@ -146,7 +151,8 @@ TEST_F(StickgirlFirework, SheCriesAndBringsOutTheFlagUntilTheStickmanIsRevived) 
 
   Animator().SetBool(StickgirlController::IS_BRING_OUT_FLAG, true);
   girl->CheckEndBringOutFlag();
-  EXPECT_FALSE(Animator().GetBool(StickgirlController::IS_BRING_OUT_FLAG)) << "the flag's animation has played";
+  EXPECT_FALSE(Animator().GetBool(StickgirlController::IS_BRING_OUT_FLAG))
+      << "the flag's animation has played";
 
   girl->ResetValues();
   EXPECT_FALSE(girl->tears->ActiveSelf());

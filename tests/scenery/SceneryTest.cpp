@@ -232,8 +232,9 @@ TEST_F(Scenery, AnUnknownThemeIsReportedAndTheFirstIsUsed) {
   engine::LogCapture log(world.Engine().log);
   content::LevelScenery scenery;
   Start([&](engine::Scene& scene) { scenery = content::BuildLevelScenery(scene, def, "moonbase"); });
-  EXPECT_TRUE(log.Contains(engine::LogLevel::WARNING, "BuildLevelScenery: no theme \"moonbase\" in scenery/themes.json; using \"" +
-                                                        def.themes.front().name + "\""));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::WARNING,
+                           "BuildLevelScenery: no theme \"moonbase\" in scenery/themes.json; using \"" +
+                               def.themes.front().name + "\""));
   EXPECT_EQ(camera->backgroundColor, def.themes.front().sky);
 }
 

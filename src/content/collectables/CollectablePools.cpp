@@ -64,7 +64,8 @@ void SetDropLayer(engine::Scene& scene, int dropLayer) {
   physics.SetLayerCollision(dropLayer, dropLayer, false);
   const engine::GameObject* ground = scene.FindWithTag("TrainGround");
   if (!ground) {
-    log.Warning("AddCollectablePools: no ground (tag \"TrainGround\") in the scene yet; the drops meet every layer");
+    log.Warning(
+        "AddCollectablePools: no ground (tag \"TrainGround\") in the scene yet; the drops meet every layer");
     return;
   }
   if (ground->layer == dropLayer) {
@@ -77,8 +78,8 @@ void SetDropLayer(engine::Scene& scene, int dropLayer) {
   }
   const engine::GameObject* player = scene.FindWithTag("Player");
   if (player && player->layer == ground->layer) {
-    log.Warning("AddCollectablePools: the stickman shares the ground's physics layer " + std::to_string(ground->layer) +
-                "; the drops will push him");
+    log.Warning("AddCollectablePools: the stickman shares the ground's physics layer " +
+                std::to_string(ground->layer) + "; the drops will push him");
   }
 }
 
@@ -110,7 +111,8 @@ CollectablePooler* AddCollectablePools(engine::Scene& scene, EffectPooler* effec
     ReplacePools(effects->pools, CompanionEffectPools(CompanionsDef::Load(), drops.dropLayer));
   } else {
     scene.GetEngine().log.Warning(
-        "AddCollectablePools: no effect pooler given; shot eggs will not break apart and fireworks will not fly");
+        "AddCollectablePools: no effect pooler given; shot eggs will not break apart and fireworks will not "
+        "fly");
   }
   SetDropLayer(scene, drops.dropLayer);
   return pooler;

@@ -65,7 +65,8 @@ PigDef PigDef::FromJson(const TemplateJson& json) {
   def.eggShell = json.Color("eggShell", def.eggShell);
   def.eggSpots = json.Color("eggSpots", def.eggSpots);
   def.eggLayer = json.Int("eggLayer", def.eggLayer);
-  if (def.eggLayer < 0 || def.eggLayer > 31) throw std::runtime_error(json.Where() + ": \"eggLayer\" must be 0 to 31");
+  if (def.eggLayer < 0 || def.eggLayer > 31)
+    throw std::runtime_error(json.Where() + ": \"eggLayer\" must be 0 to 31");
   return def;
 }
 
@@ -109,7 +110,8 @@ StickgirlDef StickgirlDef::FromJson(const TemplateJson& json) {
   def.confettiPeriod = json.Float("confettiPeriod", def.confettiPeriod);
   RequirePositive(json, "confettiPeriod", def.confettiPeriod);
   def.confettiPieces = json.Int("confettiPieces", def.confettiPieces);
-  if (def.confettiPieces < 1) throw std::runtime_error(json.Where() + ": \"confettiPieces\" must be at least 1");
+  if (def.confettiPieces < 1)
+    throw std::runtime_error(json.Where() + ": \"confettiPieces\" must be at least 1");
   return def;
 }
 
@@ -133,14 +135,17 @@ CompanionsDef CompanionsDef::Load() {
   ReadSection(file, "stickgirl", def.stickgirl);
   if (const auto girl = file.find("stickgirl"); girl != file.end()) {
     if (const auto colors = girl->find("confettiColors"); colors != girl->end()) {
-      def.stickgirl.confettiColors = ColorList(*colors, std::string(FILE_NAME) + " stickgirl \"confettiColors\"");
+      def.stickgirl.confettiColors =
+          ColorList(*colors, std::string(FILE_NAME) + " stickgirl \"confettiColors\"");
     }
   }
   ReadSection(file, "firework", def.firework);
-  TemplateJson::ForEach(FILE_NAME, "brokenEggs",
-                        [&def](const TemplateJson& json) { def.brokenEggs.push_back(BrokenEggDef::FromJson(json)); });
-  TemplateJson::ForEach(FILE_NAME, "effects",
-                        [&def](const TemplateJson& json) { def.effects.push_back(EffectDef::FromJson(json)); });
+  TemplateJson::ForEach(FILE_NAME, "brokenEggs", [&def](const TemplateJson& json) {
+    def.brokenEggs.push_back(BrokenEggDef::FromJson(json));
+  });
+  TemplateJson::ForEach(FILE_NAME, "effects", [&def](const TemplateJson& json) {
+    def.effects.push_back(EffectDef::FromJson(json));
+  });
   return def;
 }
 

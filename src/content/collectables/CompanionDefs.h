@@ -59,12 +59,13 @@ struct StickgirlDef {
   // Confetti over the field: child 0 in the middle, 1 and 2 spread to the left and right.
   engine::Vector2 confettiCenter{0.f, 8.5f};
   float confettiSpread = 5.f;
-  float confettiFall = 9.f;   // units from the top to the bottom of the rain
+  float confettiFall = 9.f;    // units from the top to the bottom of the rain
   float confettiPeriod = 3.f;  // seconds of one fall
   int confettiPieces = 16;     // per confetti
   std::vector<engine::Color> confettiColors = {
-      engine::Color::Bytes(240, 60, 60), engine::Color::Bytes(250, 200, 40), engine::Color::Bytes(60, 180, 240),
-      engine::Color::Bytes(90, 210, 90), engine::Color::Bytes(200, 90, 230)};
+      engine::Color::Bytes(240, 60, 60), engine::Color::Bytes(250, 200, 40),
+      engine::Color::Bytes(60, 180, 240), engine::Color::Bytes(90, 210, 90),
+      engine::Color::Bytes(200, 90, 230)};
 
   static StickgirlDef FromJson(const TemplateJson& json);
 };

@@ -26,7 +26,9 @@ int Layer(const nlohmann::json& json, const char* key, int fallback) {
 
 }  // namespace
 
-bool IsDropLook(const std::string& look) { return std::find(LOOKS.begin(), LOOKS.end(), look) != LOOKS.end(); }
+bool IsDropLook(const std::string& look) {
+  return std::find(LOOKS.begin(), LOOKS.end(), look) != LOOKS.end();
+}
 
 DropDef DropDef::FromJson(const TemplateJson& json) {
   DropDef def;
@@ -46,7 +48,8 @@ DropDef DropDef::FromJson(const TemplateJson& json) {
     throw std::runtime_error(json.Where() + ": \"radius\" and \"pickUpRadius\" must be above 0");
   }
   def.aliveDuration = json.Float("aliveDuration", def.aliveDuration);
-  if (def.aliveDuration <= 0.f) throw std::runtime_error(json.Where() + ": \"aliveDuration\" must be above 0");
+  if (def.aliveDuration <= 0.f)
+    throw std::runtime_error(json.Where() + ": \"aliveDuration\" must be above 0");
   def.sortingOrder = json.Int("sortingOrder", def.sortingOrder);
   def.coinType = json.String("coinType", def.coinType);
   def.value = json.Int("value", def.value);
@@ -65,7 +68,8 @@ DropsDef DropsDef::Load() {
   TemplateJson::ForEach(FILE_NAME, "drops", [&def](const TemplateJson& entry) {
     DropDef drop = DropDef::FromJson(entry);
     for (const DropDef& earlier : def.drops) {
-      if (earlier.tag == drop.tag) throw std::runtime_error(entry.Where() + ": the tag " + drop.tag + " is taken");
+      if (earlier.tag == drop.tag)
+        throw std::runtime_error(entry.Where() + ": the tag " + drop.tag + " is taken");
     }
     def.drops.push_back(std::move(drop));
   });

@@ -14,7 +14,7 @@ class TemplateJson;
 
 // One drop of the pool: a coin, the brain, or a supply item.
 struct DropDef {
-  std::string tag = "SmallGold";  // pool tag and object name
+  std::string tag = "SmallGold";   // pool tag and object name
   std::string objectTag = "Coin";  // what the stickman's trigger sees ("Coin", "PotOfGold", "Wing", ...)
   int poolSize = 8;
   // The look: "coin", "bossGold", "pot", "brain", "wings", "medKit", "antidote" or "stimPack".
@@ -23,7 +23,7 @@ struct DropDef {
   engine::Color color = engine::Color::Bytes(245, 200, 40);
   engine::Color rim = engine::Color::Bytes(200, 140, 20);
   engine::Color mark = engine::Color::Bytes(255, 240, 150);
-  float radius = 0.14f;  // of the solid circle that lands on the ground
+  float radius = 0.14f;        // of the solid circle that lands on the ground
   float pickUpRadius = 0.22f;  // of the trigger the stickman walks into
   float aliveDuration = 10.f;
   int sortingOrder = 120;

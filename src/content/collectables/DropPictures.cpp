@@ -49,8 +49,12 @@ void Pot(Picture& p, float r, const DropDef& d) {
     p.Circle(c * r, r * 0.24f, gold);
     p.Circle(c * r + Vector2{-r * 0.06f, r * 0.06f}, r * 0.07f, d.mark);
   }
-  p.Polygon({{-0.75f * r, 0.15f * r}, {-0.85f * r, -0.35f * r}, {-0.55f * r, -0.8f * r}, {0.55f * r, -0.8f * r},
-             {0.85f * r, -0.35f * r}, {0.75f * r, 0.15f * r}},
+  p.Polygon({{-0.75f * r, 0.15f * r},
+             {-0.85f * r, -0.35f * r},
+             {-0.55f * r, -0.8f * r},
+             {0.55f * r, -0.8f * r},
+             {0.85f * r, -0.35f * r},
+             {0.75f * r, 0.15f * r}},
             d.color);
   p.RoundedRect({0.f, 0.18f * r}, {1.8f * r, 0.22f * r}, 0.1f * r, d.color);
   p.Line({-0.5f * r, -0.25f * r}, {-0.3f * r, -0.25f * r}, 0.08f * r, Color::Bytes(110, 110, 120));
@@ -62,8 +66,9 @@ void Brain(Picture& p, float r, const DropDef& d) {
     p.Circle(c * r, r * 0.42f, d.color);
   }
   const float w = r * 0.09f;
-  p.Polyline({{-0.05f * r, 0.55f * r}, {0.05f * r, 0.2f * r}, {-0.05f * r, -0.1f * r}, {0.05f * r, -0.45f * r}}, w,
-             d.rim);
+  p.Polyline(
+      {{-0.05f * r, 0.55f * r}, {0.05f * r, 0.2f * r}, {-0.05f * r, -0.1f * r}, {0.05f * r, -0.45f * r}}, w,
+      d.rim);
   p.Polyline({{-0.6f * r, 0.15f * r}, {-0.35f * r, 0.05f * r}, {-0.45f * r, -0.2f * r}}, w, d.rim);
   p.Polyline({{0.6f * r, 0.12f * r}, {0.35f * r, 0.f}, {0.45f * r, -0.25f * r}}, w, d.rim);
   p.Circle({-0.3f * r, 0.45f * r}, r * 0.1f, d.mark);
@@ -71,7 +76,7 @@ void Brain(Picture& p, float r, const DropDef& d) {
 
 void Wing(Picture& p, float r, float side, const DropDef& d) {
   // One wing, its root at the centre, spreading to side (-1 left, +1 right), feathers downwards.
-  std::vector<Vector2> outline = {{0.f, 0.1f * r}, {0.5f * r, 0.55f * r}, {1.f * r, 0.6f * r},
+  std::vector<Vector2> outline = {{0.f, 0.1f * r},       {0.5f * r, 0.55f * r},  {1.f * r, 0.6f * r},
                                   {0.85f * r, 0.2f * r}, {0.7f * r, -0.15f * r}, {0.45f * r, -0.35f * r},
                                   {0.1f * r, -0.2f * r}};
   if (side < 0.f) {

@@ -50,8 +50,8 @@ DropArt MakeDropArt(const DropDef& def) {
   return {DropPicture(def), DropShadowPicture(def.radius * 2.f * SHADOW_WIDTH), MakeArtAnimation(def)};
 }
 
-engine::GameObject* BuildDropTemplate(engine::Scene& scene, const DropDef& def, int dropLayer, int pickUpLayer,
-                                      const DropArt* art) {
+engine::GameObject* BuildDropTemplate(engine::Scene& scene, const DropDef& def, int dropLayer,
+                                      int pickUpLayer, const DropArt* art) {
   const DropArt made = art ? DropArt{} : MakeDropArt(def);
   const DropArt& use = art ? *art : made;
 

@@ -30,7 +30,7 @@ DropArt MakeDropArt(const DropDef& def);
 
 // One drop named after its tag, inactive until spawned by its pool; its art is made from def
 // unless given.
-engine::GameObject* BuildDropTemplate(engine::Scene& scene, const DropDef& def, int dropLayer, int pickUpLayer,
-                                      const DropArt* art = nullptr);
+engine::GameObject* BuildDropTemplate(engine::Scene& scene, const DropDef& def, int dropLayer,
+                                      int pickUpLayer, const DropArt* art = nullptr);
 
 }  // namespace content

@@ -53,8 +53,10 @@ engine::AnimatorControllerRef Flicker() {
   for (int i = 0; i < SPARKS; ++i) {
     const std::string path = "Spark" + std::to_string(i);
     const float shift = 0.3f * static_cast<float>(i) / SPARKS;
-    clip->AddCurve(path, engine::AnimatedProperty::SCALE_X, {{0.f, 1.f - shift}, {0.15f, 0.3f + shift}, {0.3f, 1.f - shift}});
-    clip->AddCurve(path, engine::AnimatedProperty::SCALE_Y, {{0.f, 1.f - shift}, {0.15f, 0.3f + shift}, {0.3f, 1.f - shift}});
+    clip->AddCurve(path, engine::AnimatedProperty::SCALE_X,
+                   {{0.f, 1.f - shift}, {0.15f, 0.3f + shift}, {0.3f, 1.f - shift}});
+    clip->AddCurve(path, engine::AnimatedProperty::SCALE_Y,
+                   {{0.f, 1.f - shift}, {0.15f, 0.3f + shift}, {0.3f, 1.f - shift}});
   }
   auto controller = std::make_shared<engine::AnimatorController>();
   controller->AddState("Flicker", clip);
@@ -65,7 +67,8 @@ engine::AnimatorControllerRef Flicker() {
 
 FireworkArt MakeFireworkArt(const FireworkDef& def) { return {Rocket(def), Sparkle(def), Flicker()}; }
 
-engine::GameObject* BuildFireworkTemplate(engine::Scene& scene, const FireworkDef& def, const FireworkArt* art) {
+engine::GameObject* BuildFireworkTemplate(engine::Scene& scene, const FireworkDef& def,
+                                          const FireworkArt* art) {
   const FireworkArt made = art ? FireworkArt{} : MakeFireworkArt(def);
   const FireworkArt& use = art ? *art : made;
   engine::GameObject* rocket = scene.CreateObject(def.tag);

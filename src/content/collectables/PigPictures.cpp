@@ -59,7 +59,8 @@ engine::PictureRef PigPictures::Body(const PigDef& def) {
   p.Circle(snout + Vector2{-l * 0.015f, l * 0.03f}, l * 0.018f, def.dark);
   p.Circle(snout + Vector2{-l * 0.015f, -l * 0.03f}, l * 0.018f, def.dark);
   // A strap that holds the egg on its back.
-  p.Line({-l * 0.08f, center.y + l * 0.2f}, {l * 0.12f, center.y + l * 0.22f}, l * 0.05f, Color::Bytes(140, 90, 50));
+  p.Line({-l * 0.08f, center.y + l * 0.2f}, {l * 0.12f, center.y + l * 0.22f}, l * 0.05f,
+         Color::Bytes(140, 90, 50));
   return picture;
 }
 
@@ -69,7 +70,8 @@ engine::PictureRef PigPictures::Leg(const PigDef& def, bool far) {
   const Color color = far ? def.dark : Shade(def.body, 0.95f);
   const float hip = l * LEG_SHARE;
   picture->Line({0.f, 0.f}, {0.f, -hip + l * 0.05f}, l * 0.1f, color);
-  picture->Line({-l * 0.01f, -hip + l * 0.04f}, {l * 0.01f, -hip + l * 0.04f}, l * 0.1f, Color::Bytes(90, 60, 60));
+  picture->Line({-l * 0.01f, -hip + l * 0.04f}, {l * 0.01f, -hip + l * 0.04f}, l * 0.1f,
+                Color::Bytes(90, 60, 60));
   return picture;
 }
 
@@ -98,7 +100,8 @@ engine::PictureRef PigPictures::EggHalf(const PigDef& def, bool upper) {
   const float w = r * 0.82f;
   const float tooth = r * 0.12f * (upper ? -1.f : 1.f);
   for (int i = 1; i < 6; ++i) {
-    const float x = upper ? -w + 2.f * w * static_cast<float>(i) / 6.f : w - 2.f * w * static_cast<float>(i) / 6.f;
+    const float x =
+        upper ? -w + 2.f * w * static_cast<float>(i) / 6.f : w - 2.f * w * static_cast<float>(i) / 6.f;
     outline.push_back({x, i % 2 == 1 ? tooth : 0.f});
   }
   picture->Polygon(outline, def.eggShell);

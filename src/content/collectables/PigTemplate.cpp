@@ -9,8 +9,8 @@
 #include "content/collectables/CompanionDefs.h"
 #include "content/collectables/PigPictures.h"
 #include "engine/anim/AnimationClip.h"
-#include "engine/anim/AnimatorCondition.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorCondition.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider2D.h"
@@ -23,8 +23,8 @@ namespace {
 using engine::GameObject;
 
 constexpr const char* ART = "Art";
-constexpr float STRIDE = 28.f;      // degrees a leg swings either way
-constexpr float BOB = 0.035f;       // of the body, per stride
+constexpr float STRIDE = 28.f;       // degrees a leg swings either way
+constexpr float BOB = 0.035f;        // of the body, per stride
 constexpr float HALF_OFFSET = 0.4f;  // a half's landing circle from the break, in egg radii
 
 engine::AnimatorControllerRef RunAnimation(const PigDef& def) {
@@ -37,14 +37,18 @@ engine::AnimatorControllerRef RunAnimation(const PigDef& def) {
   clip->AddRotation("LegBackFar", forward);
   clip->AddRotation("LegFrontFar", backward);
   clip->AddRotation("LegBackNear", backward);
-  clip->AddPosition(ART, {{0.f, {0.f, 0.f}}, {t * 0.25f, {0.f, BOB}}, {t * 0.5f, {0.f, 0.f}},
-                          {t * 0.75f, {0.f, BOB}}, {t, {0.f, 0.f}}});
+  clip->AddPosition(ART, {{0.f, {0.f, 0.f}},
+                          {t * 0.25f, {0.f, BOB}},
+                          {t * 0.5f, {0.f, 0.f}},
+                          {t * 0.75f, {0.f, BOB}},
+                          {t, {0.f, 0.f}}});
   auto controller = std::make_shared<engine::AnimatorController>();
   controller->AddState("Run", clip);
   return controller;
 }
 
-void AddLeg(engine::Scene& scene, engine::Transform* pig, const char* name, float x, bool far, const PigDef& def) {
+void AddLeg(engine::Scene& scene, engine::Transform* pig, const char* name, float x, bool far,
+            const PigDef& def) {
   GameObject* leg = scene.CreateObject(name, pig);
   leg->transform->SetLocalPosition({x * def.length, def.length * PigPictures::LEG_SHARE, 0.f});
   leg->AddComponent<engine::SpriteRenderer>(PigPictures::Leg(def, far), def.sortingOrder + (far ? -1 : 1));

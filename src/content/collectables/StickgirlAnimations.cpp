@@ -16,8 +16,10 @@ using S = StickgirlController;
 engine::AnimationClipRef Idle(float u) {
   auto clip = std::make_shared<engine::AnimationClip>("Idle", true);
   clip->AddPosition(A::BODY, {{0.f, {0.f, 0.85f * u}}, {1.f, {0.f, 0.83f * u}}, {2.f, {0.f, 0.85f * u}}});
-  clip->AddRotation(A::ARM_FRONT, {{0.f, A::ARM_FRONT_REST}, {1.f, A::ARM_FRONT_REST + 5.f}, {2.f, A::ARM_FRONT_REST}});
-  clip->AddRotation(A::ARM_BACK, {{0.f, A::ARM_BACK_REST}, {1.f, A::ARM_BACK_REST - 5.f}, {2.f, A::ARM_BACK_REST}});
+  clip->AddRotation(A::ARM_FRONT,
+                    {{0.f, A::ARM_FRONT_REST}, {1.f, A::ARM_FRONT_REST + 5.f}, {2.f, A::ARM_FRONT_REST}});
+  clip->AddRotation(A::ARM_BACK,
+                    {{0.f, A::ARM_BACK_REST}, {1.f, A::ARM_BACK_REST - 5.f}, {2.f, A::ARM_BACK_REST}});
   clip->AddRotation(A::HEAD, {{0.f, 0.f}, {1.f, 3.f}, {2.f, 0.f}});
   return clip;
 }
@@ -25,7 +27,8 @@ engine::AnimationClipRef Idle(float u) {
 engine::AnimationClipRef Blow() {
   // The wand comes up to her lips, she blows, and it goes down again: 1.3 seconds.
   auto clip = std::make_shared<engine::AnimationClip>("Blow", false);
-  clip->AddRotation(A::ARM_FRONT, {{0.f, A::ARM_FRONT_REST}, {0.3f, 145.f}, {1.05f, 145.f}, {1.3f, A::ARM_FRONT_REST}});
+  clip->AddRotation(A::ARM_FRONT,
+                    {{0.f, A::ARM_FRONT_REST}, {0.3f, 145.f}, {1.05f, 145.f}, {1.3f, A::ARM_FRONT_REST}});
   clip->AddRotation(A::HEAD, {{0.f, 0.f}, {0.3f, 6.f}, {1.05f, 6.f}, {1.3f, 0.f}});
   clip->AddActive(A::WAND, {{0.f, true}});
   return clip;
@@ -75,11 +78,15 @@ engine::AnimatorControllerRef StickgirlAnimations::Controller(float unit) {
   c->AddState(S::BRING_OUT_FLAG_STATE, BringOutFlag(unit));
   c->AddTransition("Idle", "Blow").When(AnimatorCondition::If(S::IS_BLOWING)).Duration(0.1f);
   c->AddTransition("Blow", "Idle").When(AnimatorCondition::IfNot(S::IS_BLOWING)).Duration(0.1f);
-  c->AddAnyStateTransition("BringOutFireWork").When(AnimatorCondition::If(S::IS_BRINGING_OUT_FIREWORK)).Duration(0.1f);
+  c->AddAnyStateTransition("BringOutFireWork")
+      .When(AnimatorCondition::If(S::IS_BRINGING_OUT_FIREWORK))
+      .Duration(0.1f);
   c->AddTransition("BringOutFireWork", "Cheer")
       .When(AnimatorCondition::IfNot(S::IS_BRINGING_OUT_FIREWORK))
       .Duration(0.1f);
-  c->AddAnyStateTransition(S::BRING_OUT_FLAG_STATE).When(AnimatorCondition::If(S::IS_BRINGING_OUT_FLAG)).Duration(0.1f);
+  c->AddAnyStateTransition(S::BRING_OUT_FLAG_STATE)
+      .When(AnimatorCondition::If(S::IS_BRINGING_OUT_FLAG))
+      .Duration(0.1f);
   c->AddTransition(S::BRING_OUT_FLAG_STATE, "Idle")
       .When(AnimatorCondition::IfNot(S::IS_BRINGING_OUT_FLAG))
       .Duration(0.2f);
@@ -98,7 +105,8 @@ engine::AnimatorControllerRef StickgirlAnimations::FlagWave() {
 engine::AnimatorControllerRef StickgirlAnimations::TearsRun(float unit) {
   auto clip = std::make_shared<engine::AnimationClip>("Run", true);
   clip->AddPosition("Drops", {{0.f, {0.f, 0.f}}, {0.7f, {0.f, -0.2f * unit}}});
-  clip->AddColor("Drops", {{0.f, engine::Color::White()}, {0.5f, engine::Color::White()}, {0.7f, {1.f, 1.f, 1.f, 0.f}}});
+  clip->AddColor(
+      "Drops", {{0.f, engine::Color::White()}, {0.5f, engine::Color::White()}, {0.7f, {1.f, 1.f, 1.f, 0.f}}});
   auto c = std::make_shared<engine::AnimatorController>();
   c->AddState("Run", clip);
   return c;

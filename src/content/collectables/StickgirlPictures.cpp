@@ -19,7 +19,8 @@ std::vector<Vector2> Heart(Vector2 c, float s) {
   for (int i = 0; i < 24; ++i) {
     const float t = 2.f * engine::PI * static_cast<float>(i) / 24.f;
     const float x = 16.f * std::pow(std::sin(t), 3.f);
-    const float y = 13.f * std::cos(t) - 5.f * std::cos(2.f * t) - 2.f * std::cos(3.f * t) - std::cos(4.f * t);
+    const float y =
+        13.f * std::cos(t) - 5.f * std::cos(2.f * t) - 2.f * std::cos(3.f * t) - std::cos(4.f * t);
     points.push_back({c.x + x * s / 32.f, c.y + y * s / 32.f});
   }
   return points;
@@ -54,21 +55,23 @@ engine::PictureRef StickgirlPictures::Head(const StickgirlDef& def) {
   const Vector2 c{0.f, HEAD_CENTER_Y * u};
   const float r = HEAD_RADIUS * u;
   // The ponytail behind, then the face, then the fringe over it.
-  p->Polygon({c + Vector2{-0.6f * r, 0.5f * r}, c + Vector2{-1.55f * r, 0.1f * r}, c + Vector2{-1.7f * r, -0.6f * r},
-              c + Vector2{-1.3f * r, -0.3f * r}, c + Vector2{-0.8f * r, -0.1f * r}},
-             def.hair);
+  p->Polygon(
+      {c + Vector2{-0.6f * r, 0.5f * r}, c + Vector2{-1.55f * r, 0.1f * r}, c + Vector2{-1.7f * r, -0.6f * r},
+       c + Vector2{-1.3f * r, -0.3f * r}, c + Vector2{-0.8f * r, -0.1f * r}},
+      def.hair);
   p->Circle(c, r, def.stick);
   p->Circle(c, r - def.lineWidth * u * 0.45f, def.face);
   p->Polygon({c + Vector2{-r, 0.1f * r}, c + Vector2{-0.85f * r, 0.65f * r}, c + Vector2{-0.3f * r, 1.f * r},
-              c + Vector2{0.4f * r, 0.95f * r}, c + Vector2{0.9f * r, 0.5f * r}, c + Vector2{0.3f * r, 0.55f * r},
-              c + Vector2{-0.5f * r, 0.35f * r}},
+              c + Vector2{0.4f * r, 0.95f * r}, c + Vector2{0.9f * r, 0.5f * r},
+              c + Vector2{0.3f * r, 0.55f * r}, c + Vector2{-0.5f * r, 0.35f * r}},
              def.hair);
   // A bow on the ponytail.
   const Vector2 bow = c + Vector2{-0.75f * r, 0.45f * r};
   const Color bowColor = def.dress;
   p->Polygon({bow, bow + Vector2{-0.3f * r, 0.25f * r}, bow + Vector2{-0.3f * r, -0.2f * r}}, bowColor);
   p->Polygon({bow, bow + Vector2{0.25f * r, 0.3f * r}, bow + Vector2{0.3f * r, -0.15f * r}}, bowColor);
-  p->Polyline({c + Vector2{0.25f * r, -0.45f * r}, c + Vector2{0.45f * r, -0.52f * r}, c + Vector2{0.65f * r, -0.4f * r}},
+  p->Polyline({c + Vector2{0.25f * r, -0.45f * r}, c + Vector2{0.45f * r, -0.52f * r},
+               c + Vector2{0.65f * r, -0.4f * r}},
               0.025f * u, def.stick);
   p->Circle(c + Vector2{0.25f * r, -0.2f * r}, 0.12f * r, Color::Bytes(250, 150, 160, 180));
   return p;
@@ -115,7 +118,8 @@ engine::PictureRef StickgirlPictures::Leg(const StickgirlDef& def) {
   const float u = Unit(def);
   auto p = Make("StickgirlLeg");
   p->Line({0.f, 0.f}, {0.f, -(HIP_Y - 0.04f) * u}, def.lineWidth * u, def.stick);
-  p->Line({0.f, -(HIP_Y - 0.04f) * u}, {0.09f * u, -(HIP_Y - 0.04f) * u}, def.lineWidth * u * 1.3f, def.dress);
+  p->Line({0.f, -(HIP_Y - 0.04f) * u}, {0.09f * u, -(HIP_Y - 0.04f) * u}, def.lineWidth * u * 1.3f,
+          def.dress);
   return p;
 }
 
@@ -151,8 +155,14 @@ engine::PictureRef StickgirlPictures::FlagCloth(const StickgirlDef& def) {
   const float u = Unit(def);
   auto p = Make("StickgirlFlagCloth");
   // Hangs off the pole to the flag's +x, its top edge waving.
-  p->Polygon({{0.f, 0.f}, {0.15f * u, 0.04f * u}, {0.3f * u, -0.02f * u}, {0.45f * u, 0.03f * u},
-              {0.45f * u, 0.3f * u}, {0.3f * u, 0.25f * u}, {0.15f * u, 0.31f * u}, {0.f, 0.28f * u}},
+  p->Polygon({{0.f, 0.f},
+              {0.15f * u, 0.04f * u},
+              {0.3f * u, -0.02f * u},
+              {0.45f * u, 0.03f * u},
+              {0.45f * u, 0.3f * u},
+              {0.3f * u, 0.25f * u},
+              {0.15f * u, 0.31f * u},
+              {0.f, 0.28f * u}},
              def.flag);
   return p;
 }

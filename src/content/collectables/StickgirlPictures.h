@@ -12,9 +12,9 @@ struct StickgirlDef;
 class StickgirlPictures {
  public:
   // Joints and lengths for a figure 2.1 units tall; scaled by Unit(def).
-  static constexpr float HIP_Y = 0.85f;       // above the feet
-  static constexpr float NECK_Y = 0.6f;       // above the hip
-  static constexpr float SHOULDER_Y = 0.52f;  // above the hip
+  static constexpr float HIP_Y = 0.85f;         // above the feet
+  static constexpr float NECK_Y = 0.6f;         // above the hip
+  static constexpr float SHOULDER_Y = 0.52f;    // above the hip
   static constexpr float HEAD_CENTER_Y = 0.3f;  // above the neck
   static constexpr float HEAD_RADIUS = 0.26f;
   static constexpr float ARM = 0.55f;

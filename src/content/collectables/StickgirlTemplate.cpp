@@ -31,7 +31,6 @@ GameObject* Part(engine::Scene& scene, const char* name, engine::Transform* pare
   return part;
 }
 
-
 // One confetti: scraps falling through the rain's height over and over, each at its own phase,
 // swaying and spinning.
 GameObject* BuildConfetti(engine::Scene& scene, const char* name, engine::Transform* parent, float x,
@@ -60,12 +59,16 @@ GameObject* BuildConfetti(engine::Scene& scene, const char* name, engine::Transf
     y.push_back({period, start});
     clip->AddCurve(path, engine::AnimatedProperty::POSITION_Y, y);
     clip->AddCurve(path, engine::AnimatedProperty::POSITION_X,
-                   {{0.f, x0}, {period * 0.25f, x0 + sway}, {period * 0.5f, x0}, {period * 0.75f, x0 - sway},
+                   {{0.f, x0},
+                    {period * 0.25f, x0 + sway},
+                    {period * 0.5f, x0},
+                    {period * 0.75f, x0 - sway},
                     {period, x0}});
     const float turns = (Scatter(i, salt + 3) < 0.5f ? -1.f : 1.f) * 720.f;
     clip->AddCurve(path, engine::AnimatedProperty::ROTATION_Z, {{0.f, 0.f}, {period, turns}});
-    clip->AddCurve(path, engine::AnimatedProperty::SCALE_Y,
-                   {{0.f, 1.f}, {period * 0.25f, 0.2f}, {period * 0.5f, 1.f}, {period * 0.75f, 0.2f}, {period, 1.f}});
+    clip->AddCurve(
+        path, engine::AnimatedProperty::SCALE_Y,
+        {{0.f, 1.f}, {period * 0.25f, 0.2f}, {period * 0.5f, 1.f}, {period * 0.75f, 0.2f}, {period, 1.f}});
   }
   auto controller = std::make_shared<engine::AnimatorController>();
   controller->AddState("Rain", clip);
@@ -85,7 +88,9 @@ GameObject* BuildConfettis(engine::Scene& scene, const StickgirlDef& def) {
 
 }  // namespace
 
-StickgirlController* BuildStickgirl(engine::Scene& scene) { return BuildStickgirl(scene, CompanionsDef::Load().stickgirl); }
+StickgirlController* BuildStickgirl(engine::Scene& scene) {
+  return BuildStickgirl(scene, CompanionsDef::Load().stickgirl);
+}
 
 StickgirlController* BuildStickgirl(engine::Scene& scene, const StickgirlDef& def) {
   const float u = P::Unit(def);
@@ -97,7 +102,8 @@ StickgirlController* BuildStickgirl(engine::Scene& scene, const StickgirlDef& de
   GameObject* body = Part(scene, "Body", girl->transform, {0.f, P::HIP_Y * u}, nullptr, 0);
   Part(scene, "LegBack", body->transform, {-0.05f * u, 0.f}, P::Leg(def), order - 2);
   Part(scene, "LegFront", body->transform, {0.05f * u, 0.f}, P::Leg(def), order + 1);
-  GameObject* armBack = Part(scene, "ArmBack", body->transform, {0.f, P::SHOULDER_Y * u}, P::Arm(def), order - 1);
+  GameObject* armBack =
+      Part(scene, "ArmBack", body->transform, {0.f, P::SHOULDER_Y * u}, P::Arm(def), order - 1);
   armBack->transform->SetLocalEulerAngles({0.f, 0.f, A::ARM_BACK_REST});
   GameObject* flag = Part(scene, "Flag", armBack->transform, {0.f, -P::ARM * u}, P::FlagPole(def), order - 3);
   Part(scene, "Cloth", flag->transform, {0.f, -P::POLE * u}, P::FlagCloth(def), order - 3);
@@ -114,14 +120,17 @@ StickgirlController* BuildStickgirl(engine::Scene& scene, const StickgirlDef& de
   tears->AddComponent<engine::Animator>(A::TearsRun(u));
   tears->SetActive(false);
 
-  GameObject* armFront = Part(scene, "ArmFront", body->transform, {0.f, P::SHOULDER_Y * u}, P::Arm(def), order + 5);
+  GameObject* armFront =
+      Part(scene, "ArmFront", body->transform, {0.f, P::SHOULDER_Y * u}, P::Arm(def), order + 5);
   armFront->transform->SetLocalEulerAngles({0.f, 0.f, A::ARM_FRONT_REST});
   GameObject* wand = Part(scene, "Wand", armFront->transform, {0.f, -P::ARM * u}, P::Wand(def), order + 6);
   GameObject* blowPos = Part(scene, "BlowPos", wand->transform, {0.f, -P::WAND * u}, nullptr, 0);
   wand->SetActive(false);
-  GameObject* rocket = Part(scene, "Rocket", armFront->transform, {0.f, -P::ARM * u}, P::Rocket(def), order + 6);
+  GameObject* rocket =
+      Part(scene, "Rocket", armFront->transform, {0.f, -P::ARM * u}, P::Rocket(def), order + 6);
   rocket->SetActive(false);
-  GameObject* fireworkPos = Part(scene, "FireworkPos", armFront->transform, {0.f, -(P::ARM + P::ROCKET) * u}, nullptr, 0);
+  GameObject* fireworkPos =
+      Part(scene, "FireworkPos", armFront->transform, {0.f, -(P::ARM + P::ROCKET) * u}, nullptr, 0);
 
   controller->animator = girl->AddComponent<engine::Animator>(A::Controller(u));
   controller->blowPos = blowPos->transform;

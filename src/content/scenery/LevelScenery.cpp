@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "content/scenery/SceneryDefs.h"
 #include "content/scenery/Scatter.h"
+#include "content/scenery/SceneryDefs.h"
 #include "content/scenery/SceneryPictures.h"
 #include "engine/anim/AnimationClip.h"
-#include "engine/anim/AnimatorCondition.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorCondition.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -97,8 +97,9 @@ void BuildStrip(engine::Scene& scene, engine::Transform* layer, const StripDef& 
   const engine::PictureRef picture = P::Strip(def);
   // The front part is the rightmost: it is the first to run past the reset point.
   for (int i = 0; i < count; ++i) {
-    GameObject* part = Sprite(scene, "Part " + std::to_string(i), strip->transform,
-                              {VIEW_REACH - w * static_cast<float>(i), def.y, 0.f}, picture, def.sortingOrder);
+    GameObject* part =
+        Sprite(scene, "Part " + std::to_string(i), strip->transform,
+               {VIEW_REACH - w * static_cast<float>(i), def.y, 0.f}, picture, def.sortingOrder);
     if (def.speed > 0.f) part->AddComponent<BackgroundPartController>()->speed = def.speed;
     running->parts.push_back(part);
   }
@@ -106,9 +107,11 @@ void BuildStrip(engine::Scene& scene, engine::Transform* layer, const StripDef& 
 
 void BuildClouds(engine::Scene& scene, engine::Transform* layer, const CloudsDef& def) {
   for (int i = 0; i < def.count; ++i) {
-    const float x = -CLOUD_SPAN + 2.f * CLOUD_SPAN * (static_cast<float>(i) + Scatter(i, 1) * 0.8f) / def.count;
-    GameObject* cloud = Sprite(scene, "Cloud " + std::to_string(i), layer, {x, Between(def.heights, i, 2), 0.f},
-                               P::Cloud(Between(def.sizes, i, 3), def.color, i), def.sortingOrder);
+    const float x =
+        -CLOUD_SPAN + 2.f * CLOUD_SPAN * (static_cast<float>(i) + Scatter(i, 1) * 0.8f) / def.count;
+    GameObject* cloud =
+        Sprite(scene, "Cloud " + std::to_string(i), layer, {x, Between(def.heights, i, 2), 0.f},
+               P::Cloud(Between(def.sizes, i, 3), def.color, i), def.sortingOrder);
     auto* drift = cloud->AddComponent<CloudController>();
     drift->speed = Between(def.speeds, i, 4);
     drift->resetPosX = def.resetPosX;
@@ -126,7 +129,9 @@ engine::AnimatorControllerRef BirdAnimation() {
   controller->AddBool(BirdController::IS_FLYING);
   controller->AddState("Glide", glide);
   controller->AddState("Flap", flap);
-  controller->AddTransition("Glide", "Flap").When(engine::AnimatorCondition::If(BirdController::IS_FLYING)).Duration(0.1f);
+  controller->AddTransition("Glide", "Flap")
+      .When(engine::AnimatorCondition::If(BirdController::IS_FLYING))
+      .Duration(0.1f);
   controller->AddTransition("Flap", "Glide")
       .When(engine::AnimatorCondition::IfNot(BirdController::IS_FLYING))
       .Duration(0.1f);
@@ -139,8 +144,8 @@ void BuildBirds(engine::Scene& scene, engine::Transform* layer, const BirdsDef& 
   const engine::AnimatorControllerRef flight = BirdAnimation();
   for (int i = 0; i < def.count; ++i) {
     const float x = def.startPosX + (BIRD_LIMIT - def.startPosX) * Scatter(i, 5);
-    GameObject* bird = Sprite(scene, "Bird " + std::to_string(i), layer, {x, Between(def.heights, i, 6), 0.f}, body,
-                              def.sortingOrder);
+    GameObject* bird = Sprite(scene, "Bird " + std::to_string(i), layer, {x, Between(def.heights, i, 6), 0.f},
+                              body, def.sortingOrder);
     Sprite(scene, "WingFar", bird->transform, {}, wing, def.sortingOrder - 1);
     Sprite(scene, "WingNear", bird->transform, {}, wing, def.sortingOrder + 1);
     auto* controller = bird->AddComponent<BirdController>();
@@ -150,8 +155,8 @@ void BuildBirds(engine::Scene& scene, engine::Transform* layer, const BirdsDef& 
 }
 
 void BuildKite(engine::Scene& scene, engine::Transform* layer, const KiteDef& def, int index) {
-  GameObject* kite = Sprite(scene, "Kite " + std::to_string(index), layer, {def.position.x, def.position.y, 0.f},
-                            nullptr, 0);
+  GameObject* kite = Sprite(scene, "Kite " + std::to_string(index), layer,
+                            {def.position.x, def.position.y, 0.f}, nullptr, 0);
   GameObject* art = Sprite(scene, "Art", kite->transform, {}, P::Kite(def), def.sortingOrder);
   GameObject* tie = Sprite(scene, "RopePoint", art->transform, {0.f, def.size * 0.05f, 0.f}, nullptr, 0);
   auto sway = std::make_shared<engine::AnimationClip>("Sway", true);
@@ -165,16 +170,16 @@ void BuildKite(engine::Scene& scene, engine::Transform* layer, const KiteDef& de
   auto controller = std::make_shared<engine::AnimatorController>();
   controller->AddState("Sway", sway);
   kite->AddComponent<engine::Animator>(controller);
-  GameObject* rope = Sprite(scene, "KiteRope " + std::to_string(index), layer, {def.position.x, def.position.y, 0.f},
-                            P::KiteRope(def), def.sortingOrder - 1);
+  GameObject* rope = Sprite(scene, "KiteRope " + std::to_string(index), layer,
+                            {def.position.x, def.position.y, 0.f}, P::KiteRope(def), def.sortingOrder - 1);
   rope->AddComponent<KiteRopeController>()->pos = tie->transform;
 }
 
 void BuildWindmill(engine::Scene& scene, engine::Transform* layer, const WindmillDef& def, int index) {
-  GameObject* mill = Sprite(scene, "Windmill " + std::to_string(index), layer, {def.position.x, def.position.y, 0.f},
-                            P::WindmillTower(def), def.sortingOrder);
-  GameObject* sails =
-      Sprite(scene, "Sails", mill->transform, {0.f, def.height * 0.85f, 0.f}, P::WindmillSails(def), def.sortingOrder + 1);
+  GameObject* mill = Sprite(scene, "Windmill " + std::to_string(index), layer,
+                            {def.position.x, def.position.y, 0.f}, P::WindmillTower(def), def.sortingOrder);
+  GameObject* sails = Sprite(scene, "Sails", mill->transform, {0.f, def.height * 0.85f, 0.f},
+                             P::WindmillSails(def), def.sortingOrder + 1);
   sails->AddComponent<Rotate>()->rotateSpeed = def.rotateSpeed;
 }
 
@@ -188,20 +193,24 @@ engine::AnimatorControllerRef CarAnimation(const std::vector<std::string>& wheel
   controller->AddBool(WagonController::CAN_MOVE);
   controller->AddState("Still", still);
   controller->AddState("Roll", roll);
-  controller->AddTransition("Still", "Roll").When(engine::AnimatorCondition::If(WagonController::CAN_MOVE)).Duration(0.f);
+  controller->AddTransition("Still", "Roll")
+      .When(engine::AnimatorCondition::If(WagonController::CAN_MOVE))
+      .Duration(0.f);
   return controller;
 }
 
 // One car of a vehicle: its body and wheels, rolling a moment after it first appears.
 void BuildCar(engine::Scene& scene, engine::Transform* vehicle, const std::string& name, float x,
-              engine::PictureRef body, const std::vector<float>& wheelXs, const VehicleDef& def, float moveTime) {
+              engine::PictureRef body, const std::vector<float>& wheelXs, const VehicleDef& def,
+              float moveTime) {
   GameObject* car = Sprite(scene, name, vehicle, {x, 0.f, 0.f}, nullptr, 0);
   Sprite(scene, "Body", car->transform, {}, std::move(body), def.sortingOrder);
   std::vector<std::string> wheels;
   const engine::PictureRef wheel = P::Wheel(P::WHEEL_RADIUS, engine::Color::Bytes(40, 40, 45));
   for (std::size_t i = 0; i < wheelXs.size(); ++i) {
     wheels.push_back("Wheel" + std::to_string(i));
-    Sprite(scene, wheels.back(), car->transform, {wheelXs[i], P::WHEEL_RADIUS, 0.f}, wheel, def.sortingOrder + 1);
+    Sprite(scene, wheels.back(), car->transform, {wheelXs[i], P::WHEEL_RADIUS, 0.f}, wheel,
+           def.sortingOrder + 1);
   }
   auto* animator = car->AddComponent<engine::Animator>(CarAnimation(wheels));
   // It keeps rolling when it is sent again: its start (and the delay) comes only once.
@@ -211,12 +220,14 @@ void BuildCar(engine::Scene& scene, engine::Transform* vehicle, const std::strin
 
 GameObject* BuildVehicle(engine::Scene& scene, engine::Transform* parent, const VehicleDef& def, int index) {
   const std::string name = (def.look == "train" ? "Train " : "Truck ") + std::to_string(index);
-  GameObject* vehicle = Sprite(scene, name, parent, {ForegroundController::SPAWN_POS_X, def.y, 0.f}, nullptr, 0);
+  GameObject* vehicle =
+      Sprite(scene, name, parent, {ForegroundController::SPAWN_POS_X, def.y, 0.f}, nullptr, 0);
   vehicle->transform->SetLocalScale({def.scale, def.scale, 1.f});
   vehicle->AddComponent<TrainController>()->speed = def.speed;
   const float l = P::WAGON_LENGTH;
   if (def.look == "train") {
-    BuildCar(scene, vehicle->transform, "Locomotive", 0.f, P::Locomotive(def), {-l * 0.3f, 0.f, l * 0.3f}, def, 0.f);
+    BuildCar(scene, vehicle->transform, "Locomotive", 0.f, P::Locomotive(def), {-l * 0.3f, 0.f, l * 0.3f},
+             def, 0.f);
     const engine::PictureRef wagon = P::Wagon(def);
     for (int i = 0; i < def.wagons; ++i) {
       BuildCar(scene, vehicle->transform, "Wagon" + std::to_string(i), -l * static_cast<float>(i + 1), wagon,
@@ -251,8 +262,8 @@ LevelScenery BuildLevelScenery(engine::Scene& scene, const SceneryDef& def, cons
                                engine::Transform* target) {
   const ThemeDef* look = def.Find(theme);
   if (!look) {
-    scene.GetEngine().log.Warning("BuildLevelScenery: no theme \"" + theme + "\" in scenery/themes.json; using \"" +
-                                  def.themes.front().name + "\"");
+    scene.GetEngine().log.Warning("BuildLevelScenery: no theme \"" + theme +
+                                  "\" in scenery/themes.json; using \"" + def.themes.front().name + "\"");
     look = &def.themes.front();
   }
   LevelScenery out;
@@ -289,7 +300,8 @@ LevelScenery BuildLevelScenery(engine::Scene& scene, const SceneryDef& def, cons
   GameObject* vehicles = scene.CreateObject("Vehicles", out.root->transform);
   out.vehicles = vehicles->AddComponent<ForegroundController>();
   for (std::size_t i = 0; i < look->vehicles.size(); ++i) {
-    out.vehicles->vehicles.push_back(BuildVehicle(scene, vehicles->transform, look->vehicles[i], static_cast<int>(i)));
+    out.vehicles->vehicles.push_back(
+        BuildVehicle(scene, vehicles->transform, look->vehicles[i], static_cast<int>(i)));
   }
   BuildDeck(scene, out.root->transform, look->deck, def.groundTop);
   return out;

@@ -41,7 +41,8 @@ struct LevelScenery {
 
 // Uses the scene's main camera (tag "MainCamera"), or makes one, and keeps its height. An unknown
 // theme is reported in the log and the file's first theme is used. target may be given later.
-LevelScenery BuildLevelScenery(engine::Scene& scene, const std::string& theme, engine::Transform* target = nullptr);
+LevelScenery BuildLevelScenery(engine::Scene& scene, const std::string& theme,
+                               engine::Transform* target = nullptr);
 LevelScenery BuildLevelScenery(engine::Scene& scene, const SceneryDef& def, const std::string& theme,
                                engine::Transform* target = nullptr);
 

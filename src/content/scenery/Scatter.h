@@ -7,7 +7,8 @@
 namespace content {
 
 inline float Scatter(int index, int salt) {
-  std::uint32_t h = static_cast<std::uint32_t>(index) * 0x9E3779B1u ^ static_cast<std::uint32_t>(salt) * 0x85EBCA77u;
+  std::uint32_t h =
+      static_cast<std::uint32_t>(index) * 0x9E3779B1u ^ static_cast<std::uint32_t>(salt) * 0x85EBCA77u;
   h ^= h >> 16;
   h *= 0x7FEB352Du;
   h ^= h >> 15;

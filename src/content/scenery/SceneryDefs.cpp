@@ -13,7 +13,7 @@ namespace content {
 namespace {
 
 constexpr const char* FILE_NAME = "scenery/themes.json";
-constexpr std::array<std::string_view, 9> STRIP_LOOKS = {"mountains", "hills",    "trees", "dunes", "cacti",
+constexpr std::array<std::string_view, 9> STRIP_LOOKS = {"mountains", "hills",     "trees", "dunes", "cacti",
                                                          "skyline",   "buildings", "poles", "rails"};
 
 [[noreturn]] void Fail(const std::string& where, const std::string& what) {
@@ -70,10 +70,12 @@ ThemeDef ReadTheme(const nlohmann::json& object, const std::string& where) {
   theme.celestialPosition = named.Vec2("celestialPosition", theme.celestialPosition);
   theme.celestialDepth = named.Float("celestialDepth", theme.celestialDepth);
   theme.celestialColor = named.Color("celestialColor", theme.celestialColor);
-  ForEachIn(object, "strips", at, [&theme](const TemplateJson& j) { theme.strips.push_back(StripDef::FromJson(j)); });
+  ForEachIn(object, "strips", at,
+            [&theme](const TemplateJson& j) { theme.strips.push_back(StripDef::FromJson(j)); });
   ReadIn(object, "clouds", at, theme.clouds);
   ReadIn(object, "birds", at, theme.birds);
-  ForEachIn(object, "kites", at, [&theme](const TemplateJson& j) { theme.kites.push_back(KiteDef::FromJson(j)); });
+  ForEachIn(object, "kites", at,
+            [&theme](const TemplateJson& j) { theme.kites.push_back(KiteDef::FromJson(j)); });
   ForEachIn(object, "windmills", at,
             [&theme](const TemplateJson& j) { theme.windmills.push_back(WindmillDef::FromJson(j)); });
   ForEachIn(object, "vehicles", at,
@@ -92,7 +94,8 @@ StripDef StripDef::FromJson(const TemplateJson& json) {
     Fail(json.Where(), "unknown \"look\" " + def.look);
   }
   def.depth = json.Float("depth", def.depth);
-  if (def.depth < 0.f || def.depth >= 1.f) Fail(json.Where(), "\"depth\" must be from 0 up to (not including) 1");
+  if (def.depth < 0.f || def.depth >= 1.f)
+    Fail(json.Where(), "\"depth\" must be from 0 up to (not including) 1");
   def.y = json.Float("y", def.y);
   def.height = json.Float("height", def.height);
   Positive(json, "height", def.height);
@@ -149,7 +152,8 @@ WindmillDef WindmillDef::FromJson(const TemplateJson& json) {
   WindmillDef def;
   def.position = json.Vec2("position", def.position);
   def.depth = json.Float("depth", def.depth);
-  if (def.depth < 0.f || def.depth >= 1.f) Fail(json.Where(), "\"depth\" must be from 0 up to (not including) 1");
+  if (def.depth < 0.f || def.depth >= 1.f)
+    Fail(json.Where(), "\"depth\" must be from 0 up to (not including) 1");
   def.height = json.Float("height", def.height);
   Positive(json, "height", def.height);
   def.rotateSpeed = json.Float("rotateSpeed", def.rotateSpeed);

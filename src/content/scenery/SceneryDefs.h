@@ -17,11 +17,11 @@ struct StripDef {
   std::string name = "Hills";
   // "mountains", "hills", "trees", "dunes", "cacti", "skyline", "buildings", "poles" or "rails".
   std::string look = "hills";
-  float depth = 0.5f;     // 0: moves with the field; towards 1: stays with the camera, far away
-  float y = -0.88f;       // of its base line
-  float height = 2.f;     // of its tallest parts
+  float depth = 0.5f;      // 0: moves with the field; towards 1: stays with the camera, far away
+  float y = -0.88f;        // of its base line
+  float height = 2.f;      // of its tallest parts
   float partWidth = 12.f;  // of one repeated part
-  float speed = 1.f;      // units per second, to the right
+  float speed = 1.f;       // units per second, to the right
   engine::Color color = engine::Color::Bytes(110, 170, 90);
   engine::Color accent = engine::Color::Bytes(80, 140, 70);
   int sortingOrder = -60;
@@ -81,7 +81,7 @@ struct WindmillDef {
 struct VehicleDef {
   std::string look = "train";  // "train" (an engine pulling wagons) or "truck"
   int wagons = 3;
-  float y = -0.6f;  // of its wheels' bottom
+  float y = -0.6f;     // of its wheels' bottom
   float scale = 0.6f;  // smaller with distance
   float speed = 6.f;
   engine::Color color = engine::Color::Bytes(60, 90, 160);

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "content/scenery/SceneryDefs.h"
 #include "content/scenery/Scatter.h"
+#include "content/scenery/SceneryDefs.h"
 
 namespace content {
 namespace {
@@ -17,7 +17,6 @@ using engine::Vector2;
 Color Shade(Color c, float f) {
   return {engine::Clamp01(c.r * f), engine::Clamp01(c.g * f), engine::Clamp01(c.b * f), c.a};
 }
-
 
 // A ridge that tiles every width: a sum of waves with whole numbers of periods over it.
 float Ridge(float x, float width, float height, int seed, int waves) {
@@ -33,7 +32,8 @@ float Ridge(float x, float width, float height, int seed, int waves) {
 }
 
 // The outline of the area under a ridge, from the left edge to the right and down to the fill.
-void RidgeFill(Picture& p, const StripDef& d, int waves, float lift, Color color, int seedShift, int steps = 48) {
+void RidgeFill(Picture& p, const StripDef& d, int waves, float lift, Color color, int seedShift,
+               int steps = 48) {
   std::vector<Vector2> points;
   const float half = d.partWidth * 0.5f;
   points.push_back({-half, -SceneryPictures::FILL_BELOW});
@@ -68,8 +68,8 @@ void Hills(Picture& p, const StripDef& d) {
 
 void Trees(Picture& p, const StripDef& d) {
   const float half = d.partWidth * 0.5f;
-  p.Rectangle({0.f, -SceneryPictures::FILL_BELOW * 0.5f + 0.15f}, {d.partWidth, SceneryPictures::FILL_BELOW + 0.3f},
-              Shade(d.color, 0.8f));
+  p.Rectangle({0.f, -SceneryPictures::FILL_BELOW * 0.5f + 0.15f},
+              {d.partWidth, SceneryPictures::FILL_BELOW + 0.3f}, Shade(d.color, 0.8f));
   const int count = static_cast<int>(d.partWidth / 1.6f);
   for (int i = 0; i < count; ++i) {
     const float x = -half + (static_cast<float>(i) + 0.3f + 0.4f * Scatter(i, d.seed)) * d.partWidth / count;
@@ -81,7 +81,8 @@ void Trees(Picture& p, const StripDef& d) {
       p.Circle({x - h * 0.12f, h * 0.8f}, h * 0.12f, Shade(d.color, 1.15f));
     } else {
       // A fir.
-      p.Polygon({{x - h * 0.28f, h * 0.25f}, {x + h * 0.28f, h * 0.25f}, {x, h * 0.75f}}, Shade(d.color, 0.85f));
+      p.Polygon({{x - h * 0.28f, h * 0.25f}, {x + h * 0.28f, h * 0.25f}, {x, h * 0.75f}},
+                Shade(d.color, 0.85f));
       p.Polygon({{x - h * 0.22f, h * 0.55f}, {x + h * 0.22f, h * 0.55f}, {x, h}}, Shade(d.color, 0.85f));
     }
   }
@@ -94,8 +95,8 @@ void Dunes(Picture& p, const StripDef& d) {
 
 void Cacti(Picture& p, const StripDef& d) {
   const float half = d.partWidth * 0.5f;
-  p.Rectangle({0.f, -SceneryPictures::FILL_BELOW * 0.5f + 0.1f}, {d.partWidth, SceneryPictures::FILL_BELOW + 0.2f},
-              d.accent);
+  p.Rectangle({0.f, -SceneryPictures::FILL_BELOW * 0.5f + 0.1f},
+              {d.partWidth, SceneryPictures::FILL_BELOW + 0.2f}, d.accent);
   const int count = static_cast<int>(d.partWidth / 3.f);
   for (int i = 0; i < count; ++i) {
     const float x = -half + (static_cast<float>(i) + 0.5f) * d.partWidth / count;
@@ -109,7 +110,8 @@ void Cacti(Picture& p, const StripDef& d) {
 
 void Buildings(Picture& p, const StripDef& d, bool near) {
   const float half = d.partWidth * 0.5f;
-  p.Rectangle({0.f, -SceneryPictures::FILL_BELOW * 0.5f}, {d.partWidth, SceneryPictures::FILL_BELOW}, d.color);
+  p.Rectangle({0.f, -SceneryPictures::FILL_BELOW * 0.5f}, {d.partWidth, SceneryPictures::FILL_BELOW},
+              d.color);
   float x = -half;
   int i = 0;
   while (x < half - 0.05f) {
@@ -149,7 +151,8 @@ void Poles(Picture& p, const StripDef& d) {
 }
 
 void Rails(Picture& p, const StripDef& d) {
-  p.Rectangle({0.f, -SceneryPictures::FILL_BELOW * 0.5f}, {d.partWidth, SceneryPictures::FILL_BELOW}, d.color);
+  p.Rectangle({0.f, -SceneryPictures::FILL_BELOW * 0.5f}, {d.partWidth, SceneryPictures::FILL_BELOW},
+              d.color);
   const float half = d.partWidth * 0.5f;
   const int sleepers = static_cast<int>(d.partWidth / 0.6f);
   for (int i = 0; i < sleepers; ++i) {
@@ -221,7 +224,8 @@ engine::PictureRef SceneryPictures::Kite(const KiteDef& def) {
   p->Polyline({{0.f, -s * 0.45f}, {s * 0.1f, -s * 0.75f}, {-s * 0.05f, -s * 1.05f}, {s * 0.08f, -s * 1.35f}},
               s * 0.02f, Color::Bytes(90, 60, 40));
   for (const Vector2 bow : {Vector2{s * 0.1f, -s * 0.75f}, Vector2{-s * 0.05f, -s * 1.05f}}) {
-    p->Polygon({bow, bow + Vector2{-s * 0.08f, s * 0.05f}, bow + Vector2{-s * 0.08f, -s * 0.05f}}, def.accent);
+    p->Polygon({bow, bow + Vector2{-s * 0.08f, s * 0.05f}, bow + Vector2{-s * 0.08f, -s * 0.05f}},
+               def.accent);
     p->Polygon({bow, bow + Vector2{s * 0.08f, s * 0.05f}, bow + Vector2{s * 0.08f, -s * 0.05f}}, def.accent);
   }
   return p;
@@ -242,7 +246,8 @@ engine::PictureRef SceneryPictures::KiteRope(const KiteDef& def) {
 engine::PictureRef SceneryPictures::WindmillTower(const WindmillDef& def) {
   auto p = std::make_shared<Picture>("WindmillTower");
   const float h = def.height;
-  p->Polygon({{-h * 0.14f, 0.f}, {h * 0.14f, 0.f}, {h * 0.08f, h * 0.85f}, {-h * 0.08f, h * 0.85f}}, def.color);
+  p->Polygon({{-h * 0.14f, 0.f}, {h * 0.14f, 0.f}, {h * 0.08f, h * 0.85f}, {-h * 0.08f, h * 0.85f}},
+             def.color);
   p->Polygon({{-h * 0.12f, h * 0.85f}, {h * 0.12f, h * 0.85f}, {0.f, h}}, def.accent);
   p->RoundedRect({0.f, h * 0.12f}, {h * 0.08f, h * 0.16f}, h * 0.03f, def.accent);
   return p;
@@ -256,8 +261,9 @@ engine::PictureRef SceneryPictures::WindmillSails(const WindmillDef& def) {
     const Vector2 dir{std::cos(a), std::sin(a)};
     const Vector2 side{-dir.y, dir.x};
     p->Line({0.f, 0.f}, dir * l, l * 0.05f, def.accent);
-    p->Polygon({dir * (l * 0.25f), dir * l, dir * l + side * (l * 0.22f), dir * (l * 0.25f) + side * (l * 0.22f)},
-               Color{def.color.r, def.color.g, def.color.b, 0.9f});
+    p->Polygon(
+        {dir * (l * 0.25f), dir * l, dir * l + side * (l * 0.22f), dir * (l * 0.25f) + side * (l * 0.22f)},
+        Color{def.color.r, def.color.g, def.color.b, 0.9f});
   }
   p->Circle({0.f, 0.f}, l * 0.08f, def.accent);
   return p;
