@@ -32,7 +32,7 @@
 class CompanionWorld : public ::testing::Test {
  public:
   static constexpr float GROUND_TOP = -0.88f;
-  static constexpr int GROUND_LAYER = 1;
+  static constexpr int GROUND_LAYER = 0;  // the levels keep the ground on layer 0
   static constexpr engine::Vector3 CAMERA{0.f, 3.4f, -10.f};
   static constexpr float VIEW_HALF_HEIGHT = 6.f;
   // The coin icon's centre, in pixels from the top left of the 1920×1080 screen.

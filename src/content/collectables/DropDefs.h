@@ -43,7 +43,7 @@ struct DropDef {
 };
 
 struct DropsDef {
-  int dropLayer = 9;    // the drops' solid bodies: they meet the ground only
+  int dropLayer = 10;   // the drops' solid bodies: they meet the ground only
   int pickUpLayer = 0;  // the pick-up triggers: on the stickman's layer
   std::vector<DropDef> drops;
 
