@@ -8,6 +8,7 @@
 #include "content/level/LevelInterface.h"
 #include "content/level/LevelPlayer.h"
 #include "content/level/LevelWaves.h"
+#include "content/scenery/LevelScenery.h"
 #include "content/sounds/GameSounds.h"
 #include "content/templates/ShotPoolers.h"
 #include "engine/core/GameObject.h"
@@ -17,6 +18,7 @@
 #include "level/LevelManager.h"
 #include "level/NetworkManager.h"
 #include "level/UILevelsManager.h"
+#include "player/StickmanController.h"
 #include "state/GameInfoManager.h"
 
 namespace content {
@@ -27,8 +29,8 @@ using engine::Vector2;
 
 constexpr float GROUND_TOP = -0.88f;  // the line the feet and shadows stand on
 constexpr Vector2 GROUND_SIZE{44.f, 1.f};
-constexpr float VIEW_HALF_HEIGHT = 6.f;
-constexpr float VIEW_CENTER_Y = 3.4f;
+constexpr float VIEW_HALF_HEIGHT = 5.f;
+constexpr float VIEW_CENTER_Y = 2.3f;
 constexpr float STICKMAN_START_X = 0.f;
 
 LevelManager* BuildManagers(engine::Scene& scene, const LevelDef& def, EffectPooler*& effects) {
@@ -76,7 +78,8 @@ void BuildLevelScene(engine::Scene& scene, const LevelDef& def) {
   auto* levels = scene.CreateObject("UILevelsManager")->AddComponent<UILevelsManager>();
   EnemiesManager* waves = BuildLevelWaves(scene, def);
   const LevelInterface ui = BuildLevelInterface(scene, *manager, *waves, *levels);
-  BuildLevelPlayer(scene, ui, effects, STICKMAN_START_X, GROUND_TOP);
+  StickmanController* stickman = BuildLevelPlayer(scene, ui, effects, STICKMAN_START_X, GROUND_TOP);
+  BuildLevelScenery(scene, def.theme, stickman->transform);
 }
 
 void BuildLevelScene(engine::Scene& scene, int buildIndex) {
