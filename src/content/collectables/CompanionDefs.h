@@ -47,7 +47,7 @@ struct BrokenEggDef {
 };
 
 struct StickgirlDef {
-  engine::Vector2 position{-9.2f, -0.88f};  // her feet
+  engine::Vector2 position{-6.6f, -0.88f};  // her feet
   float height = 2.1f;                      // feet to the top of the head
   float lineWidth = 0.08f;
   engine::Color stick = engine::Color::Bytes(25, 25, 30);
@@ -57,9 +57,9 @@ struct StickgirlDef {
   engine::Color flag = engine::Color::Bytes(250, 250, 250);
   int sortingOrder = 30;
   // Confetti over the field: child 0 in the middle, 1 and 2 spread to the left and right.
-  engine::Vector2 confettiCenter{0.f, 8.5f};
+  engine::Vector2 confettiCenter{0.f, 7.6f};
   float confettiSpread = 5.f;
-  float confettiFall = 9.f;    // units from the top to the bottom of the rain
+  float confettiFall = 8.5f;   // units from the top to the bottom of the rain
   float confettiPeriod = 3.f;  // seconds of one fall
   int confettiPieces = 16;     // per confetti
   std::vector<engine::Color> confettiColors = {
