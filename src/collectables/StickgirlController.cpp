@@ -98,13 +98,11 @@ void StickgirlController::HideConfettis() {
 }
 
 void StickgirlController::SetLost() {
-  isLost = true;
   if (tears) tears->SetActive(true);
   SetBool(IS_BRINGING_OUT_FLAG, true);
 }
 
 void StickgirlController::ResetValues() {
-  isLost = false;
   if (tears) tears->SetActive(false);
   SetBool(IS_BRINGING_OUT_FLAG, false);
 }

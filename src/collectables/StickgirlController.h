@@ -48,7 +48,6 @@ class StickgirlController final : public engine::Behaviour,
   float shootFirewokTime = 0.f;  // game time the firework started
   float shootFirewokDuration = 0.7f;
   bool hasShotFirework = false;  // the level is won: no more bubbles
-  bool isLost = false;           // crying over the stickman, until a revive
 
   void Awake() override { RegisterInstance(this); }
   void Start() override { Init(); }
