@@ -14,6 +14,8 @@
 #include "TestWorld.h"
 #include "content/level/LevelDef.h"
 #include "content/level/LevelScene.h"
+#include "enemies/EvilHornController.h"
+#include "enemies/ZombieController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -100,8 +102,16 @@ class LevelFixture : public ::testing::Test {
     ASSERT_TRUE(RunUntil([&] { return WaveOn(index); })) << "wave " << index;
   }
 
-  // An enemy of a wave dies.
+  // An enemy of a wave takes a blow no health survives.
   void Kill(engine::GameObject* enemy) {
+    const engine::Vector3 at = enemy->transform->Position();
+    if (auto* zombie = enemy->GetComponent<ZombieController>())
+      zombie->TakeDamage(1e6f, DAMAGE_TYPE::NORMAL, at);
+    if (auto* boss = enemy->GetComponent<EvilHornController>())
+      boss->TakeDamage(1e6f, DAMAGE_TYPE::NORMAL, at);
+  }
+  // A death reported to the enemy's wave, whether or not the enemy died.
+  void ReportDeath(engine::GameObject* enemy) {
     enemy->transform->Parent()->gameObject->GetComponent<WaveManager>()->DecreaseAliveEnemies();
   }
   void KillWave(int index) {

@@ -73,7 +73,7 @@ TEST_F(WaveBanners, DeathsReportedTwiceCannotDriveAWaveBelowZeroNorReportItTwice
   UntilWave(0);
   auto* wave = Wave(0)->GetComponent<WaveManager>();
   for (int report = 0; report < 2; ++report) {
-    for (int e = 0; e < 2; ++e) Kill(Wave(0)->transform->GetChild(e)->gameObject);
+    for (int e = 0; e < 2; ++e) ReportDeath(Wave(0)->transform->GetChild(e)->gameObject);
   }
   EXPECT_EQ(wave->numberAliveEnemies, 0);
   EXPECT_TRUE(wave->isWageDefeated);
@@ -86,31 +86,32 @@ TEST_F(WaveBanners, DeathsReportedTwiceCannotDriveAWaveBelowZeroNorReportItTwice
 }
 
 TEST_F(WaveBanners, LaterEnemiesOfAWaveAreDrawnBehindTheEarlierOnesButNotTheirShadows) {
-  content::LevelDef def = Level(3, {3});
-  Start(def);
+  Start(Level(3, {3}));
   engine::Transform* wave = Wave(0)->transform;
-  std::vector<std::vector<int>> before;
-  auto orders = [&](int enemy) {
-    std::vector<engine::SpriteRenderer*> sprites;
-    wave->GetChild(enemy)->gameObject->GetComponentsInChildren(sprites, true);
-    std::vector<int> out;
-    for (auto* s : sprites) out.push_back(s->sortingOrder);
-    return out;
-  };
-  for (int e = 0; e < 3; ++e) before.push_back(orders(e));
-  engine::GameObject* third = wave->GetChild(2)->gameObject;
-  engine::GameObject* shadow =
-      engine::RectTransform::Create(world.Scene(), "shadow", third->transform)->gameObject;
-  auto* shadowSprite = shadow->AddComponent<engine::SpriteRenderer>(nullptr, 5);
-  const int canvasOrder = third->GetComponentInChildren<engine::Canvas>(true)->sortingOrder;
-  UntilWave(0);
+  std::vector<std::pair<engine::SpriteRenderer*, int>> before[3];
   for (int e = 0; e < 3; ++e) {
-    const std::vector<int> after = orders(e);
-    for (std::size_t s = 0; s < before[e].size(); ++s)
-      EXPECT_EQ(after[s], before[e][s] - 35 * e) << "enemy " << e;
+    std::vector<engine::SpriteRenderer*> sprites;
+    wave->GetChild(e)->gameObject->GetComponentsInChildren(sprites, true);
+    for (auto* sprite : sprites) before[e].emplace_back(sprite, sprite->sortingOrder);
   }
-  EXPECT_EQ(shadowSprite->sortingOrder, 5);
-  EXPECT_EQ(third->GetComponentInChildren<engine::Canvas>(true)->sortingOrder, canvasOrder - 70);
+  engine::Canvas* healthBar = wave->GetChild(2)->gameObject->GetComponentInChildren<engine::Canvas>(true);
+  const int canvasOrder = healthBar->sortingOrder;
+  UntilWave(0);
+  int moved = 0;
+  int shadows = 0;
+  for (int e = 0; e < 3; ++e) {
+    for (const auto& [sprite, order] : before[e]) {
+      // Hidden parts (a parachute, wings) are not touched.
+      const bool touched = sprite->gameObject->ActiveInHierarchy() && sprite->gameObject->name != "shadow";
+      EXPECT_EQ(sprite->sortingOrder, touched ? order - 35 * e : order)
+          << "enemy " << e << " " << sprite->gameObject->name;
+      moved += touched && e > 0 ? 1 : 0;
+      shadows += sprite->gameObject->name == "shadow" ? 1 : 0;
+    }
+  }
+  EXPECT_GT(moved, 0);
+  EXPECT_EQ(shadows, 3) << "every zombie has its shadow";
+  EXPECT_EQ(healthBar->sortingOrder, canvasOrder - 70);
 }
 
 }  // namespace
