@@ -264,18 +264,18 @@ engine::Image* Banner(engine::Scene& scene, const char* name, engine::Transform*
 
 // The coin and brain counters in the upper left corner.
 void BuildCounters(engine::Scene& scene, engine::Transform* parent, LevelInterface& ui) {
-  engine::Image* strip = MakeImage(scene, "Counters", parent, {0.f, 1.f}, {250.f, -200.f}, {420.f, 70.f},
+  engine::Image* strip = MakeImage(scene, "Counters", parent, {0.f, 1.f}, {300.f, -205.f}, {520.f, 70.f},
                                    Color::Bytes(20, 20, 30, 150), 30.f);
   strip->raycastTarget = false;
   MakeImage(scene, "CoinIcon", strip->transform, {0.f, 0.5f}, {40.f, 0.f}, {54.f, 54.f}, Color::White())
       ->picture = LevelPictures::Coin();
-  ui.textTotalCoins = MakeText(scene, "TextTotalCoins", strip->transform, {0.f, 0.5f}, {135.f, 0.f},
-                               {130.f, 60.f}, "0", 40.f);
+  ui.textTotalCoins = MakeText(scene, "TextTotalCoins", strip->transform, {0.f, 0.5f}, {160.f, 0.f},
+                               {180.f, 60.f}, "0", 40.f);
   ui.textTotalCoins->alignment = engine::TextAlign::MIDDLE_LEFT;
-  MakeImage(scene, "BrainIcon", strip->transform, {0.f, 0.5f}, {250.f, 0.f}, {54.f, 54.f}, Color::White())
+  MakeImage(scene, "BrainIcon", strip->transform, {0.f, 0.5f}, {300.f, 0.f}, {54.f, 54.f}, Color::White())
       ->picture = LevelPictures::Brain();
-  ui.textTotalBrains = MakeText(scene, "TextTotalBrains", strip->transform, {0.f, 0.5f}, {345.f, 0.f},
-                                {130.f, 60.f}, "0", 40.f);
+  ui.textTotalBrains = MakeText(scene, "TextTotalBrains", strip->transform, {0.f, 0.5f}, {420.f, 0.f},
+                                {180.f, 60.f}, "0", 40.f);
   ui.textTotalBrains->alignment = engine::TextAlign::MIDDLE_LEFT;
 }
 
@@ -291,7 +291,7 @@ LevelInterface BuildLevelInterface(engine::Scene& scene, LevelManager& manager, 
   play->raycastTarget = false;
   manager.UIBackground = play;
   ui.hud = play->transform;
-  ui.txtWave = MakeText(scene, "txtWave", play->transform, TOP, {0.f, -70.f}, {900.f, 90.f}, "", 64.f);
+  ui.txtWave = MakeText(scene, "txtWave", play->transform, TOP, {0.f, -175.f}, {900.f, 90.f}, "", 64.f);
   ui.txtWave->outlineWidth = 4.f;
   ui.txtWave->gameObject->SetActive(false);
   waves.txtWave = ui.txtWave;
