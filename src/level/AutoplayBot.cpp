@@ -191,9 +191,14 @@ void AutoplayBot::PlayLoss() {
     return;
   }
   if (reviveTried_) {
-    // Waiting for the advertisement: he stands up again, or the offer is withdrawn.
+    // Waiting for the advertisement: he stands up again, or the offer is withdrawn. An ad not yet
+    // loaded shows nothing: ask again now and then, as a player would.
     const bool offerGone = !Visible(manager.btnRevive) && !Visible(manager.AdBackground);
-    if (offerGone || Now() - reviveAskedAt_ > LOSS_PATIENCE) Finish(false);
+    if (offerGone || Now() - reviveAskedAt_ > AD_PATIENCE) {
+      Finish(false);
+    } else if (Visible(manager.AdBackground)) {
+      TapControl(FindButtonUnder(manager.AdBackground, nullptr, "yes"), AD_RETRY_GAP);
+    }
     return;
   }
   const bool loseButtons = Visible(manager.btnRetry) || Visible(manager.btnLoseHome);
@@ -376,6 +381,10 @@ bool AutoplayBot::TapControl(const engine::Component* control, float gap) {
   hands.Tap(pixel);
   lastTap_ = Now();
   return true;
+}
+
+bool AutoplayBot::WaitsForNetwork() const {
+  return !finished_ && reviveTried_ && StickmanController::Instance && StickmanController::Instance->isDead;
 }
 
 void AutoplayBot::Finish(bool won) {

@@ -46,9 +46,11 @@ class AutoplayBot final : public engine::Behaviour, public engine::SceneInstance
   static constexpr float PICK_UP_REACH = 0.25f;
   // Room kept from the walking limits when stepping back.
   static constexpr float WALL_MARGIN = 0.6f;
-  // With no lose buttons after this long dead, or no answer this long after asking for the revive
-  // advertisement, the level counts as lost.
+  // With no lose buttons after this long dead, or no revive this long after asking for its
+  // advertisement, the level counts as lost; meanwhile the ask is repeated this often.
   static constexpr float LOSS_PATIENCE = 12.f;
+  static constexpr float AD_PATIENCE = 8.f;
+  static constexpr float AD_RETRY_GAP = 1.f;
   // Without the win panel's buttons this long after the win panel, the run ends anyway.
   static constexpr float WIN_PATIENCE = 30.f;
 
@@ -61,6 +63,9 @@ class AutoplayBot final : public engine::Behaviour, public engine::SceneInstance
 
   // The level is over: won and its win panel done, or lost with no revive left.
   bool IsFinished() const { return finished_; }
+  // Waiting on the advertising network (the revive's ad), which answers in real time: whoever runs
+  // the frames should let the game run no faster than that meanwhile.
+  bool WaitsForNetwork() const;
   // The level's outcome and earnings so far (times and frames are the runner's to fill in).
   AutoplayResult Result() const;
 

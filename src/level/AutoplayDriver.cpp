@@ -73,6 +73,10 @@ bool AutoplayDriver::Step() {
     return false;
   }
   if (bot) bot->hands.Apply(engine_.input);
+  if (bot && bot->WaitsForNetwork()) {
+    // The network answers in real time: so does the game while it waits for it.
+    std::this_thread::sleep_for(std::chrono::duration<float>(FRAME_TIME));
+  }
   if (!bot && played > MAX_SECONDS_TO_LEVEL) GiveUp("no level to play was reached");
   if (played > MAX_GAME_SECONDS) GiveUp("the level did not end in time");
   return !over_;

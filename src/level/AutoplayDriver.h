@@ -1,8 +1,9 @@
 #pragma once
 // Runs the game with the autoplay bot at the controls: puts a bot into each level scene as it loads,
-// feeds the bot's fingers to the input between frames as a backend would, holds the game while a
-// full-screen advertisement covers it (a phone's game stops under one), and stops when the level is
-// over.
+// feeds the bot's fingers to the input between frames as a backend would, and stops when the level
+// is over. It runs as fast as it can, except where the advertising network (which answers in real
+// time) is involved: it holds the game while a full-screen advertisement covers it (a phone's game
+// stops under one) and plays at real-time pace while the bot waits for one.
 //
 //   AutoplayDriver driver(engine);              // a scene is loaded, the interface system added
 //   const AutoplayResult result = driver.Run();
