@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "collectables/BrainIcon.h"
+#include "collectables/CoinIcon.h"
 #include "content/level/LevelPictures.h"
 #include "content/startup/LoadingOverlay.h"
 #include "content/ui/Widgets.h"
@@ -33,6 +35,7 @@ constexpr int CANVAS_ORDER = 10;  // above the heads-up display's own canvases
 constexpr Vector2 CENTER{0.5f, 0.5f};
 constexpr Vector2 TOP{0.5f, 1.f};
 const Color DIM = Color::Bytes(8, 10, 20, 170);
+const Color OPAQUE_DIM = Color::Bytes(8, 10, 20, 235);  // hides the panel it covers
 const Color CARD = Color::Bytes(30, 34, 52, 240);
 const Color GREEN = Color::Bytes(70, 170, 80);
 const Color BLUE = Color::Bytes(70, 130, 200);
@@ -128,12 +131,12 @@ void BuildStars(engine::Scene& scene, engine::Transform* parent) {
 }
 
 void BuildPrizeWheel(engine::Scene& scene, engine::Transform* winPanel, LevelManager& manager) {
-  engine::Image* panel = Hidden(Cover(scene, "panelPrize", winPanel, DIM));
+  engine::Image* panel = Hidden(Cover(scene, "panelPrize", winPanel, OPAQUE_DIM));
   manager.panelPrize = panel;
   MakeText(scene, "Title", panel->transform, TOP, {0.f, -70.f}, {1200.f, 100.f}, "LUCKY WHEEL", 76.f, GOLD);
 
-  constexpr float WHEEL_SIZE = 620.f;
-  constexpr Vector2 WHEEL_POS{0.f, 20.f};
+  constexpr float WHEEL_SIZE = 580.f;
+  constexpr Vector2 WHEEL_POS{0.f, 30.f};
   engine::Image* wheel = MakeImage(scene, "Wheel", panel->transform, CENTER, WHEEL_POS,
                                    {WHEEL_SIZE, WHEEL_SIZE}, Color::White());
   wheel->picture = LevelPictures::PrizeWheel();
@@ -171,17 +174,17 @@ void BuildPrizeWheel(engine::Scene& scene, engine::Transform* winPanel, LevelMan
   arrow->picture = LevelPictures::PrizeArrow();
   manager.imgPrizeArrow = arrow;
 
-  engine::Image* coin = Hidden(MakeImage(scene, "imgPrizeCoin", panel->transform, CENTER, {-90.f, -355.f},
+  engine::Image* coin = Hidden(MakeImage(scene, "imgPrizeCoin", panel->transform, CENTER, {-90.f, -320.f},
                                          {80.f, 80.f}, Color::White()));
   coin->picture = LevelPictures::Coin();
   manager.imgPrizeCoin = coin;
-  engine::Text* coins = MakeText(scene, "textPrizeCoins", panel->transform, CENTER, {60.f, -355.f},
+  engine::Text* coins = MakeText(scene, "textPrizeCoins", panel->transform, CENTER, {60.f, -320.f},
                                  {260.f, 90.f}, "", 64.f, GOLD);
   coins->gameObject->SetActive(false);
   manager.textPrizeCoins = coins;
 
   engine::Button* claim =
-      MakeButton(scene, "btnClaim", panel->transform, {0.5f, 0.f}, {0.f, 70.f}, {380.f, 110.f}, "CLAIM",
+      MakeButton(scene, "btnClaim", panel->transform, {0.5f, 0.f}, {0.f, 60.f}, {380.f, 100.f}, "CLAIM",
                  GREEN, [&manager] { manager.ClosePrizePanel(); });
   claim->SetInteractable(false);
   manager.btnClaim = claim;
@@ -205,7 +208,7 @@ void BuildWinPanel(engine::Scene& scene, engine::Transform* canvas, LevelManager
   BuildPrizeWheel(scene, win->transform, manager);
 
   engine::Image* alert =
-      Hidden(MakeImage(scene, "imgAlert", win->transform, TOP, {0.f, -120.f}, {1000.f, 130.f}, GOLD, 30.f));
+      Hidden(MakeImage(scene, "imgAlert", win->transform, CENTER, {0.f, -30.f}, {1000.f, 130.f}, GOLD, 30.f));
   MakeText(scene, "Text", alert->transform, CENTER, {}, {960.f, 110.f}, "", 64.f);
   alert->gameObject->AddComponent<engine::Animator>(AlertController());
   manager.imgAlert = alert;
@@ -267,13 +270,17 @@ void BuildCounters(engine::Scene& scene, engine::Transform* parent, LevelInterfa
   engine::Image* strip = MakeImage(scene, "Counters", parent, {0.f, 1.f}, {300.f, -205.f}, {520.f, 70.f},
                                    Color::Bytes(20, 20, 30, 150), 30.f);
   strip->raycastTarget = false;
-  MakeImage(scene, "CoinIcon", strip->transform, {0.f, 0.5f}, {40.f, 0.f}, {54.f, 54.f}, Color::White())
-      ->picture = LevelPictures::Coin();
+  engine::Image* coinIcon =
+      MakeImage(scene, "CoinIcon", strip->transform, {0.f, 0.5f}, {40.f, 0.f}, {54.f, 54.f}, Color::White());
+  coinIcon->picture = LevelPictures::Coin();
+  coinIcon->gameObject->AddComponent<CoinIcon>();  // where collected coins fly
   ui.textTotalCoins = MakeText(scene, "TextTotalCoins", strip->transform, {0.f, 0.5f}, {160.f, 0.f},
                                {180.f, 60.f}, "0", 40.f);
   ui.textTotalCoins->alignment = engine::TextAlign::MIDDLE_LEFT;
-  MakeImage(scene, "BrainIcon", strip->transform, {0.f, 0.5f}, {300.f, 0.f}, {54.f, 54.f}, Color::White())
-      ->picture = LevelPictures::Brain();
+  engine::Image* brainIcon = MakeImage(scene, "BrainIcon", strip->transform, {0.f, 0.5f}, {300.f, 0.f},
+                                       {54.f, 54.f}, Color::White());
+  brainIcon->picture = LevelPictures::Brain();
+  brainIcon->gameObject->AddComponent<BrainIcon>();
   ui.textTotalBrains = MakeText(scene, "TextTotalBrains", strip->transform, {0.f, 0.5f}, {420.f, 0.f},
                                 {180.f, 60.f}, "0", 40.f);
   ui.textTotalBrains->alignment = engine::TextAlign::MIDDLE_LEFT;
