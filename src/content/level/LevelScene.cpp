@@ -17,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "level/LevelManager.h"
 #include "level/NetworkManager.h"
+#include "level/PauseKeyController.h"
 #include "level/UILevelsManager.h"
 #include "player/StickmanController.h"
 #include "state/GameInfoManager.h"
@@ -45,6 +46,7 @@ LevelManager* BuildManagers(engine::Scene& scene, const LevelDef& def, EffectPoo
   firework->transform->SetPosition({def.fireworkPoint.x, def.fireworkPoint.y, 0.f});
   manager->fireworkPos = firework->transform;
   scene.CreateObject("NetworkManager")->AddComponent<NetworkManager>();
+  scene.CreateObject("PauseKey")->AddComponent<PauseKeyController>();  // Esc on the desktop
   BuildAdManager(scene);
   BuildBulletPooler(scene);
   effects = BuildEffectPooler(scene);
