@@ -41,6 +41,9 @@ constexpr unsigned SEED = 11;
 constexpr int WARM_UP_FRAMES = 240;
 // Below this share of the enemies still standing the level is set up again, out of the timing.
 constexpr float BUSY_SHARE = 0.5f;
+// The player level, gym level, and skill, ability and gun levels of the benchmark's player.
+constexpr int VETERAN_LEVEL = 40;
+constexpr int VETERAN_SKILL = 10;
 
 struct Busiest {
   int level = 0;
@@ -75,10 +78,7 @@ class Game {
     engine_.AddSystem(&ui_);
     content::RegisterScenes(engine_.sceneManager);
     engine_.sceneManager.Register(EMPTY_SCENE, "Empty", [](engine::Scene&) {});
-    GameInfo record = GameInfoConstant::GetDefaultGameInfos(platform_.Clock());
-    record.isTutorialShowed = true;
-    record.mapLevel = content::LAST_LEVEL_SCENE - 1;
-    SaveLoadSystem(dataDir_, engine_.log).SaveGame(record);
+    SaveLoadSystem(dataDir_, engine_.log).SaveGame(Veteran());
   }
   ~Game() {
     engine_.sceneManager.LoadSceneImmediately(EMPTY_SCENE);
@@ -93,6 +93,29 @@ class Game {
   void Load(int level) { engine_.sceneManager.LoadSceneImmediately(level + 1); }
 
  private:
+  // A player who has climbed the levels with upgrades: every level open, trained at the gym, his
+  // skills and abilities raised, the best guns in hand.
+  GameInfo Veteran() const {
+    GameInfo record = GameInfoConstant::GetDefaultGameInfos(platform_.Clock());
+    record.isTutorialShowed = true;
+    record.mapLevel = content::LAST_LEVEL_SCENE - 1;
+    record.level = VETERAN_LEVEL;
+    record.damageLevel = VETERAN_LEVEL;
+    for (auto& [skill, unlocked] : record.skillUnlocked) {
+      unlocked = true;
+      record.skillLevel[skill] = VETERAN_SKILL;
+    }
+    for (auto& [ability, unlocked] : record.abilityUnlocked) {
+      unlocked = true;
+      record.abilityLevel[ability] = VETERAN_SKILL;
+    }
+    for (Item& item : record.inventoryItems) item.isEquipped = false;
+    record.inventoryItems.push_back({"ItemBenchGun5", ITEM_TYPE::GUN, "gun5", VETERAN_SKILL, 2, true});
+    record.inventoryItems.push_back({"ItemBenchGun4", ITEM_TYPE::GUN, "gun4", VETERAN_SKILL, 2, true});
+    record.equippedGuns = {"ItemBenchGun5", "ItemBenchGun4"};
+    return record;
+  }
+
   static std::filesystem::path MakeDataDir() {
     std::random_device random;
     auto dir = std::filesystem::temp_directory_path() / ("sticksiege-bench-" + std::to_string(random()));

@@ -271,15 +271,16 @@ void AutoplayBot::Aim() {
     hands.Release(Finger::AIM);
     return;
   }
-  Vector2 pixel;
-  if (!aimJoystick_ || !ScreenCenter(aimJoystick_, pixel)) return;
+  const auto* rect = aimJoystick_ ? aimJoystick_->gameObject->GetComponent<engine::RectTransform>() : nullptr;
+  if (!rect) return;
+  const engine::Rect stick = rect->ScreenRect();
   const Vector2 toward = target - origin;
   const float length = Length(toward);
-  if (length < 1e-4f) return;
-  const auto* rect = aimJoystick_->gameObject->GetComponent<engine::RectTransform>();
-  const float radius = rect->ScreenRect().width * 0.5f * AIM_REACH;
+  if (stick.width <= 0.f || length < 1e-4f) return;
+  const float radius = stick.width * 0.5f * AIM_REACH;
+  const Vector2 middle{stick.x + stick.width * 0.5f, stick.y + stick.height * 0.5f};
   // Screen pixels grow downwards.
-  hands.Hold(Finger::AIM, {pixel.x + toward.x / length * radius, pixel.y - toward.y / length * radius}, true);
+  hands.Hold(Finger::AIM, {middle.x + toward.x / length * radius, middle.y - toward.y / length * radius}, true);
 }
 
 void AutoplayBot::Walk() {

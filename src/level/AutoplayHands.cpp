@@ -4,8 +4,9 @@
 
 namespace {
 
-// Closer than this, two places are the same control.
-constexpr float SAME_PLACE = 1.f;
+// Closer than this (pixels), two places are the same: a finger held on a control does not follow
+// every sub-pixel change of its aim, and each move costs the interface a look under the finger.
+constexpr float SAME_PLACE = 1.5f;
 
 bool Near(engine::Vector2 a, engine::Vector2 b) {
   const engine::Vector2 d = a - b;
