@@ -279,8 +279,10 @@ void AutoplayBot::Aim() {
   if (stick.width <= 0.f || length < 1e-4f) return;
   const float radius = stick.width * 0.5f * AIM_REACH;
   const Vector2 middle{stick.x + stick.width * 0.5f, stick.y + stick.height * 0.5f};
-  // Screen pixels grow downwards.
+  // A finger follows its target a few times a second, not every frame. Screen pixels grow downwards.
+  if (hands.IsDown(Finger::AIM) && Now() - lastAim_ < AIM_GAP) return;
   hands.Hold(Finger::AIM, {middle.x + toward.x / length * radius, middle.y - toward.y / length * radius}, true);
+  lastAim_ = Now();
 }
 
 void AutoplayBot::Walk() {

@@ -31,8 +31,10 @@ class AutoplayBot final : public engine::Behaviour, public engine::SceneInstance
  public:
   // After every game behaviour: the bot looks at the frame as it will be drawn.
   static constexpr int EXECUTION_ORDER = 10000;
-  // Fraction of the joystick's radius the aiming finger holds the handle at.
+  // Fraction of the joystick's radius the aiming finger holds the handle at, and the game seconds
+  // between two corrections of its aim.
   static constexpr float AIM_REACH = 0.85f;
+  static constexpr float AIM_GAP = 0.05f;
   // Game seconds between two taps of the bot's tapping finger, and between tutorial pages (reading).
   static constexpr float TAP_GAP = 0.25f;
   static constexpr float READING_GAP = 0.6f;
@@ -112,6 +114,7 @@ class AutoplayBot final : public engine::Behaviour, public engine::SceneInstance
   Move lastMove_ = Move::NONE;  // and the one let go last, with when
   float lastMoveEnd_ = -1000.f;
   float lastTap_ = -1000.f;
+  float lastAim_ = -1000.f;
   float deadSince_ = -1.f;
   float reviveAskedAt_ = -1.f;
   bool reviveTried_ = false;
