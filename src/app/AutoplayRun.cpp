@@ -11,7 +11,8 @@ int AutoplayRun::Run(engine::Engine& engine, const CommandLine& commandLine, std
   const AutoplayResult result = driver.Run(commandLine.framesGiven ? commandLine.frames : -1);
   out << result.ToJson() << std::endl;
   if (!driver.Problem().empty()) {
-    problems << "sticksiege: autoplay of scene " << commandLine.scene << " gave up: " << driver.Problem() << "\n";
+    problems << "sticksiege: autoplay of scene " << commandLine.scene << " gave up: " << driver.Problem()
+             << "\n";
     return 1;
   }
   return 0;

@@ -14,5 +14,6 @@ class AutoplayRun {
  public:
   // Plays until the level ends (or --frames frames have run) and writes the JSON line to out;
   // returns the process exit code: 0, or 1 when the run had to give up (said on problems).
-  static int Run(engine::Engine& engine, const CommandLine& commandLine, std::ostream& out, std::ostream& problems);
+  static int Run(engine::Engine& engine, const CommandLine& commandLine, std::ostream& out,
+                 std::ostream& problems);
 };

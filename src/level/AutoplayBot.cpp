@@ -281,7 +281,8 @@ void AutoplayBot::Aim() {
   const Vector2 middle{stick.x + stick.width * 0.5f, stick.y + stick.height * 0.5f};
   // A finger follows its target a few times a second, not every frame. Screen pixels grow downwards.
   if (hands.IsDown(Finger::AIM) && Now() - lastAim_ < AIM_GAP) return;
-  hands.Hold(Finger::AIM, {middle.x + toward.x / length * radius, middle.y - toward.y / length * radius}, true);
+  hands.Hold(Finger::AIM, {middle.x + toward.x / length * radius, middle.y - toward.y / length * radius},
+             true);
   lastAim_ = Now();
 }
 
@@ -343,8 +344,8 @@ void AutoplayBot::UseButtons() {
 
   // Reload in a quiet moment rather than run dry in a fight.
   const RightHandController* arm = RightHandController::Instance;
-  if (arm && !stickman.isTransformedToMachine && !arm->isReloading && arm->remainingBulletCount < arm->clipCount &&
-      Ready(reload_)) {
+  if (arm && !stickman.isTransformedToMachine && !arm->isReloading &&
+      arm->remainingBulletCount < arm->clipCount && Ready(reload_)) {
     const bool quiet = enemies.empty() && !sight_.HasEgg();
     const bool low = arm->remainingBulletCount * 4 <= arm->clipCount && nearestDistance > GRENADE_MAX;
     if ((quiet || low) && TapControl(reload_)) return;
@@ -357,7 +358,8 @@ void AutoplayBot::UseButtons() {
   if (!stickman.isTransformedToMachine && Ready(power_) && TapControl(power_)) return;
   if (grenadeTarget && AbilityReady(grenade_, stickman) && TapControl(grenade_)) return;
   if (mineTarget && AbilityReady(mine_, stickman) && TapControl(mine_)) return;
-  if ((enemies.size() >= CROWD || boss) && AbilityReady(suv_, stickman) && !stickman.isUsingSUV) TapControl(suv_);
+  if ((enemies.size() >= CROWD || boss) && AbilityReady(suv_, stickman) && !stickman.isUsingSUV)
+    TapControl(suv_);
 }
 
 void AutoplayBot::HoldMove(Move move) {

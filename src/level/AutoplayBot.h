@@ -110,7 +110,7 @@ class AutoplayBot final : public engine::Behaviour, public engine::SceneInstance
   int level_ = 0;
   float groundY_ = 0.f;  // the stickman's height when he last stood on the ground
 
-  Move moving_ = Move::NONE;  // the movement button held
+  Move moving_ = Move::NONE;    // the movement button held
   Move lastMove_ = Move::NONE;  // and the one let go last, with when
   float lastMoveEnd_ = -1000.f;
   float lastTap_ = -1000.f;

@@ -1,7 +1,6 @@
 #include "level/AutoplayResult.h"
 
 #include <cmath>
-
 #include <nlohmann/json.hpp>
 
 namespace {

@@ -74,7 +74,8 @@ void AutoplaySight::Look(const engine::Scene& scene, float groundY) {
 
   pickUps_.clear();
   for (const FlyingDrop* drop : drops_) {
-    if (IsLive(drop) && drop->isGrounded && !drop->isMoving) pickUps_.push_back(Flat(drop->transform->Position()));
+    if (IsLive(drop) && drop->isGrounded && !drop->isMoving)
+      pickUps_.push_back(Flat(drop->transform->Position()));
   }
   // A supply item shows its shadow once it lies on the ground.
   for (const CollectableController* supply : supplies_) {
