@@ -87,13 +87,15 @@ void SimulatedAdsSdk::Initialize(std::function<void()> onInitialized) {
   Post(0.1, std::move(onInitialized));
 }
 
-void SimulatedAdsSdk::LoadInterstitial(const std::string&, const AdRequest& request, InterstitialLoaded done) {
+template <class Ad, class Done>
+void SimulatedAdsSdk::AnswerLoad(const AdRequest& request, Done done) {
   double delay;
   {
     std::lock_guard lock(mutex_);
     requests_.push_back(request);
     delay = LoadDelay();
   }
+  // The network is asked when the answer comes, as a real one would be.
   Post(delay, [this, done = std::move(done)] {
     bool fail;
     {
@@ -103,30 +105,17 @@ void SimulatedAdsSdk::LoadInterstitial(const std::string&, const AdRequest& requ
     if (fail) {
       done(nullptr, AdError{"No fill."});
     } else {
-      done(std::make_shared<SimulatedInterstitial>(*this), std::nullopt);
+      done(std::make_shared<Ad>(*this), std::nullopt);
     }
   });
 }
 
+void SimulatedAdsSdk::LoadInterstitial(const std::string&, const AdRequest& request, InterstitialLoaded done) {
+  AnswerLoad<SimulatedInterstitial>(request, std::move(done));
+}
+
 void SimulatedAdsSdk::LoadRewarded(const std::string&, const AdRequest& request, RewardedLoaded done) {
-  double delay;
-  {
-    std::lock_guard lock(mutex_);
-    requests_.push_back(request);
-    delay = LoadDelay();
-  }
-  Post(delay, [this, done = std::move(done)] {
-    bool fail;
-    {
-      std::lock_guard lock(mutex_);
-      fail = settings_.network == Network::FAIL;
-    }
-    if (fail) {
-      done(nullptr, AdError{"No fill."});
-    } else {
-      done(std::make_shared<SimulatedRewarded>(*this), std::nullopt);
-    }
-  });
+  AnswerLoad<SimulatedRewarded>(request, std::move(done));
 }
 
 void SimulatedAdsSdk::StartShow(std::shared_ptr<FullScreenAd> ad, bool rewarded,

@@ -65,6 +65,9 @@ class SimulatedAdsSdk final : public AdsSdk {
   };
   using Clock = std::chrono::steady_clock;
 
+  // Answers a load after the network's delay: a fresh ad of type Ad, or "No fill.".
+  template <class Ad, class Done>
+  void AnswerLoad(const AdRequest& request, Done done);
   // Runs task on the worker thread after delay seconds.
   void Post(double delaySeconds, std::function<void()> task);
   void StartShow(std::shared_ptr<FullScreenAd> ad, bool rewarded, std::function<void(const AdReward&)> onEarned);
