@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/abilities/AbilityTemplates.h"
+#include "content/templates/PoolLists.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -44,19 +45,6 @@ std::vector<Pool> LoadExplosionPools(const AbilitiesDef& def) {
          explosion.art.poolSize});
   }
   return pools;
-}
-
-void ReplacePools(std::vector<Pool>& list, const std::vector<Pool>& pools) {
-  for (const Pool& pool : pools) {
-    bool replaced = false;
-    for (Pool& entry : list) {
-      if (entry.tag != pool.tag) continue;
-      entry = pool;
-      replaced = true;
-      break;
-    }
-    if (!replaced) list.push_back(pool);
-  }
 }
 
 EquipmentPooler* AddAbilities(engine::Scene& scene, EffectPooler* effects) {

@@ -8,6 +8,7 @@
 #include "content/collectables/DropTemplates.h"
 #include "content/collectables/FireworkTemplate.h"
 #include "content/collectables/PigTemplate.h"
+#include "content/templates/PoolLists.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -42,19 +43,6 @@ std::vector<Pool> CompanionEffectPools(const CompanionsDef& def, int dropLayer) 
                      effect.poolSize});
   }
   return pools;
-}
-
-void ReplacePools(std::vector<Pool>& list, const std::vector<Pool>& pools) {
-  for (const Pool& pool : pools) {
-    bool replaced = false;
-    for (Pool& entry : list) {
-      if (entry.tag != pool.tag) continue;
-      entry = pool;
-      replaced = true;
-      break;
-    }
-    if (!replaced) list.push_back(pool);
-  }
 }
 
 void SetDropLayer(engine::Scene& scene, int dropLayer) {
