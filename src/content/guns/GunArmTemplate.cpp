@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "content/guns/JsonValues.h"
+#include "content/templates/TemplateJson.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -48,7 +48,7 @@ engine::GameObject* Sprite(engine::Scene& scene, const char* name, engine::Trans
 
 }  // namespace
 
-GunArmDef GunArmDef::FromJson(const JsonValues& v) {
+GunArmDef GunArmDef::FromJson(const TemplateJson& v) {
   GunArmDef d;
   d.armColor = v.Color("armColor", d.armColor);
   d.armWidth = v.Float("armWidth", d.armWidth);
@@ -61,10 +61,10 @@ GunArmDef GunArmDef::FromJson(const JsonValues& v) {
   d.flashColor = v.Color("flashColor", d.flashColor);
   d.aimRadius = v.Float("aimRadius", d.aimRadius);
   d.aimColor = v.Color("aimColor", d.aimColor);
-  const JsonValues guns = v.Object("guns");
+  const TemplateJson guns = v.Object("guns");
   for (const char* name : GUN_ARM_GUNS) {
     if (!guns.Has(name)) continue;
-    const JsonValues g = guns.Object(name);
+    const TemplateJson g = guns.Object(name);
     GunLook look;
     look.scale = g.Float("scale", look.scale);
     look.body = g.Color("body", look.body);

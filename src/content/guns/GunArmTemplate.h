@@ -17,7 +17,7 @@ class Scene;
 
 namespace content {
 
-class JsonValues;
+class TemplateJson;
 
 struct GunArmDef {
   engine::Color armColor = engine::Color::Bytes(25, 25, 30);
@@ -34,7 +34,7 @@ struct GunArmDef {
   std::map<std::string, GunLook, std::less<>> guns;  // by gun name; a missing one takes the defaults
 
   // Reads the values present in a JSON object; the rest keep their defaults.
-  static GunArmDef FromJson(const JsonValues& values);
+  static GunArmDef FromJson(const TemplateJson& values);
   const GunLook& Look(const std::string& gunName) const;
 };
 

@@ -1,14 +1,18 @@
 #include "content/guns/GunsData.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "content/Assets.h"
-#include "content/guns/JsonValues.h"
+#include "content/templates/TemplateJson.h"
 
 namespace content {
 
 GunsData GunsData::Load() {
   constexpr const char* FILE = "templates/guns.json";
   const nlohmann::json json = LoadJson(FILE);
-  const JsonValues values(json, FILE);
+  if (!json.is_object()) throw std::runtime_error(std::string(FILE) + ": expected an object");
+  const TemplateJson values(json, FILE);
   GunsData data;
   data.gunArm = GunArmDef::FromJson(values.Object("gunArm"));
   data.warMachine = WarMachineDef::FromJson(values.Object("warMachine"));

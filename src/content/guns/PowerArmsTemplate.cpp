@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "content/guns/JsonValues.h"
+#include "content/templates/TemplateJson.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -67,7 +67,7 @@ engine::Transform* BuildArm(engine::Scene& scene, const char* name, engine::Tran
 
 }  // namespace
 
-PowerArmsDef PowerArmsDef::FromJson(const JsonValues& v) {
+PowerArmsDef PowerArmsDef::FromJson(const TemplateJson& v) {
   PowerArmsDef d;
   d.shoulder = v.Vec2("shoulder", d.shoulder);
   d.reach = v.Float("reach", d.reach);

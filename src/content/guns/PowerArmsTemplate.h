@@ -12,7 +12,7 @@ class Transform;
 
 namespace content {
 
-class JsonValues;
+class TemplateJson;
 
 struct PowerArmsDef {
   engine::Vector2 shoulder{};  // in the holder's units, from its origin
@@ -22,7 +22,7 @@ struct PowerArmsDef {
   engine::Color glowColor = engine::Color::Bytes(255, 120, 40, 200);
   int sortingOrder = 112;  // over the body
 
-  static PowerArmsDef FromJson(const JsonValues& values);
+  static PowerArmsDef FromJson(const TemplateJson& values);
 };
 
 // Builds the arms with their PowerArmsController under holder; returns their object.

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "content/guns/GunPictures.h"
-#include "content/guns/JsonValues.h"
+#include "content/templates/TemplateJson.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -157,7 +157,7 @@ engine::GameObject* BuildCannon(engine::Scene& scene, const char* name, engine::
 
 }  // namespace
 
-WarMachineDef WarMachineDef::FromJson(const JsonValues& v) {
+WarMachineDef WarMachineDef::FromJson(const TemplateJson& v) {
   WarMachineDef d;
   d.feetY = v.Float("feetY", d.feetY);
   d.hipY = v.Float("hipY", d.hipY);

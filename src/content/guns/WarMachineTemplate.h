@@ -14,7 +14,7 @@ class Transform;
 
 namespace content {
 
-class JsonValues;
+class TemplateJson;
 
 struct WarMachineDef {
   float feetY = -1.17f;  // where the feet stand, below the stickman's origin
@@ -31,7 +31,7 @@ struct WarMachineDef {
   float gunLength = 1.05f;
   int sortingOrder = 100;  // of the hull; the far leg and gun behind, the near ones in front
 
-  static WarMachineDef FromJson(const JsonValues& values);
+  static WarMachineDef FromJson(const TemplateJson& values);
 };
 
 // What the stickman's machine-form fields are set to.

@@ -14,6 +14,15 @@ const nlohmann::json* TemplateJson::Find(std::string_view key) const {
   return it == entry_.end() ? nullptr : &*it;
 }
 
+bool TemplateJson::Has(std::string_view key) const { return Find(key) != nullptr; }
+
+TemplateJson TemplateJson::Object(std::string_view key) const {
+  static const nlohmann::json EMPTY = nlohmann::json::object();
+  const nlohmann::json* v = Find(key);
+  if (v && !v->is_object()) Fail(key, "an object");
+  return TemplateJson(v ? *v : EMPTY, where_ + " " + std::string(key));
+}
+
 void TemplateJson::Fail(std::string_view key, std::string_view wanted) const {
   throw std::runtime_error(where_ + ": \"" + std::string(key) + "\" must be " + std::string(wanted));
 }

@@ -26,6 +26,9 @@ class TemplateJson {
   engine::Color Color(std::string_view key, engine::Color fallback) const;     // [r, g, b(, a)] in 0..255
   // Keys [[t, v], ...] of a curve over the normalised time of an animation; empty when absent.
   std::vector<std::pair<float, float>> Keys(std::string_view key) const;
+  bool Has(std::string_view key) const;
+  // The object under key, read the same way (an empty one when absent); messages name its key.
+  TemplateJson Object(std::string_view key) const;
   const std::string& Where() const { return where_; }
 
   // Calls read for every object of the array under key in file (under assets/data); throws
