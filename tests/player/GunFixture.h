@@ -1,6 +1,6 @@
 #pragma once
 // The level-like test scene as a player meets it: the record he kept, the stickman with his gun
-// arm, the heads-up display, the bullet pool and a target; fingers on the aiming joystick and the
+// arm, the level's display and controls, the bullet pool and a target; fingers on the aiming joystick and the
 // buttons, and an ear on the sound of one name.
 
 #include <gtest/gtest.h>
@@ -70,7 +70,7 @@ class GunFixture : public ::testing::Test {
   // A finger on the aiming joystick, pushed towards direction (a fraction of its radius), for one
   // frame; it stays there until let go.
   void Aim(engine::Vector2 direction) {
-    const engine::Rect r = Find("Aim Joystick")->GetComponent<engine::RectTransform>()->ScreenRect();
+    const engine::Rect r = Find("AimJoystick")->GetComponent<engine::RectTransform>()->ScreenRect();
     const engine::Vector2 at{r.x + r.width * 0.5f + r.width * 0.5f * direction.x,
                              r.y + r.height * 0.5f - r.height * 0.5f * direction.y};
     engine::Input& input = world.Engine().input;
@@ -101,12 +101,12 @@ class GunFixture : public ::testing::Test {
   }
   // Waits for a button's cool-down overlay to go (at most a minute), then taps it.
   void TapWhenReady(std::string_view name) {
-    engine::GameObject* overlay = Find(name)->FindChild("Disable");
+    engine::GameObject* overlay = Find(name)->FindChild("Img-CoolDown");
     for (int frame = 0; frame < 3600 && overlay->ActiveSelf(); ++frame) world.Frames(1);
     ASSERT_FALSE(overlay->ActiveSelf()) << name;
     Tap(name);
   }
-  engine::Joystick& Stick() { return *Find("Aim Joystick")->GetComponent<engine::Joystick>(); }
+  engine::Joystick& Stick() { return *Find("AimJoystick")->GetComponent<engine::Joystick>(); }
 
   // Every later play of the sound of that name is counted by Plays(); no other sound sounds.
   void ListenTo(std::string_view soundName) {
@@ -117,7 +117,7 @@ class GunFixture : public ::testing::Test {
   int Plays() const { return SoundManager::Instance->sfxSource->OneShotCount(); }
 
   // The magazine text and the bullets it says are left.
-  std::string Magazine() { return Find("Text Current Bullets")->GetComponent<engine::Text>()->text; }
+  std::string Magazine() { return Find("TextCurrentBullets")->GetComponent<engine::Text>()->text; }
   int BulletsLeft() { return std::stoi(Magazine().substr(0, Magazine().find('/'))); }
 
   // Runs frames for seconds and gives the game times of the shots (the frames where the magazine
@@ -145,11 +145,17 @@ class GunFixture : public ::testing::Test {
   }
   bool Shown(std::string_view name) { return Find(name)->ActiveInHierarchy(); }
   engine::GameObject* Find(std::string_view name) {
-    engine::GameObject* found = world.Scene().Find(name);
+    engine::GameObject* found = world.Scene().Find(LevelName(name));
     EXPECT_NE(found, nullptr) << name;
     return found;
   }
   GameInfoManager& Record() { return *GameInfoManager::Instance; }
+  // The level's name for a piece of the display that the tests call by what it shows.
+  static std::string_view LevelName(std::string_view name) {
+    if (name == "Slider Aim") return "SliderAim";
+    if (name == "Image Current Gun") return "Img-CurrentGun";
+    return name;
+  }
 
   TestWorld world;
   engine::UiSystem ui;

@@ -1,7 +1,7 @@
 #pragma once
-// A level-like scene to play the stickman in until the real levels exist: the ground, the stickman
-// with his gun arm, war machine and power arms, the heads-up display with the aiming joystick and
-// the movement buttons, and a target dummy to shoot at.
+// A level-like scene to play the stickman in without waves: the ground, the player as a level builds
+// him (the stickman with his gun arm, war machine, power arms and abilities, the level's display and
+// controls), the record's counters and a target dummy to shoot at.
 
 #include <optional>
 
