@@ -21,8 +21,6 @@ namespace content {
 
 std::vector<Pool> LoadEquipmentPools(const AbilitiesDef& def);
 std::vector<Pool> LoadExplosionPools(const AbilitiesDef& def);
-// Puts each of pools into list in place of the entry with its tag, or at the end.
-void ReplacePools(std::vector<Pool>& list, const std::vector<Pool>& pools);
 
 // Everything a level needs for its abilities: the equipment pooler (named after its class), the
 // explosions in the effect pooler's list (before its start), and the physics layers that let the
