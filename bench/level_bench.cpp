@@ -28,6 +28,7 @@
 #include "level/AutoplayDriver.h"
 #include "level/EnemiesManager.h"
 #include "level/WaveManager.h"
+#include "player/StickmanController.h"
 #include "state/GameInfoConstant.h"
 #include "state/SaveLoadSystem.h"
 
@@ -188,7 +189,10 @@ void BM_BusiestFrame(benchmark::State& state) {
   std::uint64_t allocations = 0;
   long long setUps = 1;
   for (auto _ : state) {
-    if (StandingEnemies(*game->Engine().ActiveScene()) < busy || driver->IsOver()) {
+    const StickmanController* stickman = StickmanController::Instance;
+    // A fallen stickman is no longer steady play (his loss is a save point): set the moment up again.
+    if (StandingEnemies(*game->Engine().ActiveScene()) < busy || driver->IsOver() || !stickman ||
+        stickman->isDead) {
       state.PauseTiming();
       driver.reset();
       game->Load(busiest.level);
