@@ -16,8 +16,7 @@ class TestWorld {
  public:
   static constexpr float FRAME = 1.f / 60.f;
 
-  TestWorld()
-      : dataDir_(MakeTempDir()), platform_(dataDir_), engine_(platform_) {}
+  TestWorld() : dataDir_(MakeTempDir()), platform_(dataDir_), engine_(platform_) {}
   ~TestWorld() {
     std::error_code ec;
     std::filesystem::remove_all(dataDir_, ec);
@@ -44,7 +43,8 @@ class TestWorld {
  private:
   static std::filesystem::path MakeTempDir() {
     std::random_device rd;
-    auto dir = std::filesystem::temp_directory_path() / ("sticksiege-test-" + std::to_string(rd()) + std::to_string(rd()));
+    auto dir = std::filesystem::temp_directory_path() /
+               ("sticksiege-test-" + std::to_string(rd()) + std::to_string(rd()));
     std::filesystem::create_directories(dir);
     return dir;
   }

@@ -46,9 +46,7 @@ std::filesystem::path DataDirectory(const CommandLine& cl) {
 // One run of the game: the platform, the engine with its interface, and the scenes.
 struct GameRun {
   GameRun(const CommandLine& cl, bool headless)
-      : platform(DataDirectory(cl)),
-        ui(),
-        engine(platform, engine::Log::Default()) {
+      : platform(DataDirectory(cl)), ui(), engine(platform, engine::Log::Default()) {
     platform.SetAds(MakeAds(cl, headless));
     platform.SetLaunchBrowser(!headless);
     if (cl.seed) engine.random.Seed(*cl.seed);
@@ -72,11 +70,15 @@ bool CheckScene(const GameRun& run, int scene) {
 
 int GameApp::Run(const CommandLine& cl) {
   switch (cl.mode) {
-    case CommandLine::Mode::HEADLESS: return RunHeadless(cl);
+    case CommandLine::Mode::HEADLESS:
+      return RunHeadless(cl);
     case CommandLine::Mode::SAVE_DUMP:
-    case CommandLine::Mode::SAVE_CHECK: return RunSaveTool(cl);
-    case CommandLine::Mode::WINDOW: return RunWindow(cl);
-    case CommandLine::Mode::HELP: return 0;
+    case CommandLine::Mode::SAVE_CHECK:
+      return RunSaveTool(cl);
+    case CommandLine::Mode::WINDOW:
+      return RunWindow(cl);
+    case CommandLine::Mode::HELP:
+      return 0;
   }
   return 0;
 }

@@ -3,9 +3,8 @@
 // without recompiling.
 
 #include <filesystem>
-#include <string_view>
-
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 namespace content {
 

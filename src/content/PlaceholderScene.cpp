@@ -1,7 +1,7 @@
 #include "content/PlaceholderScene.h"
 
-#include "content/startup/LoadingOverlay.h"
 #include "content/sounds/GameSounds.h"
+#include "content/startup/LoadingOverlay.h"
 #include "content/ui/Widgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"

@@ -69,4 +69,6 @@ void UILevelsManager::PlayClick() {
   if (SoundManager::Instance) SoundManager::Instance->PlaySoundEffect("button click");
 }
 
-int UILevelsManager::CurrentLevel() const { return LevelManager::Instance ? LevelManager::Instance->level : 0; }
+int UILevelsManager::CurrentLevel() const {
+  return LevelManager::Instance ? LevelManager::Instance->level : 0;
+}

@@ -55,7 +55,8 @@ TEST(Lifecycle, StateManagerStartsFirstAndEveryAwakeRunsBeforeAnyStart) {
   });
   world.Frames(1);
   EXPECT_EQ(Filter(".Start"), (std::vector<std::string>{"State.Start", "A.Start", "B.Start"}));
-  const auto firstStart = std::find_if(g_calls.begin(), g_calls.end(), [](auto& c) { return c.ends_with(".Start"); });
+  const auto firstStart =
+      std::find_if(g_calls.begin(), g_calls.end(), [](auto& c) { return c.ends_with(".Start"); });
   EXPECT_EQ(std::count_if(firstStart, g_calls.end(), [](auto& c) { return c.ends_with(".Awake"); }), 0);
   EXPECT_EQ(Filter(".Awake").size(), 3u);
 }

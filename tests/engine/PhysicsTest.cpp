@@ -21,7 +21,8 @@ class ContactLog final : public engine::Behaviour {
   std::vector<std::string> entered, exited, collided;
 };
 
-engine::GameObject* Body(engine::Scene& s, const char* name, engine::Vector2 at, engine::BodyType type, float gravity) {
+engine::GameObject* Body(engine::Scene& s, const char* name, engine::Vector2 at, engine::BodyType type,
+                         float gravity) {
   engine::GameObject* o = s.CreateObject(name);
   o->transform->SetPosition(at);
   auto* rb = o->AddComponent<engine::Rigidbody2D>();
@@ -49,7 +50,8 @@ TEST_P(TriggerPairs, FlyingTriggerEntersTheTargetAndBothHear) {
     bullet->AddComponent<engine::CircleCollider2D>(0.1f)->SetTrigger(true);
     bullet->GetComponent<engine::Rigidbody2D>()->SetVelocity({20.f, 0.f});
     bulletLog = bullet->AddComponent<ContactLog>();
-    engine::GameObject* target = p.targetHasBody ? Body(s, "Target", {3.f, 0.f}, p.targetType, 0.f) : s.CreateObject("Target");
+    engine::GameObject* target =
+        p.targetHasBody ? Body(s, "Target", {3.f, 0.f}, p.targetType, 0.f) : s.CreateObject("Target");
     target->transform->SetPosition({3.f, 0.f, 0.f});
     // The hit collider sits on a child, as a zombie's head does.
     engine::GameObject* head = s.CreateObject("head", target->transform);
@@ -59,7 +61,8 @@ TEST_P(TriggerPairs, FlyingTriggerEntersTheTargetAndBothHear) {
   world.Seconds(0.5f);
   EXPECT_EQ(bulletLog->entered, (std::vector<std::string>{"head"}));
   if (p.targetHasBody) {
-    EXPECT_EQ(targetLog->entered, (std::vector<std::string>{"Bullet"})) << "the body's object hears its child's contacts";
+    EXPECT_EQ(targetLog->entered, (std::vector<std::string>{"Bullet"}))
+        << "the body's object hears its child's contacts";
   }
   EXPECT_EQ(bulletLog->exited, (std::vector<std::string>{"head"})) << "the bullet flew through";
 }

@@ -36,11 +36,12 @@ TEST(SimulatedAdsSdk, AnswersLoadsOnItsOwnThreadAndFailsWhenTheNetworkDoes) {
   std::atomic<bool> loaded{false};
   std::thread::id callbackThread;
   std::mutex m;
-  sdk.LoadRewarded("unit", {{{"npa", "1"}}}, [&](std::shared_ptr<engine::RewardedAd> ad, std::optional<engine::AdError> e) {
-    std::lock_guard lock(m);
-    callbackThread = std::this_thread::get_id();
-    loaded = ad && !e && ad->CanShowAd();
-  });
+  sdk.LoadRewarded("unit", {{{"npa", "1"}}},
+                   [&](std::shared_ptr<engine::RewardedAd> ad, std::optional<engine::AdError> e) {
+                     std::lock_guard lock(m);
+                     callbackThread = std::this_thread::get_id();
+                     loaded = ad && !e && ad->CanShowAd();
+                   });
   ASSERT_TRUE(Eventually([&] { return loaded.load(); }));
   {
     std::lock_guard lock(m);
@@ -51,11 +52,12 @@ TEST(SimulatedAdsSdk, AnswersLoadsOnItsOwnThreadAndFailsWhenTheNetworkDoes) {
   sdk.SetNetwork(SimulatedAdsSdk::Network::FAIL);
   std::atomic<bool> failed{false};
   std::string message;
-  sdk.LoadInterstitial("unit", {}, [&](std::shared_ptr<engine::InterstitialAd> ad, std::optional<engine::AdError> e) {
-    std::lock_guard lock(m);
-    message = e ? e->message : "";
-    failed = !ad && e;
-  });
+  sdk.LoadInterstitial("unit", {},
+                       [&](std::shared_ptr<engine::InterstitialAd> ad, std::optional<engine::AdError> e) {
+                         std::lock_guard lock(m);
+                         message = e ? e->message : "";
+                         failed = !ad && e;
+                       });
   ASSERT_TRUE(Eventually([&] { return failed.load(); }));
   std::lock_guard lock(m);
   EXPECT_EQ(message, "No fill.");
@@ -106,10 +108,11 @@ TEST(SimulatedAdsSdk, InterstitialCannotBeClosedBeforeItsCountdownEnds) {
   SimulatedAdsSdk sdk(s);
   std::shared_ptr<engine::InterstitialAd> ad;
   std::atomic<bool> loaded{false};
-  sdk.LoadInterstitial("unit", {}, [&](std::shared_ptr<engine::InterstitialAd> a, std::optional<engine::AdError>) {
-    ad = a;
-    loaded = true;
-  });
+  sdk.LoadInterstitial("unit", {},
+                       [&](std::shared_ptr<engine::InterstitialAd> a, std::optional<engine::AdError>) {
+                         ad = a;
+                         loaded = true;
+                       });
   ASSERT_TRUE(Eventually([&] { return loaded.load(); }));
   ad->Show();
   sdk.CloseShowingAd();

@@ -69,11 +69,11 @@ TEST_F(Startup, ProgressBarIsFullAtNinetyPercent) {
 }
 
 struct ButtonCase {
-  int level;      // the scene's map level
-  int mapLevel;   // the record's open map level
+  int level;     // the scene's map level
+  int mapLevel;  // the record's open map level
   const char* button;
-  int argument;   // for the level button
-  int expected;   // build index loaded, or -1 for none
+  int argument;  // for the level button
+  int expected;  // build index loaded, or -1 for none
 };
 
 class LevelButtons : public Startup, public testing::WithParamInterface<ButtonCase> {};

@@ -37,7 +37,8 @@ TEST(GameInfoManager, LoadsBeforeEveryOtherStartAndFreshInstallsGetTheDefaults) 
   EXPECT_EQ(m.equippedGuns[0], "ItemGunDefault");
   EXPECT_EQ(m.equippedGuns[1], "");
   EXPECT_EQ(m.levelStars.size(), 200u);
-  EXPECT_FALSE(std::filesystem::exists(world.DataDir() / "gameinfo.vornakel")) << "defaults are not saved at load";
+  EXPECT_FALSE(std::filesystem::exists(world.DataDir() / "gameinfo.vornakel"))
+      << "defaults are not saved at load";
 }
 
 TEST(GameInfoManager, OnlySavePointsSurviveASceneChange) {

@@ -61,7 +61,9 @@ engine::AnimatorControllerRef WalkerController() {
   controller->AddState("Walk", walk);
   controller->SetDefaultState("Idle");
   controller->AddTransition("Idle", "Walk").When(engine::AnimatorCondition::If("isWalking")).Duration(0.1f);
-  controller->AddTransition("Walk", "Idle").When(engine::AnimatorCondition::IfNot("isWalking")).Duration(0.15f);
+  controller->AddTransition("Walk", "Idle")
+      .When(engine::AnimatorCondition::IfNot("isWalking"))
+      .Duration(0.15f);
   return controller;
 }
 
@@ -80,8 +82,8 @@ void AddDemoControls(engine::Scene& scene, engine::GameObject* stickFigure) {
   walker->animator = animator;
 
   engine::Canvas* canvas = MakeScreenCanvas(scene, "DemoCanvas");
-  engine::Image* pad = MakeImage(scene, "Joystick", canvas->transform, {0.f, 0.f}, {220.f, 220.f}, {300.f, 300.f},
-                                 engine::Color::Bytes(255, 255, 255, 70), 150.f);
+  engine::Image* pad = MakeImage(scene, "Joystick", canvas->transform, {0.f, 0.f}, {220.f, 220.f},
+                                 {300.f, 300.f}, engine::Color::Bytes(255, 255, 255, 70), 150.f);
   engine::Image* knob = MakeImage(scene, "Handle", pad->transform, {0.5f, 0.5f}, {0.f, 0.f}, {130.f, 130.f},
                                   engine::Color::Bytes(255, 255, 255, 170), 65.f);
   auto* joystick = pad->gameObject->AddComponent<engine::Joystick>();
@@ -94,8 +96,8 @@ void AddDemoControls(engine::Scene& scene, engine::GameObject* stickFigure) {
                DropCrate(scene, walker->transform->Position().x);
              });
 
-  engine::Image* track = MakeImage(scene, "SpeedSlider", canvas->transform, {0.5f, 1.f}, {0.f, -80.f}, {600.f, 24.f},
-                                   engine::Color::Bytes(40, 40, 50, 160), 12.f);
+  engine::Image* track = MakeImage(scene, "SpeedSlider", canvas->transform, {0.5f, 1.f}, {0.f, -80.f},
+                                   {600.f, 24.f}, engine::Color::Bytes(40, 40, 50, 160), 12.f);
   engine::Image* fill = MakeImage(scene, "Fill", track->transform, {0.f, 0.5f}, {0.f, 0.f}, {0.f, 24.f},
                                   engine::Color::Bytes(236, 37, 53), 12.f);
   fill->GetRectTransform()->Stretch();
@@ -106,7 +108,8 @@ void AddDemoControls(engine::Scene& scene, engine::GameObject* stickFigure) {
   slider->handleRect = handle->GetRectTransform();
   slider->SetValueWithoutNotify(0.5f);
   slider->onValueChanged.AddListener([walker](float value) { walker->speed = 1.f + 4.f * value; });
-  MakeText(scene, "SpeedLabel", track->transform, {0.5f, 1.f}, {0.f, 34.f}, {600.f, 40.f}, "WALKING SPEED", 30.f);
+  MakeText(scene, "SpeedLabel", track->transform, {0.5f, 1.f}, {0.f, 34.f}, {600.f, 40.f}, "WALKING SPEED",
+           30.f);
 }
 
 }  // namespace content

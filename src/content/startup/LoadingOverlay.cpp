@@ -17,8 +17,8 @@ void BuildLoadingOverlay(engine::Scene& scene, engine::Transform* canvas, UILeve
   loading->gameObject->AddComponent<TextLoadingController>();
   MakeImage(scene, "LoadBarFrame", overlay->transform, {0.5f, 0.5f}, {0.f, -20.f}, {1008.f, 56.f},
             engine::Color::Bytes(60, 50, 70), 12.f);
-  engine::Image* bar = MakeImage(scene, "imgLoadBar", overlay->transform, {0.5f, 0.5f}, {0.f, -20.f}, {1000.f, 48.f},
-                                 engine::Color::Bytes(236, 37, 53), 10.f);
+  engine::Image* bar = MakeImage(scene, "imgLoadBar", overlay->transform, {0.5f, 0.5f}, {0.f, -20.f},
+                                 {1000.f, 48.f}, engine::Color::Bytes(236, 37, 53), 10.f);
   bar->fillMethod = engine::FillMethod::HORIZONTAL;
   bar->fillOrigin = engine::FillOrigin::LEFT;
   bar->SetFillAmount(0.f);

@@ -1,8 +1,8 @@
 #include "content/startup/StartupScene.h"
 
+#include "content/sounds/GameSounds.h"
 #include "content/startup/LoadingOverlay.h"
 #include "content/startup/TrailerPicture.h"
-#include "content/sounds/GameSounds.h"
 #include "content/ui/Widgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -21,9 +21,10 @@ void BuildStartupScene(engine::Scene& scene) {
   levels->isLoadingScreen = true;
 
   engine::Canvas* canvas = MakeScreenCanvas(scene, "Canvas");
-  engine::Image* trailer = MakeFullPanel(scene, "imgTrailerBG", canvas->transform, engine::Color::White(), TrailerPicture());
-  engine::Text* title = MakeText(scene, "Title", trailer->transform, {0.5f, 1.f}, {0.f, -170.f}, {1600.f, 200.f},
-                                 "STICK SIEGE", 150.f, engine::Color::Bytes(236, 37, 53));
+  engine::Image* trailer =
+      MakeFullPanel(scene, "imgTrailerBG", canvas->transform, engine::Color::White(), TrailerPicture());
+  engine::Text* title = MakeText(scene, "Title", trailer->transform, {0.5f, 1.f}, {0.f, -170.f},
+                                 {1600.f, 200.f}, "STICK SIEGE", 150.f, engine::Color::Bytes(236, 37, 53));
   title->outlineWidth = 6.f;
   levels->imgTrailerBG = trailer;
   BuildLoadingOverlay(scene, canvas->transform, *levels);

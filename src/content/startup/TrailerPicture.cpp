@@ -20,7 +20,8 @@ void AddStickFigure(engine::Picture& p, Vector2 feet, float s, Color color, bool
     p.Line(neck + Vector2{0.f, -0.12f * s}, neck + Vector2{-0.5f * s, -0.2f * s}, w, color);
   } else {
     p.Line(neck, neck + Vector2{0.45f * s, -0.1f * s}, w, color);
-    p.Line(neck + Vector2{0.45f * s, -0.1f * s}, neck + Vector2{0.95f * s, -0.05f * s}, w * 0.9f, color);  // gun
+    p.Line(neck + Vector2{0.45f * s, -0.1f * s}, neck + Vector2{0.95f * s, -0.05f * s}, w * 0.9f,
+           color);  // gun
     p.Line(neck, hip + Vector2{-0.3f * s, 0.25f * s}, w, color);
   }
   p.Circle(neck + Vector2{0.f, 0.28f * s}, 0.24f * s, color);

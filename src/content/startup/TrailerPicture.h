@@ -8,6 +8,7 @@ namespace content {
 // 16 × 9 units, centred on the origin.
 engine::PictureRef TrailerPicture();
 // A stick figure standing at feet (height 1.8 units), for pictures of the game's characters.
-void AddStickFigure(engine::Picture& picture, engine::Vector2 feet, float scale, engine::Color color, bool zombie);
+void AddStickFigure(engine::Picture& picture, engine::Vector2 feet, float scale, engine::Color color,
+                    bool zombie);
 
 }  // namespace content

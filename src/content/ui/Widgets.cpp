@@ -15,8 +15,8 @@ engine::Canvas* MakeScreenCanvas(engine::Scene& scene, std::string name, int sor
   return o->AddComponent<engine::Canvas>(engine::RenderMode::SCREEN_SPACE, sortingOrder);
 }
 
-engine::Image* MakeFullPanel(engine::Scene& scene, std::string name, engine::Transform* parent, engine::Color color,
-                             engine::PictureRef picture) {
+engine::Image* MakeFullPanel(engine::Scene& scene, std::string name, engine::Transform* parent,
+                             engine::Color color, engine::PictureRef picture) {
   engine::RectTransform* rect = engine::RectTransform::Create(scene, std::move(name), parent);
   rect->Stretch();
   auto* image = rect->gameObject->AddComponent<engine::Image>(color, std::move(picture));
@@ -24,8 +24,9 @@ engine::Image* MakeFullPanel(engine::Scene& scene, std::string name, engine::Tra
   return image;
 }
 
-engine::Image* MakeImage(engine::Scene& scene, std::string name, engine::Transform* parent, engine::Vector2 anchor,
-                         engine::Vector2 position, engine::Vector2 size, engine::Color color, float cornerRadius) {
+engine::Image* MakeImage(engine::Scene& scene, std::string name, engine::Transform* parent,
+                         engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
+                         engine::Color color, float cornerRadius) {
   engine::RectTransform* rect = engine::RectTransform::Create(scene, std::move(name), parent);
   rect->Place(anchor, position, size);
   auto* image = rect->gameObject->AddComponent<engine::Image>(color);
@@ -33,9 +34,9 @@ engine::Image* MakeImage(engine::Scene& scene, std::string name, engine::Transfo
   return image;
 }
 
-engine::Text* MakeText(engine::Scene& scene, std::string name, engine::Transform* parent, engine::Vector2 anchor,
-                       engine::Vector2 position, engine::Vector2 size, std::string text, float fontSize,
-                       engine::Color color) {
+engine::Text* MakeText(engine::Scene& scene, std::string name, engine::Transform* parent,
+                       engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
+                       std::string text, float fontSize, engine::Color color) {
   engine::RectTransform* rect = engine::RectTransform::Create(scene, std::move(name), parent);
   rect->Place(anchor, position, size);
   auto* label = rect->gameObject->AddComponent<engine::Text>(std::move(text), fontSize, color);
@@ -43,9 +44,9 @@ engine::Text* MakeText(engine::Scene& scene, std::string name, engine::Transform
   return label;
 }
 
-engine::Button* MakeButton(engine::Scene& scene, std::string name, engine::Transform* parent, engine::Vector2 anchor,
-                           engine::Vector2 position, engine::Vector2 size, std::string label, engine::Color color,
-                           std::function<void()> onClick) {
+engine::Button* MakeButton(engine::Scene& scene, std::string name, engine::Transform* parent,
+                           engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
+                           std::string label, engine::Color color, std::function<void()> onClick) {
   engine::Image* face = MakeImage(scene, name, parent, anchor, position, size, color, size.y * 0.25f);
   auto* button = face->gameObject->AddComponent<engine::Button>();
   button->onClick.AddListener(std::move(onClick));

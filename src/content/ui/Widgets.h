@@ -22,17 +22,18 @@ namespace content {
 // A screen canvas laid out at 1920×1080.
 engine::Canvas* MakeScreenCanvas(engine::Scene& scene, std::string name, int sortingOrder = 0);
 // A panel filling its parent.
-engine::Image* MakeFullPanel(engine::Scene& scene, std::string name, engine::Transform* parent, engine::Color color,
-                             engine::PictureRef picture = nullptr);
+engine::Image* MakeFullPanel(engine::Scene& scene, std::string name, engine::Transform* parent,
+                             engine::Color color, engine::PictureRef picture = nullptr);
 // A rectangle pinned by its centre at anchor + position.
-engine::Image* MakeImage(engine::Scene& scene, std::string name, engine::Transform* parent, engine::Vector2 anchor,
-                         engine::Vector2 position, engine::Vector2 size, engine::Color color, float cornerRadius = 0.f);
-engine::Text* MakeText(engine::Scene& scene, std::string name, engine::Transform* parent, engine::Vector2 anchor,
-                       engine::Vector2 position, engine::Vector2 size, std::string text, float fontSize,
-                       engine::Color color = engine::Color::White());
+engine::Image* MakeImage(engine::Scene& scene, std::string name, engine::Transform* parent,
+                         engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
+                         engine::Color color, float cornerRadius = 0.f);
+engine::Text* MakeText(engine::Scene& scene, std::string name, engine::Transform* parent,
+                       engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
+                       std::string text, float fontSize, engine::Color color = engine::Color::White());
 // A rounded button with a centred label; onClick runs on a tap.
-engine::Button* MakeButton(engine::Scene& scene, std::string name, engine::Transform* parent, engine::Vector2 anchor,
-                           engine::Vector2 position, engine::Vector2 size, std::string label, engine::Color color,
-                           std::function<void()> onClick);
+engine::Button* MakeButton(engine::Scene& scene, std::string name, engine::Transform* parent,
+                           engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
+                           std::string label, engine::Color color, std::function<void()> onClick);
 
 }  // namespace content

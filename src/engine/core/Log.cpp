@@ -23,7 +23,9 @@ Log& Log::Default() {
 }
 
 LogCapture::LogCapture(Log& log) : log_(log) {
-  id_ = log_.AddSink([this](LogLevel level, std::string_view text) { lines.push_back({level, std::string(text)}); });
+  id_ = log_.AddSink([this](LogLevel level, std::string_view text) {
+    lines.push_back({level, std::string(text)});
+  });
 }
 
 LogCapture::~LogCapture() { log_.RemoveSink(id_); }
@@ -34,14 +36,18 @@ bool LogCapture::Contains(LogLevel level, std::string_view text) const {
 }
 
 int LogCapture::Count(LogLevel level) const {
-  return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const LogLine& l) { return l.level == level; }));
+  return static_cast<int>(
+      std::count_if(lines.begin(), lines.end(), [&](const LogLine& l) { return l.level == level; }));
 }
 
 const char* LogLevelName(LogLevel level) {
   switch (level) {
-    case LogLevel::INFO: return "info";
-    case LogLevel::WARNING: return "warning";
-    case LogLevel::ERROR: return "error";
+    case LogLevel::INFO:
+      return "info";
+    case LogLevel::WARNING:
+      return "warning";
+    case LogLevel::ERROR:
+      return "error";
   }
   return "?";
 }

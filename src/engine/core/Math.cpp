@@ -18,7 +18,8 @@ Quaternion Quaternion::operator*(const Quaternion& q) const {
 Vector3 Quaternion::operator*(Vector3 v) const {
   // v' = v + 2w(q×v) + 2q×(q×v)
   const float tx = 2.f * (y * v.z - z * v.y), ty = 2.f * (z * v.x - x * v.z), tz = 2.f * (x * v.y - y * v.x);
-  return {v.x + w * tx + (y * tz - z * ty), v.y + w * ty + (z * tx - x * tz), v.z + w * tz + (x * ty - y * tx)};
+  return {v.x + w * tx + (y * tz - z * ty), v.y + w * ty + (z * tx - x * tz),
+          v.z + w * tz + (x * ty - y * tx)};
 }
 
 Vector3 Quaternion::EulerAngles() const {

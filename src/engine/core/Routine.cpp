@@ -62,10 +62,17 @@ void Awaiter::await_suspend(Routine::Handle h) {
   promise.wait = std::move(state);
   const Time& time = promise.runner->GetTime();
   switch (promise.wait.kind) {
-    case WaitState::Kind::SECONDS: promise.wait.until += time.time; break;
-    case WaitState::Kind::REALTIME_SECONDS: promise.wait.until += time.realtimeSinceStartup; break;
-    case WaitState::Kind::FRAMES: promise.wait.frame += time.frameCount; break;
-    default: break;
+    case WaitState::Kind::SECONDS:
+      promise.wait.until += time.time;
+      break;
+    case WaitState::Kind::REALTIME_SECONDS:
+      promise.wait.until += time.realtimeSinceStartup;
+      break;
+    case WaitState::Kind::FRAMES:
+      promise.wait.frame += time.frameCount;
+      break;
+    default:
+      break;
   }
 }
 
@@ -74,7 +81,9 @@ Awaiter RealtimeSeconds(float seconds) {
   return {{WaitState::Kind::REALTIME_SECONDS, static_cast<double>(seconds), 0, {}}};
 }
 Awaiter NextFrame() { return {{WaitState::Kind::FRAMES, 0.0, 1, {}}}; }
-Awaiter Until(std::function<bool()> predicate) { return {{WaitState::Kind::UNTIL, 0.0, 0, std::move(predicate)}}; }
+Awaiter Until(std::function<bool()> predicate) {
+  return {{WaitState::Kind::UNTIL, 0.0, 0, std::move(predicate)}};
+}
 
 }  // namespace Wait
 
@@ -101,11 +110,16 @@ void RoutineRunner::StopAll(const Behaviour* owner) {
 bool RoutineRunner::Due(const Entry& e) const {
   const WaitState& w = e.handle.promise().wait;
   switch (w.kind) {
-    case WaitState::Kind::NONE: return true;
-    case WaitState::Kind::SECONDS: return time_.time >= w.until - 1e-9;
-    case WaitState::Kind::REALTIME_SECONDS: return time_.realtimeSinceStartup >= w.until - 1e-9;
-    case WaitState::Kind::FRAMES: return time_.frameCount >= w.frame;
-    case WaitState::Kind::UNTIL: return !w.predicate || w.predicate();
+    case WaitState::Kind::NONE:
+      return true;
+    case WaitState::Kind::SECONDS:
+      return time_.time >= w.until - 1e-9;
+    case WaitState::Kind::REALTIME_SECONDS:
+      return time_.realtimeSinceStartup >= w.until - 1e-9;
+    case WaitState::Kind::FRAMES:
+      return time_.frameCount >= w.frame;
+    case WaitState::Kind::UNTIL:
+      return !w.predicate || w.predicate();
   }
   return true;
 }

@@ -20,7 +20,7 @@ class RoutineRunner;
 struct WaitState {
   enum class Kind { NONE, SECONDS, REALTIME_SECONDS, FRAMES, UNTIL };
   Kind kind = Kind::NONE;
-  double until = 0.0;  // game or real time at which it resumes
+  double until = 0.0;   // game or real time at which it resumes
   long long frame = 0;  // frame number at which it resumes
   std::function<bool()> predicate;
 };

@@ -17,7 +17,11 @@ bool RunsBefore(const Behaviour* a, const Behaviour* b) {
 }  // namespace
 
 Scene::Scene(Engine& engine, int buildIndex, std::string name)
-    : engine_(engine), buildIndex_(buildIndex), name_(std::move(name)), scheduler_(engine.time), routines_(engine.time) {
+    : engine_(engine),
+      buildIndex_(buildIndex),
+      name_(std::move(name)),
+      scheduler_(engine.time),
+      routines_(engine.time) {
   behaviours_.reserve(256);
   startQueue_.reserve(256);
   startBatch_.reserve(256);

@@ -17,7 +17,8 @@ SceneManager::~SceneManager() {
 }
 
 void SceneManager::Register(int buildIndex, std::string name, Builder builder) {
-  if (buildIndex < 0 || buildIndex > MAX_BUILD_INDEX) throw std::out_of_range("scene build index out of range");
+  if (buildIndex < 0 || buildIndex > MAX_BUILD_INDEX)
+    throw std::out_of_range("scene build index out of range");
   builders_[buildIndex] = {std::move(name), std::move(builder)};
 }
 
@@ -43,7 +44,8 @@ void SceneManager::LoadScene(int buildIndex) {
 }
 
 void SceneManager::LoadSceneImmediately(int buildIndex) {
-  if (!IsRegistered(buildIndex)) throw std::out_of_range("scene " + std::to_string(buildIndex) + " is not registered");
+  if (!IsRegistered(buildIndex))
+    throw std::out_of_range("scene " + std::to_string(buildIndex) + " is not registered");
   pending_.reset();
   Switch(buildIndex);
 }

@@ -20,8 +20,9 @@ void Scheduler::Step() {
     }
   }
   entries_.resize(out);
-  std::sort(due_.begin(), due_.end(),
-            [](const Entry& a, const Entry& b) { return a.due != b.due ? a.due < b.due : a.sequence < b.sequence; });
+  std::sort(due_.begin(), due_.end(), [](const Entry& a, const Entry& b) {
+    return a.due != b.due ? a.due < b.due : a.sequence < b.sequence;
+  });
   // Operations scheduled while these run go into entries_ and wait for the next step.
   for (std::size_t i = 0; i < due_.size(); ++i) {
     const Entry e = due_[i];

@@ -13,7 +13,10 @@ struct Time;
 
 class Scheduler {
  public:
-  explicit Scheduler(const Time& time) : time_(time) { entries_.reserve(64); due_.reserve(64); }
+  explicit Scheduler(const Time& time) : time_(time) {
+    entries_.reserve(64);
+    due_.reserve(64);
+  }
 
   template <class T>
   void Schedule(T* target, void (T::*method)(), float delay, const char* name) {

@@ -25,7 +25,9 @@ Affine Affine::Inverse() const {
   const float inv = std::fabs(d) > 1e-12f ? 1.f / d : 0.f;
   Affine r;
   // Rows of the inverse linear part are the cross products of the columns.
-  auto cross = [](Vector3 a, Vector3 b) { return Vector3{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; };
+  auto cross = [](Vector3 a, Vector3 b) {
+    return Vector3{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+  };
   const Vector3 r0 = cross(cy, cz) * inv, r1 = cross(cz, cx) * inv, r2 = cross(cx, cy) * inv;
   r.cx = {r0.x, r1.x, r2.x};
   r.cy = {r0.y, r1.y, r2.y};

@@ -19,7 +19,9 @@ struct Affine {
 
   Vector3 Point(Vector3 p) const { return cx * p.x + cy * p.y + cz * p.z + t; }
   Vector3 Direction(Vector3 d) const { return cx * d.x + cy * d.y + cz * d.z; }
-  Affine operator*(const Affine& o) const { return {Direction(o.cx), Direction(o.cy), Direction(o.cz), Point(o.t)}; }
+  Affine operator*(const Affine& o) const {
+    return {Direction(o.cx), Direction(o.cy), Direction(o.cz), Point(o.t)};
+  }
   Affine Inverse() const;
   static Affine Compose(Vector3 position, const Quaternion& rotation, Vector3 scale);
 };

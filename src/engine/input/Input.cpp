@@ -5,7 +5,9 @@
 namespace engine {
 
 void Input::BeginFrame() {
-  std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::ENDED || t.phase == TouchPhase::CANCELED; });
+  std::erase_if(touches_, [](const Touch& t) {
+    return t.phase == TouchPhase::ENDED || t.phase == TouchPhase::CANCELED;
+  });
   for (Touch& t : touches_) {
     t.phase = TouchPhase::STATIONARY;
     t.deltaPosition = {};

@@ -18,7 +18,29 @@ struct Touch {
   TouchPhase phase = TouchPhase::BEGAN;
 };
 
-enum class Key { A, D, E, W, S, Q, R, T, F, SPACE, ESCAPE, F11, NUM1, NUM2, NUM3, LEFT, RIGHT, UP, DOWN, RETURN, COUNT };
+enum class Key {
+  A,
+  D,
+  E,
+  W,
+  S,
+  Q,
+  R,
+  T,
+  F,
+  SPACE,
+  ESCAPE,
+  F11,
+  NUM1,
+  NUM2,
+  NUM3,
+  LEFT,
+  RIGHT,
+  UP,
+  DOWN,
+  RETURN,
+  COUNT
+};
 
 class Input {
  public:

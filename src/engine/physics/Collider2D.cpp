@@ -130,7 +130,8 @@ void Collider2D::SyncShape() {
       placed_ = p;
       ReshapeFixture(p);
     }
-    if (staticBody_->GetPosition() != target || staticBody_->GetAngle() != angle) staticBody_->SetTransform(target, angle);
+    if (staticBody_->GetPosition() != target || staticBody_->GetAngle() != angle)
+      staticBody_->SetTransform(target, angle);
     return;
   }
   const Placement p = ComputePlacement();

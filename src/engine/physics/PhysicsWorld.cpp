@@ -52,7 +52,9 @@ class PhysicsWorld::Listener final : public b2ContactListener, public b2ContactF
 };
 
 PhysicsWorld::PhysicsWorld(Scene& scene)
-    : scene_(scene), world_(std::make_unique<b2World>(b2Vec2(0.f, -9.81f))), listener_(std::make_unique<Listener>(*this)) {
+    : scene_(scene),
+      world_(std::make_unique<b2World>(b2Vec2(0.f, -9.81f))),
+      listener_(std::make_unique<Listener>(*this)) {
   world_->SetContactListener(listener_.get());
   world_->SetContactFilter(listener_.get());
   std::fill(std::begin(layerMatrix_), std::end(layerMatrix_), ALL_LAYERS);
@@ -125,7 +127,8 @@ void PhysicsWorld::Dispatch() {
 
 void PhysicsWorld::Deliver(Collider2D* self, Collider2D* other, const ContactEvent& e, bool selfIsA) {
   GameObject* targets[2] = {self->gameObject, nullptr};
-  if (Rigidbody2D* rb = self->AttachedRigidbody(); rb && rb->gameObject != self->gameObject) targets[1] = rb->gameObject;
+  if (Rigidbody2D* rb = self->AttachedRigidbody(); rb && rb->gameObject != self->gameObject)
+    targets[1] = rb->gameObject;
   Collision2D collision;
   if (!e.trigger) {
     collision.collider = other;
@@ -161,7 +164,8 @@ namespace {
 class RayCallback final : public b2RayCastCallback {
  public:
   RayCallback(unsigned mask, bool triggers) : mask_(mask), triggers_(triggers) {}
-  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                      float fraction) override {
     Collider2D* c = ColliderOf(fixture);
     if (!c || (!triggers_ && fixture->IsSensor()) || !((mask_ >> c->gameObject->layer) & 1u)) return -1.f;
     hit.collider = c;
@@ -211,7 +215,8 @@ RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float dist
   return callback.hit;
 }
 
-void PhysicsWorld::OverlapCircle(Vector2 center, float radius, std::vector<Collider2D*>& out, unsigned layerMask) {
+void PhysicsWorld::OverlapCircle(Vector2 center, float radius, std::vector<Collider2D*>& out,
+                                 unsigned layerMask) {
   b2CircleShape circle;
   circle.m_p.Set(center.x, center.y);
   circle.m_radius = radius;

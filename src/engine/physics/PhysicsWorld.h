@@ -38,7 +38,8 @@ class PhysicsWorld {
   RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance, unsigned layerMask = ALL_LAYERS,
                        bool hitTriggers = true);
   // Colliders whose shape overlaps a circle.
-  void OverlapCircle(Vector2 center, float radius, std::vector<Collider2D*>& out, unsigned layerMask = ALL_LAYERS);
+  void OverlapCircle(Vector2 center, float radius, std::vector<Collider2D*>& out,
+                     unsigned layerMask = ALL_LAYERS);
 
   // Physics internals.
   b2World& World() { return *world_; }

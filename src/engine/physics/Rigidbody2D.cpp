@@ -13,9 +13,12 @@ namespace engine {
 namespace {
 b2BodyType ToBox2D(BodyType t) {
   switch (t) {
-    case BodyType::DYNAMIC: return b2_dynamicBody;
-    case BodyType::KINEMATIC: return b2_kinematicBody;
-    case BodyType::STATIC: return b2_staticBody;
+    case BodyType::DYNAMIC:
+      return b2_dynamicBody;
+    case BodyType::KINEMATIC:
+      return b2_kinematicBody;
+    case BodyType::STATIC:
+      return b2_staticBody;
   }
   return b2_dynamicBody;
 }

@@ -53,7 +53,8 @@ class AdsSdk {
 
   virtual ~AdsSdk() = default;
   virtual void Initialize(std::function<void()> onInitialized) = 0;
-  virtual void LoadInterstitial(const std::string& adUnitId, const AdRequest& request, InterstitialLoaded done) = 0;
+  virtual void LoadInterstitial(const std::string& adUnitId, const AdRequest& request,
+                                InterstitialLoaded done) = 0;
   virtual void LoadRewarded(const std::string& adUnitId, const AdRequest& request, RewardedLoaded done) = 0;
 };
 

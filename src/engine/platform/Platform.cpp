@@ -12,7 +12,8 @@ extern char** environ;
 
 namespace engine {
 
-DesktopPlatform::DesktopPlatform(std::filesystem::path dataDirectory) : dataDirectory_(std::move(dataDirectory)) {}
+DesktopPlatform::DesktopPlatform(std::filesystem::path dataDirectory)
+    : dataDirectory_(std::move(dataDirectory)) {}
 
 std::filesystem::path DesktopPlatform::DataDirectory() {
   std::error_code ec;
@@ -36,7 +37,8 @@ bool DesktopPlatform::IsInternetReachable() {
   if (getifaddrs(&list) != 0) return false;
   bool up = false;
   for (ifaddrs* a = list; a && !up; a = a->ifa_next) {
-    up = a->ifa_addr && (a->ifa_flags & IFF_UP) && (a->ifa_flags & IFF_RUNNING) && !(a->ifa_flags & IFF_LOOPBACK);
+    up = a->ifa_addr && (a->ifa_flags & IFF_UP) && (a->ifa_flags & IFF_RUNNING) &&
+         !(a->ifa_flags & IFF_LOOPBACK);
   }
   freeifaddrs(list);
   return up;

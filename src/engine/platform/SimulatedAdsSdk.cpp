@@ -5,8 +5,9 @@
 namespace engine {
 
 // A full-screen ad of the simulated SDK: loaded once, shown once.
-class SimulatedAdsSdk::SimulatedInterstitial final : public InterstitialAd,
-                                                      public std::enable_shared_from_this<SimulatedInterstitial> {
+class SimulatedAdsSdk::SimulatedInterstitial final
+    : public InterstitialAd,
+      public std::enable_shared_from_this<SimulatedInterstitial> {
  public:
   explicit SimulatedInterstitial(SimulatedAdsSdk& sdk) : sdk_(sdk) {}
   bool CanShowAd() const override { return !shown_ && !destroyed_; }
@@ -15,7 +16,8 @@ class SimulatedAdsSdk::SimulatedInterstitial final : public InterstitialAd,
     if (!CanShowAd()) {
       auto self = shared_from_this();
       sdk_.Post(0.0, [self] {
-        if (self->onAdFullScreenContentFailed) self->onAdFullScreenContentFailed({"The ad is not ready to be shown."});
+        if (self->onAdFullScreenContentFailed)
+          self->onAdFullScreenContentFailed({"The ad is not ready to be shown."});
       });
       return;
     }
@@ -30,7 +32,7 @@ class SimulatedAdsSdk::SimulatedInterstitial final : public InterstitialAd,
 };
 
 class SimulatedAdsSdk::SimulatedRewarded final : public RewardedAd,
-                                                  public std::enable_shared_from_this<SimulatedRewarded> {
+                                                 public std::enable_shared_from_this<SimulatedRewarded> {
  public:
   explicit SimulatedRewarded(SimulatedAdsSdk& sdk) : sdk_(sdk) {}
   bool CanShowAd() const override { return !shown_ && !destroyed_; }
@@ -39,7 +41,8 @@ class SimulatedAdsSdk::SimulatedRewarded final : public RewardedAd,
     if (!CanShowAd()) {
       auto self = shared_from_this();
       sdk_.Post(0.0, [self] {
-        if (self->onAdFullScreenContentFailed) self->onAdFullScreenContentFailed({"The ad is not ready to be shown."});
+        if (self->onAdFullScreenContentFailed)
+          self->onAdFullScreenContentFailed({"The ad is not ready to be shown."});
       });
       return;
     }
@@ -76,16 +79,16 @@ double SimulatedAdsSdk::LoadDelay() const {
 void SimulatedAdsSdk::Post(double delaySeconds, std::function<void()> task) {
   {
     std::lock_guard lock(mutex_);
-    const auto due = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(delaySeconds));
-    auto at = std::upper_bound(tasks_.begin(), tasks_.end(), due, [](auto t, const auto& e) { return t < e.first; });
+    const auto due = Clock::now() +
+                     std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(delaySeconds));
+    auto at = std::upper_bound(tasks_.begin(), tasks_.end(), due,
+                               [](auto t, const auto& e) { return t < e.first; });
     tasks_.insert(at, {due, std::move(task)});
   }
   wake_.notify_all();
 }
 
-void SimulatedAdsSdk::Initialize(std::function<void()> onInitialized) {
-  Post(0.1, std::move(onInitialized));
-}
+void SimulatedAdsSdk::Initialize(std::function<void()> onInitialized) { Post(0.1, std::move(onInitialized)); }
 
 template <class Ad, class Done>
 void SimulatedAdsSdk::AnswerLoad(const AdRequest& request, Done done) {
@@ -110,7 +113,8 @@ void SimulatedAdsSdk::AnswerLoad(const AdRequest& request, Done done) {
   });
 }
 
-void SimulatedAdsSdk::LoadInterstitial(const std::string&, const AdRequest& request, InterstitialLoaded done) {
+void SimulatedAdsSdk::LoadInterstitial(const std::string&, const AdRequest& request,
+                                       InterstitialLoaded done) {
   AnswerLoad<SimulatedInterstitial>(request, std::move(done));
 }
 
@@ -128,8 +132,12 @@ void SimulatedAdsSdk::StartShow(std::shared_ptr<FullScreenAd> ad, bool rewarded,
         if (ad->onAdFullScreenContentFailed) ad->onAdFullScreenContentFailed({"Another ad is being shown."});
       };
     } else {
-      show_ = Show{ad, rewarded, Clock::now(), rewarded ? settings_.rewardedSeconds : settings_.interstitialSeconds,
-                   std::move(onEarned), false};
+      show_ = Show{ad,
+                   rewarded,
+                   Clock::now(),
+                   rewarded ? settings_.rewardedSeconds : settings_.interstitialSeconds,
+                   std::move(onEarned),
+                   false};
     }
   }
   if (failure) Post(0.0, std::move(failure));
@@ -186,7 +194,8 @@ void SimulatedAdsSdk::Worker() {
   std::unique_lock lock(mutex_);
   while (!stopping_) {
     // While an ad shows, look at it often enough to pay the reward on time.
-    auto until = show_ ? Clock::now() + std::chrono::milliseconds(20) : Clock::now() + std::chrono::seconds(1);
+    auto until =
+        show_ ? Clock::now() + std::chrono::milliseconds(20) : Clock::now() + std::chrono::seconds(1);
     if (!tasks_.empty()) until = std::min(until, tasks_.front().first);
     wake_.wait_until(lock, until);
     if (stopping_) break;

@@ -22,7 +22,7 @@ class SimulatedAdsSdk final : public AdsSdk {
 
   struct Settings {
     Network network = Network::OK;
-    double loadSeconds = 0.4;        // answer delay of a load on an OK network (SLOW: ×8)
+    double loadSeconds = 0.4;          // answer delay of a load on an OK network (SLOW: ×8)
     double interstitialSeconds = 5.0;  // until the close control appears
     double rewardedSeconds = 15.0;     // until the reward is earned and the close control appears
     bool closeWhenFinished = false;    // headless: the "viewer" closes the ad as soon as it may
@@ -41,7 +41,8 @@ class SimulatedAdsSdk final : public AdsSdk {
   SimulatedAdsSdk& operator=(const SimulatedAdsSdk&) = delete;
 
   void Initialize(std::function<void()> onInitialized) override;
-  void LoadInterstitial(const std::string& adUnitId, const AdRequest& request, InterstitialLoaded done) override;
+  void LoadInterstitial(const std::string& adUnitId, const AdRequest& request,
+                        InterstitialLoaded done) override;
   void LoadRewarded(const std::string& adUnitId, const AdRequest& request, RewardedLoaded done) override;
 
   // The ad on screen, if any (any thread).
@@ -70,7 +71,8 @@ class SimulatedAdsSdk final : public AdsSdk {
   void AnswerLoad(const AdRequest& request, Done done);
   // Runs task on the worker thread after delay seconds.
   void Post(double delaySeconds, std::function<void()> task);
-  void StartShow(std::shared_ptr<FullScreenAd> ad, bool rewarded, std::function<void(const AdReward&)> onEarned);
+  void StartShow(std::shared_ptr<FullScreenAd> ad, bool rewarded,
+                 std::function<void(const AdReward&)> onEarned);
   void Worker();
   void TickShow();
   double LoadDelay() const;
