@@ -51,7 +51,7 @@ class AutoplayBot final : public engine::Behaviour, public engine::SceneInstance
   // With no lose buttons after this long dead, or no revive this long after asking for its
   // advertisement, the level counts as lost; meanwhile the ask is repeated this often.
   static constexpr float LOSS_PATIENCE = 12.f;
-  static constexpr float AD_PATIENCE = 8.f;
+  static constexpr float AD_PATIENCE = 5.f;
   static constexpr float AD_RETRY_GAP = 1.f;
   // Without the win panel's buttons this long after the win panel, the run ends anyway.
   static constexpr float WIN_PATIENCE = 30.f;
