@@ -54,6 +54,10 @@ void Animator::Restart() {
 
 void Animator::Update() { Step(GetTime().deltaTime); }
 
+void Animator::OnBuilt() {
+  if (controller_ && controller_->StateCount() > 0 && !bound_) Bind();
+}
+
 void Animator::OnDisable() {
   if (!keepStateOnDisable) Restart();
 }

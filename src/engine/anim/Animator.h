@@ -29,6 +29,9 @@ class Animator final : public Behaviour {
 
   explicit Animator(AnimatorControllerRef controller = nullptr);
   int ExecutionOrder() const override { return EXECUTION_ORDER; }
+  // Binds the clips to their targets as soon as the object is built, so a pooled object's first
+  // spawn allocates nothing.
+  void OnBuilt() override;
 
   // Starts over in the controller's default state with its parameters' starting values.
   void SetController(AnimatorControllerRef controller);

@@ -36,6 +36,9 @@ class Component {
   virtual void OnBecameDead() {}
   // Called once, when the object first becomes active after being built.
   virtual void OnAwake() {}
+  // Called once when its scene finishes building the object, active or not: the children are all
+  // there. Work that would otherwise allocate on a pooled object's first spawn belongs here.
+  virtual void OnBuilt() {}
 
   // Applies a change of liveness; called by the object.
   void UpdateLiveness();

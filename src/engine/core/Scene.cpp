@@ -91,6 +91,11 @@ void Scene::FlushPending() {
   for (std::size_t i = 0; i < pending_.size(); ++i) {
     GameObject* o = pending_[i];
     if (!o) continue;
+    for (std::size_t c = 0; c < o->components_.size(); ++c) o->components_[c]->OnBuilt();
+  }
+  for (std::size_t i = 0; i < pending_.size(); ++i) {
+    GameObject* o = pending_[i];
+    if (!o) continue;
     o->building_ = false;
     o->RefreshActive();
     if (o->activeInHierarchy_) o->WakeComponents();
