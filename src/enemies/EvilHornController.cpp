@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "enemies/EnemyEffects.h"
+#include "enemies/EnemyMotion.h"
 #include "enemies/EnemyRules.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -88,34 +89,15 @@ void EvilHornController::Chase() {
 void EvilHornController::StandStill() { SetBool("isRunning", false); }
 
 void EvilHornController::CheckEndAnimation() {
-  if (!animator) return;
-  if (animator->GetCurrentStateName() == "Attack" && animator->GetCurrentStateNormalizedTime() > 1.f &&
-      !animator->IsInTransition()) {
-    isAttacking = false;
-    SetBool("isAttacking", false);
-    coolDownTime = Now() + waitAttackDuration;
-  }
+  if (!animator || !EnemyMotion::AttackEnded(*animator)) return;
+  isAttacking = false;
+  SetBool("isAttacking", false);
+  coolDownTime = Now() + waitAttackDuration;
 }
 
 void EvilHornController::AdjustDirection() {
-  if (stickMan) {
-    const float x = transform->Position().x;
-    const float stickmanX = stickMan->transform->Position().x;
-    engine::Vector3 scale = transform->LocalScale();
-    if (x >= stickmanX && scale.x >= 0.f) {
-      scale.x = -localScaleX;
-      transform->SetLocalScale(scale);
-    }
-    if (x <= stickmanX && scale.x <= 0.f) {
-      scale.x = localScaleX;
-      transform->SetLocalScale(scale);
-    }
-  }
-  if (canvas) {
-    engine::Vector3 canvasScale = canvas->LocalScale();
-    canvasScale.x = transform->LocalScale().x >= 0.f ? canvasLocalScaleX : -canvasLocalScaleX;
-    canvas->SetLocalScale(canvasScale);
-  }
+  EnemyMotion::FaceTowards(*transform, stickMan ? stickMan->transform : nullptr, localScaleX, canvas,
+                           canvasLocalScaleX);
 }
 
 std::string_view EvilHornController::GetTextDamage(DAMAGE_TYPE type) {
