@@ -5,16 +5,17 @@
 namespace engine {
 
 // A full-screen ad of the simulated SDK: loaded once, shown once.
-class SimulatedAdsSdk::SimulatedInterstitial final
-    : public InterstitialAd,
-      public std::enable_shared_from_this<SimulatedInterstitial> {
+template <class Base>
+class SimulatedAdsSdk::SimulatedAd : public Base, public std::enable_shared_from_this<SimulatedAd<Base>> {
  public:
-  explicit SimulatedInterstitial(SimulatedAdsSdk& sdk) : sdk_(sdk) {}
+  explicit SimulatedAd(SimulatedAdsSdk& sdk) : sdk_(sdk) {}
   bool CanShowAd() const override { return !shown_ && !destroyed_; }
   void Destroy() override { destroyed_ = true; }
-  void Show() override {
+
+ protected:
+  void ShowOnce(bool rewarded, std::function<void(const AdReward&)> onEarned) {
+    auto self = this->shared_from_this();
     if (!CanShowAd()) {
-      auto self = shared_from_this();
       sdk_.Post(0.0, [self] {
         if (self->onAdFullScreenContentFailed)
           self->onAdFullScreenContentFailed({"The ad is not ready to be shown."});
@@ -22,7 +23,7 @@ class SimulatedAdsSdk::SimulatedInterstitial final
       return;
     }
     shown_ = true;
-    sdk_.StartShow(shared_from_this(), false, {});
+    sdk_.StartShow(self, rewarded, std::move(onEarned));
   }
 
  private:
@@ -31,29 +32,18 @@ class SimulatedAdsSdk::SimulatedInterstitial final
   bool destroyed_ = false;
 };
 
-class SimulatedAdsSdk::SimulatedRewarded final : public RewardedAd,
-                                                 public std::enable_shared_from_this<SimulatedRewarded> {
+class SimulatedAdsSdk::SimulatedInterstitial final : public SimulatedAd<InterstitialAd> {
  public:
-  explicit SimulatedRewarded(SimulatedAdsSdk& sdk) : sdk_(sdk) {}
-  bool CanShowAd() const override { return !shown_ && !destroyed_; }
-  void Destroy() override { destroyed_ = true; }
-  void Show(std::function<void(const AdReward&)> onUserEarnedReward) override {
-    if (!CanShowAd()) {
-      auto self = shared_from_this();
-      sdk_.Post(0.0, [self] {
-        if (self->onAdFullScreenContentFailed)
-          self->onAdFullScreenContentFailed({"The ad is not ready to be shown."});
-      });
-      return;
-    }
-    shown_ = true;
-    sdk_.StartShow(shared_from_this(), true, std::move(onUserEarnedReward));
-  }
+  using SimulatedAd::SimulatedAd;
+  void Show() override { ShowOnce(false, {}); }
+};
 
- private:
-  SimulatedAdsSdk& sdk_;
-  bool shown_ = false;
-  bool destroyed_ = false;
+class SimulatedAdsSdk::SimulatedRewarded final : public SimulatedAd<RewardedAd> {
+ public:
+  using SimulatedAd::SimulatedAd;
+  void Show(std::function<void(const AdReward&)> onUserEarnedReward) override {
+    ShowOnce(true, std::move(onUserEarnedReward));
+  }
 };
 
 SimulatedAdsSdk::SimulatedAdsSdk(Settings settings) : settings_(settings), worker_([this] { Worker(); }) {}

@@ -54,6 +54,8 @@ class SimulatedAdsSdk final : public AdsSdk {
   std::vector<AdRequest> Requests() const;
 
  private:
+  template <class Base>
+  class SimulatedAd;
   class SimulatedInterstitial;
   class SimulatedRewarded;
   struct Show {
