@@ -103,4 +103,43 @@ TEST(Lifecycle, DeactivatingAParentDisablesChildrenAndAddComponentOnLiveObjectWa
   EXPECT_EQ(g_calls, (std::vector<std::string>{"Added.Awake", "Added.OnEnable"}));
 }
 
+// In its Update it switches other objects on or off, as a pool handing out a bullet would.
+class Switcher final : public engine::Behaviour {
+ public:
+  void Update() override {
+    for (engine::GameObject* o : turnOff) o->SetActive(false);
+    for (engine::GameObject* o : turnOn) o->SetActive(true);
+  }
+  std::vector<engine::GameObject*> turnOff, turnOn;
+};
+
+TEST(Lifecycle, ObjectsSwitchedDuringAnUpdateRunOnlyIfTheyComeLaterAndAreStillOn) {
+  TestWorld world;
+  Switcher* switcher = nullptr;
+  std::vector<Recorder*> r;
+  world.Load(2, [&](engine::Scene& s) {
+    for (const char* name : {"early", "earlyOff", "lateOn", "lateOff"}) {
+      const bool early = std::string(name).starts_with("early");
+      r.push_back(s.CreateObject(name)->AddComponent<Recorder>(name, early ? -1 : 1));
+    }
+    switcher = s.CreateObject("Switcher")->AddComponent<Switcher>();
+  });
+  world.Frames(1);  // everyone has started
+  r[2]->gameObject->SetActive(false);
+  switcher->turnOff = {r[1]->gameObject, r[3]->gameObject, switcher->gameObject};
+  switcher->turnOn = {r[2]->gameObject, switcher->gameObject};
+  world.Frames(1);
+  // The early ones ran before the switch; the switched-on later one runs in the same walk, the
+  // switched-off later one does not, and the switcher itself (off, then on again) runs once.
+  EXPECT_EQ(r[0]->updates, 2);
+  EXPECT_EQ(r[1]->updates, 2);
+  EXPECT_EQ(r[2]->updates, 2);
+  EXPECT_EQ(r[3]->updates, 1);
+  switcher->turnOff.clear();
+  switcher->turnOn.clear();
+  world.Frames(1);
+  EXPECT_EQ(r[1]->updates, 2) << "off objects stay out of the frame";
+  EXPECT_EQ(r[2]->updates, 3);
+}
+
 }  // namespace

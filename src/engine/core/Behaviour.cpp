@@ -11,9 +11,11 @@ void Behaviour::OnAwake() { Awake(); }
 void Behaviour::OnBecameLive() {
   OnEnable();
   if (!started_) GetScene().QueueStart(this);
+  GetScene().EnterPhases(this);
 }
 
 void Behaviour::OnBecameDead() {
+  GetScene().LeavePhases(this);
   OnDisable();
   GetScene().GetRoutines().StopAll(this);
 }

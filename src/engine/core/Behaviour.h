@@ -27,9 +27,10 @@ class Behaviour : public Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // Left as they are, these tell the scene that the behaviour has nothing to do in the phase.
+  virtual void FixedUpdate() { idlePhases_ |= FIXED_UPDATE_PHASE; }
+  virtual void Update() { idlePhases_ |= UPDATE_PHASE; }
+  virtual void LateUpdate() { idlePhases_ |= LATE_UPDATE_PHASE; }
   virtual void OnDisable() {}
   // Physics callbacks, delivered after the step. They may change state and spawn from pools, but
   // must not build new objects.
@@ -68,8 +69,14 @@ class Behaviour : public Component {
   void ScheduleOn(T* self, void (T::*method)(), float delay, const char* name);
   Scheduler& GetScheduler() const;
 
+  // Bits of the frame phases: those found to be empty, those whose lists hold the behaviour.
+  static constexpr unsigned char FIXED_UPDATE_PHASE = 1, UPDATE_PHASE = 2, LATE_UPDATE_PHASE = 4;
+
   bool started_ = false;
   bool startQueued_ = false;
+  bool merged_ = false;  // the scene's phases may call it
+  unsigned char idlePhases_ = 0;
+  unsigned char listedPhases_ = 0;
   long long id_ = 0;
 };
 

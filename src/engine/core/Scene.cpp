@@ -9,20 +9,12 @@
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
-namespace {
-bool RunsBefore(const Behaviour* a, const Behaviour* b) {
-  const int oa = a->ExecutionOrder(), ob = b->ExecutionOrder();
-  return oa != ob ? oa < ob : a->Id() < b->Id();
-}
-}  // namespace
-
 Scene::Scene(Engine& engine, int buildIndex, std::string name)
     : engine_(engine),
       buildIndex_(buildIndex),
       name_(std::move(name)),
       scheduler_(engine.time),
       routines_(engine.time) {
-  behaviours_.reserve(256);
   startQueue_.reserve(256);
   startBatch_.reserve(256);
 }
@@ -69,7 +61,8 @@ void Scene::CollectDestroyed() {
     for (auto& c : o->components_) {
       if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
         routines_.StopAll(b);
-        std::erase(behaviours_, b);
+        LeavePhases(b);
+        b->merged_ = false;
         std::erase(newBehaviours_, b);
         std::erase(startQueue_, b);
         Scheduler dropped(engine_.time);
@@ -120,25 +113,51 @@ void Scene::QueueStart(Behaviour* behaviour) {
 }
 
 void Scene::MergeNewBehaviours() {
-  if (behavioursLeft_) {
-    std::erase(behaviours_, nullptr);
-    behavioursLeft_ = false;
-  }
   if (newBehaviours_.empty()) return;
   for (Behaviour* b : newBehaviours_) {
-    behaviours_.insert(std::upper_bound(behaviours_.begin(), behaviours_.end(), b, RunsBefore), b);
+    b->merged_ = true;
+    EnterPhases(b);
   }
   newBehaviours_.clear();
 }
 
-void Scene::RunFixedUpdate() {
+void Scene::EnterPhases(Behaviour* b) {
+  if (!b->merged_ || !b->live_) return;
+  const auto enter = [b](PhaseList& list, unsigned char phase) {
+    if ((b->idlePhases_ | b->listedPhases_) & phase) return;
+    list.Insert(b);
+    b->listedPhases_ |= phase;
+  };
+  enter(fixedUpdaters_, Behaviour::FIXED_UPDATE_PHASE);
+  enter(updaters_, Behaviour::UPDATE_PHASE);
+  enter(lateUpdaters_, Behaviour::LATE_UPDATE_PHASE);
+}
+
+void Scene::LeavePhases(Behaviour* b) {
+  if (!b->listedPhases_) return;
+  if (b->listedPhases_ & Behaviour::FIXED_UPDATE_PHASE) fixedUpdaters_.Remove(b);
+  if (b->listedPhases_ & Behaviour::UPDATE_PHASE) updaters_.Remove(b);
+  if (b->listedPhases_ & Behaviour::LATE_UPDATE_PHASE) lateUpdaters_.Remove(b);
+  b->listedPhases_ = 0;
+}
+
+template <class Call>
+void Scene::RunPhase(PhaseList& list, unsigned char phase, Call call) {
   FlushPending();
   MergeNewBehaviours();
-  const std::size_t count = behaviours_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b && b->live_ && b->started_) b->FixedUpdate();
-  }
+  list.Walk([&list, phase, &call](Behaviour* b) {
+    if (!b->live_ || !b->started_) return;
+    call(b);
+    // The base class's empty phase marked itself: the behaviour leaves the list for good.
+    if ((b->idlePhases_ & phase) && (b->listedPhases_ & phase)) {
+      list.Remove(b);
+      b->listedPhases_ &= static_cast<unsigned char>(~phase);
+    }
+  });
+}
+
+void Scene::RunFixedUpdate() {
+  RunPhase(fixedUpdaters_, Behaviour::FIXED_UPDATE_PHASE, [](Behaviour* b) { b->FixedUpdate(); });
 }
 
 void Scene::RunStart() {
@@ -148,7 +167,7 @@ void Scene::RunStart() {
   for (int round = 0; round < 16 && !startQueue_.empty(); ++round) {
     startBatch_.swap(startQueue_);
     startQueue_.clear();
-    std::sort(startBatch_.begin(), startBatch_.end(), RunsBefore);
+    std::sort(startBatch_.begin(), startBatch_.end(), PhaseList::RunsBefore);
     for (Behaviour* b : startBatch_) {
       b->startQueued_ = false;
       if (b->live_ && !b->started_) {
@@ -163,23 +182,11 @@ void Scene::RunStart() {
 }
 
 void Scene::RunUpdate() {
-  FlushPending();
-  MergeNewBehaviours();
-  const std::size_t count = behaviours_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b && b->live_ && b->started_) b->Update();
-  }
+  RunPhase(updaters_, Behaviour::UPDATE_PHASE, [](Behaviour* b) { b->Update(); });
 }
 
 void Scene::RunLateUpdate() {
-  FlushPending();
-  MergeNewBehaviours();
-  const std::size_t count = behaviours_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b && b->live_ && b->started_) b->LateUpdate();
-  }
+  RunPhase(lateUpdaters_, Behaviour::LATE_UPDATE_PHASE, [](Behaviour* b) { b->LateUpdate(); });
 }
 
 PhysicsWorld& Scene::Physics() {
@@ -230,10 +237,8 @@ void Scene::MoveObjectTo(GameObject* root, Scene& destination) {
     for (auto& c : o->components_) {
       auto* b = dynamic_cast<Behaviour*>(c.get());
       if (!b) continue;
-      if (auto p = std::find(behaviours_.begin(), behaviours_.end(), b); p != behaviours_.end()) {
-        *p = nullptr;
-        behavioursLeft_ = true;
-      }
+      LeavePhases(b);
+      b->merged_ = false;
       std::erase(newBehaviours_, b);
       b->id_ = destination.nextBehaviourId_++;
       destination.newBehaviours_.push_back(b);

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/PhaseList.h"
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/Scheduler.h"
 
@@ -71,6 +72,11 @@ class Scene {
   void RegisterBehaviour(Behaviour* behaviour);
   void QueueStart(Behaviour* behaviour);
   void MergeNewBehaviours();
+  // Keeps the phase lists to the live, merged behaviours with something to do in each phase.
+  void EnterPhases(Behaviour* behaviour);
+  void LeavePhases(Behaviour* behaviour);
+  template <class Call>
+  void RunPhase(PhaseList& list, unsigned char phase, Call call);
   void CollectSubtree(GameObject* root, std::vector<GameObject*>& out) const;
 
   Engine& engine_;
@@ -78,7 +84,9 @@ class Scene {
   std::string name_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> pending_;
-  std::vector<Behaviour*> behaviours_;     // sorted by execution order, then creation
+  PhaseList fixedUpdaters_;
+  PhaseList updaters_;
+  PhaseList lateUpdaters_;
   std::vector<Behaviour*> newBehaviours_;  // added since the last phase
   std::vector<Behaviour*> startQueue_;
   std::vector<Behaviour*> startBatch_;
@@ -89,7 +97,6 @@ class Scene {
   std::vector<std::function<void()>> unloadCallbacks_;
   long long nextBehaviourId_ = 1;
   bool tearingDown_ = false;
-  bool behavioursLeft_ = false;  // behaviours_ holds nulls of objects moved away
 };
 
 }  // namespace engine
