@@ -3,23 +3,16 @@
 namespace engine {
 
 Quaternion Quaternion::Euler(Vector3 d) {
+  // Most of a 2D game's turns are about z alone: one sine and cosine instead of three.
+  if (d.x == 0.f && d.y == 0.f) {
+    const float hz = d.z * DEG_TO_RAD * 0.5f;
+    return {0.f, 0.f, std::sin(hz), std::cos(hz)};
+  }
   const float hx = d.x * DEG_TO_RAD * 0.5f, hy = d.y * DEG_TO_RAD * 0.5f, hz = d.z * DEG_TO_RAD * 0.5f;
   const Quaternion qx{std::sin(hx), 0.f, 0.f, std::cos(hx)};
   const Quaternion qy{0.f, std::sin(hy), 0.f, std::cos(hy)};
   const Quaternion qz{0.f, 0.f, std::sin(hz), std::cos(hz)};
   return qy * qx * qz;
-}
-
-Quaternion Quaternion::operator*(const Quaternion& q) const {
-  return {w * q.x + x * q.w + y * q.z - z * q.y, w * q.y + y * q.w + z * q.x - x * q.z,
-          w * q.z + z * q.w + x * q.y - y * q.x, w * q.w - x * q.x - y * q.y - z * q.z};
-}
-
-Vector3 Quaternion::operator*(Vector3 v) const {
-  // v' = v + 2w(q×v) + 2q×(q×v)
-  const float tx = 2.f * (y * v.z - z * v.y), ty = 2.f * (z * v.x - x * v.z), tz = 2.f * (x * v.y - y * v.x);
-  return {v.x + w * tx + (y * tz - z * ty), v.y + w * ty + (z * tx - x * tz),
-          v.z + w * tz + (x * ty - y * tx)};
 }
 
 Vector3 Quaternion::EulerAngles() const {

@@ -108,8 +108,17 @@ struct Quaternion {
 
   static Quaternion Euler(Vector3 degrees);
   Vector3 EulerAngles() const;
-  Quaternion operator*(const Quaternion& q) const;
-  Vector3 operator*(Vector3 v) const;
+  Quaternion operator*(const Quaternion& q) const {
+    return {w * q.x + x * q.w + y * q.z - z * q.y, w * q.y + y * q.w + z * q.x - x * q.z,
+            w * q.z + z * q.w + x * q.y - y * q.x, w * q.w - x * q.x - y * q.y - z * q.z};
+  }
+  Vector3 operator*(Vector3 v) const {
+    // v' = v + 2w(q×v) + 2q×(q×v)
+    const float tx = 2.f * (y * v.z - z * v.y), ty = 2.f * (z * v.x - x * v.z),
+                tz = 2.f * (x * v.y - y * v.x);
+    return {v.x + w * tx + (y * tz - z * ty), v.y + w * ty + (z * tx - x * tz),
+            v.z + w * tz + (x * ty - y * tx)};
+  }
   Quaternion Inverse() const { return {-x, -y, -z, w}; }
 };
 

@@ -15,9 +15,24 @@ float Det(const Affine& a) {
 }
 }  // namespace
 
-Affine Affine::Compose(Vector3 position, const Quaternion& rotation, Vector3 scale) {
-  return {rotation * Vector3{scale.x, 0.f, 0.f}, rotation * Vector3{0.f, scale.y, 0.f},
-          rotation * Vector3{0.f, 0.f, scale.z}, position};
+Affine Affine::Compose(Vector3 position, const Quaternion& q, Vector3 scale) {
+  // The rotated scaled axes: the quaternion's rotation of each axis with its zero terms left out.
+  const float w = q.w, x = q.x, y = q.y, z = q.z;
+  Affine a;
+  {
+    const float s = scale.x, ty = 2.f * (z * s), tz = 2.f * -(y * s);
+    a.cx = {s + (y * tz - z * ty), w * ty - x * tz, w * tz + x * ty};
+  }
+  {
+    const float s = scale.y, tx = 2.f * -(z * s), tz = 2.f * (x * s);
+    a.cy = {w * tx + y * tz, s + (z * tx - x * tz), w * tz - y * tx};
+  }
+  {
+    const float s = scale.z, tx = 2.f * (y * s), ty = 2.f * -(x * s);
+    a.cz = {w * tx - z * ty, w * ty + z * tx, s + (x * ty - y * tx)};
+  }
+  a.t = position;
+  return a;
 }
 
 Affine Affine::Inverse() const {
