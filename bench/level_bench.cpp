@@ -187,6 +187,7 @@ void BM_BusiestFrame(benchmark::State& state) {
   StartBusiestMoment(*driver);
   const int busy = static_cast<int>(static_cast<float>(busiest.enemies) * BUSY_SHARE);
   std::uint64_t allocations = 0;
+  long long steadyFrames = 0;
   long long setUps = 1;
   for (auto _ : state) {
     const StickmanController* stickman = StickmanController::Instance;
@@ -203,12 +204,15 @@ void BM_BusiestFrame(benchmark::State& state) {
     }
     const std::uint64_t before = bench::AllocationCount();
     driver->Step();
+    // The frame the stickman falls in ends steady play: his loss is a save point, and saving writes a file.
+    if (!StickmanController::Instance || StickmanController::Instance->isDead || driver->IsOver()) continue;
     allocations += bench::AllocationCount() - before;
+    ++steadyFrames;
   }
   state.counters["level"] = busiest.level;
   state.counters["standing"] = StandingEnemies(*game->Engine().ActiveScene());
   state.counters["allocs_per_frame"] =
-      static_cast<double>(allocations) / static_cast<double>(state.iterations());
+      steadyFrames > 0 ? static_cast<double>(allocations) / static_cast<double>(steadyFrames) : 0.0;
   state.counters["set_ups"] = static_cast<double>(setUps);
   driver.reset();
 }

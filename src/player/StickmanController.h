@@ -136,7 +136,10 @@ class StickmanController final : public engine::Behaviour, public engine::SceneI
   bool isMovingRight = false;
   bool isButtonDoubleClicked = false;  // a jump was asked for
 
-  void Awake() override { RegisterInstance(this); }
+  void Awake() override {
+    RegisterInstance(this);
+    touching_.reserve(TOUCHING_CAPACITY);  // a crowd of zombies and drops adds none in play
+  }
   void Start() override { Init(); }
   void Update() override;
   // Pick-ups: each is taken when it first touches the stickman, whichever of his colliders it meets.
@@ -241,5 +244,6 @@ class StickmanController final : public engine::Behaviour, public engine::SceneI
   void SpawnText(std::string_view tag, std::string_view text, engine::Vector3 position) const;
 
   // Colliders touching the stickman's body or trigger, with how many of the two they touch.
+  static constexpr std::size_t TOUCHING_CAPACITY = 128;
   std::vector<std::pair<const engine::Collider2D*, int>> touching_;
 };

@@ -38,6 +38,15 @@ PoolDictionary::PooledObject* ObjectPooler::Place(std::string_view tag, engine::
   return entry;
 }
 
+void ObjectPooler::Adopt(engine::Transform* object, engine::Transform* parent) const {
+  if (!parent || object->Parent() == parent) return;
+  // Every copy of the pool may end up under this parent: when its list must grow, it grows for all.
+  if (parent->ChildCount() >= parent->ChildCapacity()) {
+    parent->ReserveChildren(parent->ChildCount() + dictionary_.Total());
+  }
+  object->SetParent(parent, true);
+}
+
 void ObjectPooler::Notify(const PoolDictionary::PooledObject& entry) {
   if (entry.listener) entry.listener->OnObjectSpawn();
 }
@@ -51,7 +60,7 @@ engine::GameObject* ObjectPooler::SpawnFromPool(std::string_view tag, engine::Ve
   engine::Vector3 scale = t->LocalScale();
   scale.x *= scaleX;
   t->SetLocalScale(scale);
-  if (parent) t->SetParent(parent, true);
+  Adopt(t, parent);
   Notify(*entry);
   dictionary_.Rotate(tag);
   return entry->object;
@@ -63,7 +72,7 @@ engine::GameObject* ObjectPooler::SpawnTextFromPool(std::string_view tag, engine
   PoolDictionary::PooledObject* entry = Place(tag, position, rotation);
   if (!entry) return nullptr;
   if (entry->text) entry->text->text.assign(text);
-  if (parent) entry->object->transform->SetParent(parent, true);
+  Adopt(entry->object->transform, parent);
   Notify(*entry);
   dictionary_.Rotate(tag);
   return entry->object;

@@ -63,6 +63,8 @@ class ObjectPooler : public engine::Behaviour {
                                       engine::Vector3 rotation);
   // The last steps: notify, then send to the back of the ring.
   static void Notify(const PoolDictionary::PooledObject& entry);
+  // Moves a spawned copy under its parent (none: it stays where it is).
+  void Adopt(engine::Transform* object, engine::Transform* parent) const;
 
   PoolDictionary dictionary_;
 };

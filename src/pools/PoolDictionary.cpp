@@ -72,6 +72,12 @@ void PoolDictionary::Rotate(std::string_view tag) {
   ring.front = (ring.front + 1) % ring.objects.size();
 }
 
+int PoolDictionary::Total() const {
+  std::size_t total = 0;
+  for (const auto& [tag, ring] : rings_) total += ring.objects.size();
+  return static_cast<int>(total);
+}
+
 int PoolDictionary::Count(std::string_view tag) const {
   const auto it = rings_.find(tag);
   return it == rings_.end() ? 0 : static_cast<int>(it->second.objects.size());

@@ -41,6 +41,8 @@ class PoolDictionary {
   void Rotate(std::string_view tag);
   // Copies in tag's ring (0 without such a pool).
   int Count(std::string_view tag) const;
+  // Copies in all the rings.
+  int Total() const;
 
  private:
   struct Ring {

@@ -65,8 +65,7 @@ void Scene::CollectDestroyed() {
         b->merged_ = false;
         std::erase(newBehaviours_, b);
         std::erase(startQueue_, b);
-        Scheduler dropped(engine_.time);
-        scheduler_.MoveTo(b, dropped);
+        scheduler_.Drop(b);
       }
     }
     std::replace(pending_.begin(), pending_.end(), o, static_cast<GameObject*>(nullptr));

@@ -39,4 +39,8 @@ void Scheduler::MoveTo(const Behaviour* owner, Scheduler& other) {
   });
 }
 
+void Scheduler::Drop(const Behaviour* owner) {
+  std::erase_if(entries_, [owner](const Entry& e) { return e.target == owner; });
+}
+
 }  // namespace engine

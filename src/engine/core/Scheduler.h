@@ -13,9 +13,12 @@ struct Time;
 
 class Scheduler {
  public:
+  // Room for a busy scene's operations up front: scheduling in play does not allocate.
+  static constexpr std::size_t CAPACITY = 256;
+
   explicit Scheduler(const Time& time) : time_(time) {
-    entries_.reserve(64);
-    due_.reserve(64);
+    entries_.reserve(CAPACITY);
+    due_.reserve(CAPACITY);
   }
 
   template <class T>
@@ -39,6 +42,8 @@ class Scheduler {
   void Step();
   // Hands the operations of an owner to another scheduler (objects that survive scene loads).
   void MoveTo(const Behaviour* owner, Scheduler& other);
+  // Forgets the operations of an owner that is going away.
+  void Drop(const Behaviour* owner);
   int Count() const { return static_cast<int>(entries_.size()); }
 
  private:

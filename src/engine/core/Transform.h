@@ -65,6 +65,9 @@ class Transform final : public Component {
   int ChildCount() const { return static_cast<int>(children_.size()); }
   Transform* GetChild(int index) const { return children_[static_cast<std::size_t>(index)]; }
   const std::vector<Transform*>& Children() const { return children_; }
+  // Room for children: taking them in up to the capacity does not allocate.
+  int ChildCapacity() const { return static_cast<int>(children_.capacity()); }
+  void ReserveChildren(int count) { children_.reserve(static_cast<std::size_t>(count)); }
   int SiblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsLastSibling() { SetSiblingIndex(ChildCount() - 1); }
