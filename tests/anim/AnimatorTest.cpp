@@ -167,6 +167,22 @@ TEST_F(AnimatorTest, AClipThatDoesNotLoopHoldsItsLastPoseWhileItsTimeGoesPastOne
   EXPECT_FALSE(arm->gameObject->ActiveSelf());
 }
 
+// A pose that stands still is not evaluated again, but what a script moved meanwhile is put back.
+TEST_F(AnimatorTest, AHeldPoseIsPutBackOnWhatAScriptMoved) {
+  animator->SetBool("isWalking", true);
+  animator->Play("Walk");
+  world.Frames(15);
+  animator->speed = 0.f;
+  world.Frames(1);
+  const float held = ArmAngle();
+  EXPECT_NEAR(held, 45.f, 0.01f);
+  arm->SetLocalEulerAngles({0.f, 0.f, 10.f});
+  hand->SetLocalPosition({5.f, 0.f, 0.f});
+  world.Frames(1);
+  EXPECT_FLOAT_EQ(ArmAngle(), held);
+  EXPECT_NEAR(hand->LocalPosition().x, 0.5f, 1e-3f);
+}
+
 TEST_F(AnimatorTest, ExitTimeEndsTheAttackAndTheEventFiresOnce) {
   int shots = 0;
   bool weaponLiveAtShot = true;

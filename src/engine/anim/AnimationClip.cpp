@@ -22,18 +22,29 @@ bool IsFlagProperty(AnimatedProperty property) {
          property == AnimatedProperty::COLLIDER_ENABLED;
 }
 
-AnimationClip::AnimationClip(std::string clipName, bool looping) : name(std::move(clipName)), loop(looping) {}
+AnimationClip::AnimationClip(std::string clipName, bool looping) : name(std::move(clipName)), loop(looping) {
+  UpdateLength();
+}
 
-float AnimationClip::Length() const {
-  if (length_ >= 0.f) return std::max(length_, MINIMUM_LENGTH);
+void AnimationClip::SetLength(float seconds) {
+  length_ = seconds;
+  UpdateLength();
+}
+
+void AnimationClip::UpdateLength() {
+  if (length_ >= 0.f) {
+    seconds_ = std::max(length_, MINIMUM_LENGTH);
+    return;
+  }
   float longest = 0.f;
   for (const CurveBinding& c : curves_) longest = std::max(longest, c.curve.Duration());
-  return std::max(longest, MINIMUM_LENGTH);
+  seconds_ = std::max(longest, MINIMUM_LENGTH);
 }
 
 AnimationClip& AnimationClip::AddCurve(std::string path, AnimatedProperty property,
                                        std::vector<Keyframe> keys) {
   curves_.push_back({std::move(path), property, AnimationCurve(std::move(keys), IsFlagProperty(property))});
+  UpdateLength();
   return *this;
 }
 

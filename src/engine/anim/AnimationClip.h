@@ -64,8 +64,8 @@ class AnimationClip {
   bool loop;
 
   // Seconds: the one set, else the time of the last key (at least one frame of 60 per second).
-  float Length() const;
-  void SetLength(float seconds) { length_ = seconds; }
+  float Length() const { return seconds_; }
+  void SetLength(float seconds);
 
   AnimationClip& AddCurve(std::string path, AnimatedProperty property, std::vector<Keyframe> keys);
   // Local x and y.
@@ -86,9 +86,12 @@ class AnimationClip {
  private:
   AnimationClip& AddFlag(const std::string& path, AnimatedProperty property,
                          const std::vector<TimedValue<bool>>& keys);
+  void UpdateLength();
+
   std::vector<CurveBinding> curves_;
   std::vector<AnimationEvent> events_;
   float length_ = -1.f;  // negative: from the keys
+  float seconds_ = 0.f;  // what Length() says, kept up to date: animators ask every frame
 };
 
 using AnimationClipRef = std::shared_ptr<const AnimationClip>;

@@ -19,6 +19,9 @@ class AnimationCurve {
 
   // Before the first key the first value, after the last key the last value.
   float Evaluate(float time) const;
+  // The same, starting the search at key, where the previous call left it: when time moves forward
+  // the key is found at once. Any key gives the same value.
+  float Evaluate(float time, int& key) const;
   // Time of the last key.
   float Duration() const { return keys_.empty() ? 0.f : keys_.back().time; }
   bool Empty() const { return keys_.empty(); }
@@ -26,6 +29,9 @@ class AnimationCurve {
   const std::vector<Keyframe>& Keys() const { return keys_; }
 
  private:
+  // The last key at or before time, for a time strictly between the first and the last key.
+  int Find(float time) const;
+
   std::vector<Keyframe> keys_;
   bool stepped_ = false;
 };

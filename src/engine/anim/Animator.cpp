@@ -32,8 +32,11 @@ Animator::Animator(AnimatorControllerRef controller) { SetController(std::move(c
 void Animator::SetController(AnimatorControllerRef controller) {
   controller_ = std::move(controller);
   bound_ = false;
-  targets_.clear();
-  clipSlots_.clear();
+  rest_.clear();
+  flag_.clear();
+  curveSlots_.clear();
+  stateCurves_.clear();
+  posedState_ = -1;
   transforms_.clear();
   objects_.clear();
   sprites_.clear();
@@ -296,7 +299,7 @@ int Animator::BindTarget(GameObject* object, AnimatedProperty property,
   const auto key = std::make_pair(object, static_cast<int>(property));
   if (auto it = known.find(key); it != known.end()) return it->second;
 
-  const int slot = static_cast<int>(targets_.size());
+  const int slot = static_cast<int>(rest_.size());
   float rest = 0.f;
   if (const int ts = TransformSlot(property); ts >= 0) {
     Transform* t = object->transform;
@@ -307,6 +310,7 @@ int Animator::BindTarget(GameObject* object, AnimatedProperty property,
       binding = transforms_.end() - 1;
     }
     binding->slots[static_cast<std::size_t>(ts)] = slot;
+    binding->groups |= 1u << (ts / 3);
     const Vector3 p = t->LocalPosition(), r = t->LocalEulerAngles(), s = t->LocalScale();
     const std::array<float, 9> now{p.x, p.y, p.z, r.x, r.y, r.z, s.x, s.y, s.z};
     rest = now[static_cast<std::size_t>(ts)];
@@ -360,7 +364,8 @@ int Animator::BindTarget(GameObject* object, AnimatedProperty property,
         break;
     }
   }
-  targets_.push_back({property, rest});
+  rest_.push_back(rest);
+  flag_.push_back(IsFlagProperty(property) ? 1 : 0);
   known.emplace(key, slot);
   return slot;
 }
@@ -368,11 +373,10 @@ int Animator::BindTarget(GameObject* object, AnimatedProperty property,
 void Animator::Bind() {
   bound_ = true;
   std::map<std::pair<GameObject*, int>, int> known;
-  clipSlots_.assign(static_cast<std::size_t>(controller_->StateCount()), {});
   for (int s = 0; s < controller_->StateCount(); ++s) {
+    stateCurves_.push_back(static_cast<int>(curveSlots_.size()));
     const AnimatorState& state = controller_->State(s);
     if (!state.clip) continue;
-    auto& slots = clipSlots_[static_cast<std::size_t>(s)];
     for (const CurveBinding& curve : state.clip->Curves()) {
       GameObject* object = curve.path.empty() ? gameObject : gameObject->FindChild(curve.path);
       if (!object) {
@@ -381,14 +385,16 @@ void Animator::Bind() {
           reported_.insert(where);
           GetLog().Warning(where + " for clip \"" + state.clip->name + "\"");
         }
-        slots.push_back(-1);
         continue;
       }
-      slots.push_back(BindTarget(object, curve.property, known));
+      if (const int target = BindTarget(object, curve.property, known); target >= 0)
+        curveSlots_.push_back({&curve.curve, target});
     }
   }
-  pose_.resize(targets_.size());
-  nextPose_.resize(targets_.size());
+  stateCurves_.push_back(static_cast<int>(curveSlots_.size()));
+  pose_.resize(rest_.size());
+  nextPose_.resize(rest_.size());
+  posedState_ = -1;
 }
 
 // Poses.
@@ -399,41 +405,54 @@ float Animator::ClipSeconds(const Playhead& head) const {
   return t * state.Length();
 }
 
-void Animator::EvaluateInto(const Playhead& head, std::vector<float>& pose) const {
-  for (std::size_t i = 0; i < targets_.size(); ++i) pose[i] = targets_[i].rest;
-  const AnimatorState& state = controller_->State(head.state);
-  if (!state.clip) return;
-  const float seconds = ClipSeconds(head);
-  const auto& slots = clipSlots_[static_cast<std::size_t>(head.state)];
-  const auto& curves = state.clip->Curves();
-  for (std::size_t c = 0; c < curves.size(); ++c) {
-    if (slots[c] >= 0) pose[static_cast<std::size_t>(slots[c])] = curves[c].curve.Evaluate(seconds);
+void Animator::EvaluateInto(int state, float seconds, std::vector<float>& pose) {
+  std::copy(rest_.begin(), rest_.end(), pose.begin());
+  const auto s = static_cast<std::size_t>(state);
+  for (int c = stateCurves_[s]; c < stateCurves_[s + 1]; ++c) {
+    CurveSlot& slot = curveSlots_[static_cast<std::size_t>(c)];
+    pose[static_cast<std::size_t>(slot.target)] = slot.curve->Evaluate(seconds, slot.key);
   }
 }
 
 void Animator::ApplyPose() {
-  if (targets_.empty()) return;
-  EvaluateInto(current_, pose_);
+  if (rest_.empty()) return;
+  const float seconds = ClipSeconds(current_);
+  if (inTransition_ || current_.state != posedState_ || seconds != posedSeconds_)
+    EvaluateInto(current_.state, seconds, pose_);
   if (inTransition_) {
-    EvaluateInto(next_, nextPose_);
+    EvaluateInto(next_.state, ClipSeconds(next_), nextPose_);
     const float w = blendDuration_ > 0.f ? Clamp01(blendElapsed_ / blendDuration_) : 1.f;
-    for (std::size_t i = 0; i < targets_.size(); ++i) {
-      pose_[i] = IsFlagProperty(targets_[i].property) ? (w >= 0.5f ? nextPose_[i] : pose_[i])
-                                                      : Lerp(pose_[i], nextPose_[i], w);
-    }
+    for (std::size_t i = 0; i < pose_.size(); ++i)
+      pose_[i] = flag_[i] ? (w >= 0.5f ? nextPose_[i] : pose_[i]) : Lerp(pose_[i], nextPose_[i], w);
+    posedState_ = -1;
+  } else {
+    posedState_ = current_.state;
+    posedSeconds_ = seconds;
   }
   auto value = [this](int slot, float otherwise) {
     return slot >= 0 ? pose_[static_cast<std::size_t>(slot)] : otherwise;
   };
+  auto posed = [&value](const std::array<int, 9>& slots, std::size_t first, Vector3 now) {
+    return Vector3{value(slots[first], now.x), value(slots[first + 1], now.y),
+                   value(slots[first + 2], now.z)};
+  };
 
+  // Only what the pose changes is written: a write marks the transform's hierarchy for a new world
+  // pose. What the transform holds is compared, not what was last written: scripts move them too.
   for (const TransformBinding& b : transforms_) {
-    const Vector3 p = b.target->LocalPosition(), r = b.target->LocalEulerAngles(), s = b.target->LocalScale();
-    const Vector3 np{value(b.slots[0], p.x), value(b.slots[1], p.y), value(b.slots[2], p.z)};
-    const Vector3 nr{value(b.slots[3], r.x), value(b.slots[4], r.y), value(b.slots[5], r.z)};
-    const Vector3 ns{value(b.slots[6], s.x), value(b.slots[7], s.y), value(b.slots[8], s.z)};
-    if (!(np == p)) b.target->SetLocalPosition(np);
-    if (!(nr == r)) b.target->SetLocalEulerAngles(nr);
-    if (!(ns == s)) b.target->SetLocalScale(ns);
+    Transform& t = *b.target;
+    if (b.groups & 1u) {
+      const Vector3 now = t.LocalPosition(), p = posed(b.slots, 0, now);
+      if (!(p == now)) t.SetLocalPosition(p);
+    }
+    if (b.groups & 2u) {
+      const Vector3 now = t.LocalEulerAngles(), r = posed(b.slots, 3, now);
+      if (!(r == now)) t.SetLocalEulerAngles(r);
+    }
+    if (b.groups & 4u) {
+      const Vector3 now = t.LocalScale(), s = posed(b.slots, 6, now);
+      if (!(s == now)) t.SetLocalScale(s);
+    }
   }
   for (const SpriteBinding& b : sprites_) {
     Color& c = b.target->color;

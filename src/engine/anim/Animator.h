@@ -91,15 +91,17 @@ class Animator final : public Behaviour {
     float previous = 0.f;   // normalised time before this frame's advance
     float lastEvent = 0.f;  // events after this point are still due
   };
-  // One animated number: the property of one object, with its value from before the animator.
-  struct Target {
-    AnimatedProperty property;
-    float rest;
+  // A curve of a state's clip and the animated number it drives.
+  struct CurveSlot {
+    const AnimationCurve* curve;
+    int target;
+    int key = -1;  // where the curve's last evaluation found itself, so the next one starts there
   };
   // Where the animated numbers of one object go.
   struct TransformBinding {
     Transform* target;
     std::array<int, 9> slots;  // position xyz, rotation xyz, scale xyz; -1 when not animated
+    unsigned groups = 0;       // bits of the animated ones: 1 position, 2 rotation, 4 scale
   };
   struct ObjectBinding {
     GameObject* target;
@@ -125,7 +127,7 @@ class Animator final : public Behaviour {
   bool Passes(const AnimatorTransition& transition, const Playhead& source) const;
   void Take(const AnimatorTransition& transition);
   void StartBlend(int state, float offset, float seconds);
-  void EvaluateInto(const Playhead& head, std::vector<float>& pose) const;
+  void EvaluateInto(int state, float seconds, std::vector<float>& pose);
   void ApplyPose();
   int Resolve(std::string_view name, AnimatorParameterType type) const;
   float ClipSeconds(const Playhead& head) const;
@@ -139,14 +141,22 @@ class Animator final : public Behaviour {
   float blendDuration_ = 0.f;
 
   bool bound_ = false;
-  std::vector<Target> targets_;
-  std::vector<std::vector<int>> clipSlots_;  // per state: the target of each curve of its clip, or -1
+  // The animated numbers: each one's value from before the animator, and whether it is an on/off
+  // flag (held, not blended).
+  std::vector<float> rest_;
+  std::vector<unsigned char> flag_;
+  std::vector<CurveSlot> curveSlots_;  // the bound curves of every state's clip, state by state
+  std::vector<int> stateCurves_;       // per state its first curve slot; one more entry at the end
   std::vector<TransformBinding> transforms_;
   std::vector<ObjectBinding> objects_;
   std::vector<SpriteBinding> sprites_;
   std::vector<ColliderBinding> colliders_;
   std::vector<float> pose_;
   std::vector<float> nextPose_;
+  // The state and clip time pose_ was evaluated at alone (-1: none, or a blend): a state holding its
+  // pose (a clip that is over, time standing still) is not evaluated again.
+  int posedState_ = -1;
+  float posedSeconds_ = 0.f;
 
   std::map<std::string, std::function<void()>, std::less<>> handlers_;
   std::vector<const AnimationEvent*> dueEvents_;

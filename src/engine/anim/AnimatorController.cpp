@@ -5,9 +5,8 @@
 namespace engine {
 
 void AnimatorController::AddParameter(std::string name, AnimatorParameterType type, float value) {
-  if (parameterIndex_.count(name))
+  if (FindParameter(name) >= 0)
     throw std::invalid_argument("animator controller: parameter \"" + name + "\" twice");
-  parameterIndex_.emplace(name, static_cast<int>(parameters_.size()));
   parameters_.push_back({std::move(name), type, value});
 }
 
@@ -69,8 +68,11 @@ int AnimatorController::FindState(std::string_view name) const {
 }
 
 int AnimatorController::FindParameter(std::string_view name) const {
-  auto it = parameterIndex_.find(name);
-  return it == parameterIndex_.end() ? -1 : it->second;
+  // A handful of names, set by scripts every frame: a scan (lengths differ first) beats a tree.
+  for (std::size_t i = 0; i < parameters_.size(); ++i) {
+    if (parameters_[i].name == name) return static_cast<int>(i);
+  }
+  return -1;
 }
 
 }  // namespace engine

@@ -50,7 +50,6 @@ class AnimatorController {
   int RequireState(std::string_view name) const;
 
   std::vector<AnimatorParameter> parameters_;
-  std::map<std::string, int, std::less<>> parameterIndex_;
   std::deque<AnimatorState> states_;  // a deque: references handed out stay valid
   std::map<std::string, int, std::less<>> stateIndex_;
   std::deque<AnimatorTransition> anyState_;
