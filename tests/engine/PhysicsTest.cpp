@@ -112,6 +112,40 @@ TEST(Physics, SwitchedOffColliderMeetsNothingAndAnimatedChildColliderFollows) {
   EXPECT_FALSE(physics.Raycast({5.f, 0.f}, {-1.f, 0.f}, 10.f));
 }
 
+// Colliders keep their shape on the body while it moves; what changes their place must still reach them.
+TEST(Physics, CollidersFollowScaleAndMovesMadeWhileAway) {
+  TestWorld world;
+  engine::GameObject* crate = nullptr;
+  engine::GameObject* sensor = nullptr;
+  world.Load(2, [&](engine::Scene& s) {
+    crate = Body(s, "Crate", {0.f, 0.f}, engine::BodyType::DYNAMIC, 0.f);
+    crate->GetComponent<engine::Rigidbody2D>()->SetFreezeRotation(true);
+    crate->GetComponent<engine::Rigidbody2D>()->SetVelocity({1.f, 0.f});
+    crate->AddComponent<engine::BoxCollider2D>(engine::Vector2{1.f, 1.f})->SetOffset({0.5f, 0.f});
+    // The collider comes before the body here, so it is placed while the body is still away.
+    sensor = s.CreateObject("Sensor");
+    sensor->AddComponent<engine::CircleCollider2D>(0.5f)->SetTrigger(true);
+    sensor->AddComponent<engine::Rigidbody2D>()->SetGravityScale(0.f);
+  });
+  world.Frames(5);
+  auto* box = crate->GetComponent<engine::BoxCollider2D>();
+  crate->transform->SetLocalScale({2.f, 1.f, 1.f});
+  world.Frames(2);
+  const float x = crate->transform->Position().x;
+  EXPECT_NEAR(box->GetBounds().center.x, x + 1.f, 1e-4f);
+  EXPECT_NEAR(box->GetBounds().extents.x, 1.f, 1e-4f);
+
+  sensor->SetActive(false);
+  world.Frames(2);
+  sensor->transform->SetPosition({4.f, 2.f, 0.f});
+  world.Frames(2);
+  sensor->SetActive(true);
+  world.Frames(2);
+  const engine::Bounds b = sensor->GetComponent<engine::CircleCollider2D>()->GetBounds();
+  EXPECT_NEAR(b.center.x, 4.f, 1e-4f);
+  EXPECT_NEAR(b.center.y, 2.f, 1e-4f);
+}
+
 TEST(Physics, LayersThatDoNotMeetPassThrough) {
   TestWorld world;
   engine::GameObject* crate = nullptr;

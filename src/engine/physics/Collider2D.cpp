@@ -39,7 +39,16 @@ void Collider2D::SetTrigger(bool trigger) {
 
 void Collider2D::SetOffset(Vector2 offset) {
   offset_ = offset;
-  syncedStamp_ = 0;
+  PlaceAgain();
+}
+
+bool Collider2D::RigidOnBody() const {
+  if (!attached_ || attached_->transform != transform || transform->Parent()) return false;
+  // A turning body's angle drifts from its object's by rounding, which would move the shape a little.
+  if (!attached_->FreezeRotation() || fixture_->GetBody()->GetAngularVelocity() != 0.f) return false;
+  const Vector3 e = transform->LocalEulerAngles();
+  const Vector3 s = transform->LocalScale();
+  return e.x == 0.f && e.y == 0.f && s.x > 0.f && s.y > 0.f;
 }
 
 Collider2D::Placement Collider2D::ComputePlacement() const {
@@ -80,6 +89,7 @@ void Collider2D::OnBecameLive() {
     body = staticBody_;
   }
   placed_ = ComputePlacement();
+  rigidScale_.reset();
   fixture_ = CreateFixture(body, placed_);
   fixture_->SetSensor(isTrigger_);
   fixture_->GetUserData().pointer = reinterpret_cast<uintptr_t>(this);
@@ -133,6 +143,14 @@ void Collider2D::SyncShape() {
     if (staticBody_->GetPosition() != target || staticBody_->GetAngle() != angle)
       staticBody_->SetTransform(target, angle);
     return;
+  }
+  // The body was just moved to its object, so a rigid collider's place changes only with the scale.
+  const bool rigid = RigidOnBody();
+  if (rigid && rigidScale_ == transform->LocalScale()) return;
+  if (rigid) {
+    rigidScale_ = transform->LocalScale();
+  } else {
+    rigidScale_.reset();
   }
   const Placement p = ComputePlacement();
   if (std::fabs(p.center.x - placed_.center.x) < 1e-5f && std::fabs(p.center.y - placed_.center.y) < 1e-5f &&

@@ -1,6 +1,8 @@
 #pragma once
 // A 2D collider (box or circle), solid or a trigger, on its rigid body or, without one, static.
 
+#include <optional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -41,6 +43,11 @@ class Collider2D : public Component {
   b2Fixture* Fixture() const { return fixture_; }
   // Follows its transform relative to the body (animated children, moved static colliders).
   void SyncShape();
+  // Places the shape anew at the next step.
+  void PlaceAgain() {
+    syncedStamp_ = 0;
+    rigidScale_.reset();
+  }
   void RebuildFixture();
 
  protected:
@@ -58,6 +65,9 @@ class Collider2D : public Component {
   void OnBecameLive() override;
   void OnBecameDead() override;
   Placement ComputePlacement() const;
+  // Whether the collider sits on its body's own top-level object, which does not spin, mirror or turn
+  // out of the plane: then its place on the body depends on the object's scale alone.
+  bool RigidOnBody() const;
   void DestroyFixture();
 
   b2Fixture* fixture_ = nullptr;
@@ -67,6 +77,7 @@ class Collider2D : public Component {
   Vector2 offset_{};
   Placement placed_{};
   unsigned long long syncedStamp_ = 0;
+  std::optional<Vector3> rigidScale_;  // the scale placed_ was made for while RigidOnBody()
 };
 
 class BoxCollider2D final : public Collider2D {

@@ -91,7 +91,12 @@ bool PhysicsWorld::LayersCollide(int a, int b) const {
   return (layerMatrix_[a] >> b) & 1u;
 }
 
-void PhysicsWorld::AddBody(Rigidbody2D* body) { bodies_.push_back(body); }
+void PhysicsWorld::AddBody(Rigidbody2D* body) {
+  const auto at =
+      std::lower_bound(bodies_.begin(), bodies_.end(), body,
+                       [](const Rigidbody2D* a, const Rigidbody2D* b) { return a->Order() < b->Order(); });
+  if (at == bodies_.end() || *at != body) bodies_.insert(at, body);
+}
 void PhysicsWorld::RemoveBody(Rigidbody2D* body) { std::erase(bodies_, body); }
 void PhysicsWorld::AddCollider(Collider2D* collider) { colliders_.push_back(collider); }
 void PhysicsWorld::RemoveCollider(Collider2D* collider) { std::erase(colliders_, collider); }

@@ -44,8 +44,10 @@ class PhysicsWorld {
   // Physics internals.
   b2World& World() { return *world_; }
   Scene& GetScene() { return scene_; }
+  // Bodies are stepped while live, in the order they were made (Box2D's results depend on it).
   void AddBody(Rigidbody2D* body);
   void RemoveBody(Rigidbody2D* body);
+  unsigned NextBodyOrder() { return nextBodyOrder_++; }
   void AddCollider(Collider2D* collider);
   void RemoveCollider(Collider2D* collider);
   // Drops queued events of a collider that is going away.
@@ -70,7 +72,8 @@ class PhysicsWorld {
   Scene& scene_;
   std::unique_ptr<b2World> world_;
   std::unique_ptr<Listener> listener_;
-  std::vector<Rigidbody2D*> bodies_;
+  std::vector<Rigidbody2D*> bodies_;  // live ones, by order of making
+  unsigned nextBodyOrder_ = 0;
   std::vector<Collider2D*> colliders_;
   std::vector<ContactEvent> events_;
   std::vector<ContactEvent> dispatching_;

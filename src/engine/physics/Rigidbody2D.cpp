@@ -50,21 +50,32 @@ b2Body* Rigidbody2D::EnsureBody() {
   def.enabled = false;  // enabled when it becomes live
   def.userData.pointer = reinterpret_cast<uintptr_t>(this);
   body_ = world.World().CreateBody(&def);
-  world.AddBody(this);
+  order_ = world.NextBodyOrder();
   syncedStamp_ = transform->ChangeStamp();
   return body_;
 }
 
 void Rigidbody2D::OnBecameLive() {
   EnsureBody();
+  // A dead body is not stepped, so it has not followed its transform: colliders that became live
+  // before it were placed against where it was.
+  const bool moved = transform->ChangeStamp() != syncedStamp_;
   SyncToBody();
+  if (moved) {
+    for (b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext()) {
+      if (auto* c = reinterpret_cast<Collider2D*>(f->GetUserData().pointer)) c->PlaceAgain();
+    }
+  }
+  GetScene().Physics().AddBody(this);
   body_->SetEnabled(true);
   body_->SetAwake(true);
   RecomputeMass();
 }
 
 void Rigidbody2D::OnBecameDead() {
-  if (body_) body_->SetEnabled(false);
+  if (!body_) return;
+  GetScene().Physics().RemoveBody(this);
+  body_->SetEnabled(false);
 }
 
 void Rigidbody2D::RecomputeMass() {

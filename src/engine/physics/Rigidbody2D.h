@@ -43,6 +43,8 @@ class Rigidbody2D final : public Component {
   // Physics internals.
   b2Body* Body() const { return body_; }
   b2Body* EnsureBody();
+  // Rank among the scene's bodies by when they were made.
+  unsigned Order() const { return order_; }
   void RecomputeMass();
   void SyncToBody();
   void SyncFromBody();
@@ -65,6 +67,7 @@ class Rigidbody2D final : public Component {
   Vector2 pendingVelocity_{};
   float pendingAngularVelocity_ = 0.f;
   unsigned long long syncedStamp_ = 0;
+  unsigned order_ = 0;
 };
 
 }  // namespace engine
