@@ -86,6 +86,52 @@ TEST_F(WorldRendererTest, MainCameraIsTheTaggedOneElseTheFirstLiveOne) {
   EXPECT_EQ(list.ClearColor(), Color::Black());
 }
 
+TEST_F(WorldRendererTest, MainCameraFollowsCamerasMadeFreedRetaggedAndMoved) {
+  engine::Scene& scene = world.Scene();
+  engine::GameObject* other = scene.CreateObject("Other");
+  engine::Camera* second = other->AddComponent<engine::Camera>();
+  second->SetEnabled(false);
+  world.Frames(1);
+  EXPECT_EQ(engine::Camera::Main(scene), camera);
+  camera->gameObject->tag = "Untagged";
+  EXPECT_EQ(engine::Camera::Main(scene), camera);
+
+  // Both untagged: the first in the scene's order, not the first to go live.
+  camera->SetEnabled(false);
+  second->SetEnabled(true);
+  EXPECT_EQ(engine::Camera::Main(scene), second);
+  camera->SetEnabled(true);
+  EXPECT_EQ(engine::Camera::Main(scene), camera);
+  other->tag = engine::Camera::MAIN_CAMERA_TAG;
+  EXPECT_EQ(engine::Camera::Main(scene), second);
+  camera->gameObject->tag = engine::Camera::MAIN_CAMERA_TAG;
+  EXPECT_EQ(engine::Camera::Main(scene), camera) << "of two tagged, the first";
+
+  scene.Destroy(camera->gameObject);
+  EXPECT_EQ(engine::Camera::Main(scene), second);
+  world.Frames(1);
+  EXPECT_EQ(engine::Camera::Main(scene), second);
+
+  // An object counts with its first camera only.
+  engine::GameObject* twin = scene.CreateObject("Twin");
+  twin->AddComponent<engine::Camera>()->SetEnabled(false);
+  engine::Camera* twinSecond = twin->AddComponent<engine::Camera>();
+  world.Frames(1);
+  other->SetActive(false);
+  EXPECT_TRUE(twinSecond->IsActiveAndEnabled());
+  EXPECT_EQ(engine::Camera::Main(scene), nullptr);
+
+  // Moved into the persistent scene: the engine's main camera when the active scene has none.
+  other->SetActive(true);
+  scene.MoveObjectTo(other, world.Engine().sceneManager.PersistentScene());
+  EXPECT_EQ(engine::Camera::Main(scene), nullptr);
+  EXPECT_EQ(engine::Camera::Main(world.Engine()), second);
+  engine::GameObject* made = scene.CreateObject("Made");
+  engine::Camera* third = made->AddComponent<engine::Camera>();
+  world.Frames(1);
+  EXPECT_EQ(engine::Camera::Main(world.Engine()), third);
+}
+
 TEST_F(WorldRendererTest, WorldAndScreenPointsConvertBothWays) {
   struct Case {
     Vector2 cameraAt;

@@ -1,10 +1,37 @@
 #include "engine/render/Camera.h"
 
+#include <typeinfo>
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
+namespace {
+
+// Every live camera of the program, in the order they went live.
+std::vector<Camera*>& LiveCameras() {
+  static std::vector<Camera*> cameras;
+  return cameras;
+}
+
+}  // namespace
+
+Camera::~Camera() { std::erase(LiveCameras(), this); }
+
+void Camera::OnBecameLive() {
+  // Components are only ever added to an object, so the first camera on it stays the first.
+  firstOnObject_ = false;
+  for (const auto& component : gameObject->Components()) {
+    if (typeid(*component) != typeid(Camera)) continue;
+    firstOnObject_ = component.get() == this;
+    break;
+  }
+  LiveCameras().push_back(this);
+}
+
+void Camera::OnBecameDead() { std::erase(LiveCameras(), this); }
 
 Vector2 Camera::Center() const { return transform ? transform->Position().XY() : Vector2{}; }
 
@@ -46,6 +73,26 @@ Vector2 Camera::ViewMax(Vector2 screenSize) const {
 }
 
 Camera* Camera::Main(const Scene& scene) {
+  Camera* tagged = nullptr;
+  Camera* any = nullptr;
+  int taggedCount = 0;
+  int count = 0;
+  for (Camera* camera : LiveCameras()) {
+    if (!camera->firstOnObject_ || camera->gameObject->GetScene() != &scene) continue;
+    ++count;
+    any = camera;
+    if (camera->gameObject->CompareTag(MAIN_CAMERA_TAG)) {
+      ++taggedCount;
+      tagged = camera;
+    }
+  }
+  if (taggedCount == 1) return tagged;
+  if (count <= 1) return any;
+  // Several candidates: which comes first depends on the order of the scene's objects.
+  return SearchObjects(scene);
+}
+
+Camera* Camera::SearchObjects(const Scene& scene) {
   Camera* first = nullptr;
   for (const auto& object : scene.Objects()) {
     if (!object->ActiveInHierarchy()) continue;

@@ -19,6 +19,7 @@ class Camera final : public Component {
 
   Camera() = default;
   explicit Camera(float halfHeight) : orthographicSize(halfHeight) {}
+  ~Camera() override;
 
   float orthographicSize = 5.f;  // half the view's height, in world units
   Color backgroundColor = Color::Bytes(49, 77, 121);
@@ -36,12 +37,23 @@ class Camera final : public Component {
   Vector2 ViewMax(Vector2 screenSize) const;
 
   // The live camera tagged MainCamera, else the first live camera; nullptr when there is none.
+  // "First" is in the order of the scene's objects, and an object counts only with its first camera.
+  // Costs a look at the live cameras of the program, not at the scene's objects, unless the scene has
+  // several live cameras and not exactly one of them is tagged.
   static Camera* Main(const Scene& scene);
   // The active scene's main camera, else the persistent scene's.
   static Camera* Main(Engine& engine);
 
+ protected:
+  void OnBecameLive() override;
+  void OnBecameDead() override;
+
  private:
   Vector2 Center() const;
+  // Main(scene) the long way: every object of the scene in order.
+  static Camera* SearchObjects(const Scene& scene);
+
+  bool firstOnObject_ = false;  // the first camera among its object's components (set when it goes live)
 };
 
 }  // namespace engine

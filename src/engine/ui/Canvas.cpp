@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTree.h"
 
 namespace engine {
 namespace {
@@ -14,6 +15,20 @@ namespace {
 std::vector<Canvas*>& Registry() {
   static std::vector<Canvas*> canvases;
   return canvases;
+}
+
+// The roots among the live canvases, as LiveRootCanvases last found them.
+struct RootCache {
+  std::vector<Canvas*> roots;
+  // Canvases made or freed: any of them may stand above a live one.
+  std::uint64_t madeOrFreed = 0;
+  std::uint64_t seenMadeOrFreed = ~std::uint64_t{0};
+  bool stale = true;  // a canvas went live or dead
+};
+
+RootCache& Roots() {
+  static RootCache cache;
+  return cache;
 }
 
 std::uint64_t NextCreationNumber() {
@@ -24,20 +39,79 @@ std::uint64_t NextCreationNumber() {
 }  // namespace
 
 Canvas::Canvas(RenderMode mode, int order)
-    : renderMode(mode), sortingOrder(order), creationNumber_(NextCreationNumber()) {}
+    : renderMode(mode), sortingOrder(order), creationNumber_(NextCreationNumber()) {
+  ++Roots().madeOrFreed;
+}
 
-Canvas::~Canvas() { std::erase(Registry(), this); }
+Canvas::~Canvas() {
+  std::erase(Registry(), this);
+  ++Roots().madeOrFreed;
+  Roots().stale = true;
+}
 
 const std::vector<Canvas*>& Canvas::LiveCanvases() { return Registry(); }
 
+const std::vector<Canvas*>& Canvas::LiveRootCanvases() {
+  RootCache& cache = Roots();
+  if (cache.seenMadeOrFreed != cache.madeOrFreed) {
+    for (Canvas* canvas : Registry()) canvas->ancestorCount_ = ROOT_UNKNOWN;
+    cache.seenMadeOrFreed = cache.madeOrFreed;
+  }
+  bool changed = cache.stale;
+  for (Canvas* canvas : Registry()) {
+    if (canvas->RootStillKnown()) continue;
+    canvas->LearnRoot();
+    changed = true;
+  }
+  if (changed) {
+    // As much room as the live canvases have: a root going live allocates nothing here.
+    cache.roots.reserve(Registry().capacity());
+    cache.roots.clear();
+    for (Canvas* canvas : Registry()) {
+      if (canvas->root_) cache.roots.push_back(canvas);
+    }
+    cache.stale = false;
+  }
+  return cache.roots;
+}
+
+bool Canvas::RootStillKnown() const {
+  if (ancestorCount_ < 0 || ancestorCount_ > KEPT_ANCESTORS) return false;
+  int i = 0;
+  for (const Transform* t = transform->Parent(); t; t = t->Parent(), ++i) {
+    if (i >= ancestorCount_ || ancestors_[i] != t) return false;
+  }
+  return i == ancestorCount_;
+}
+
+void Canvas::LearnRoot() {
+  root_ = IsRoot();
+  int i = 0;
+  for (const Transform* t = transform->Parent(); t; t = t->Parent(), ++i) {
+    if (i < KEPT_ANCESTORS) ancestors_[i] = t;
+  }
+  ancestorCount_ = i;
+}
+
 void Canvas::OnAwake() { ApplyScreen(); }
+
+void Canvas::OnBuilt() {
+  // Room for the tree's notes on the objects below that keep none of their own, so that a pooled
+  // canvas's first spawn allocates nothing.
+  treeNodes_.reserve(UiTree::CanvasNotesBelow(*transform));
+}
 
 void Canvas::OnBecameLive() {
   Registry().push_back(this);
+  ancestorCount_ = ROOT_UNKNOWN;
+  Roots().stale = true;
   ApplyScreen();
 }
 
-void Canvas::OnBecameDead() { std::erase(Registry(), this); }
+void Canvas::OnBecameDead() {
+  std::erase(Registry(), this);
+  Roots().stale = true;
+}
 
 float Canvas::ScaleFactor() const {
   if (renderMode == RenderMode::WORLD_SPACE) return 1.f;

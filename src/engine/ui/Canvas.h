@@ -14,6 +14,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/Affine2.h"
+#include "engine/ui/UiTreeNode.h"
 
 namespace engine {
 
@@ -61,13 +62,27 @@ class Canvas final : public Component {
 
   // Every live canvas of the program, in no particular order (the interface system filters by scene).
   static const std::vector<Canvas*>& LiveCanvases();
+  // The live canvases that are roots (IsRoot), in no particular order. Kept between calls and
+  // brought up to date by each: whether a canvas is a root changes only with a canvas made or freed,
+  // or with a change of the objects above it (a re-parent anywhere up its line), and each call looks
+  // at the line above every live canvas for the latter.
+  static const std::vector<Canvas*>& LiveRootCanvases();
 
  protected:
   void OnAwake() override;
+  void OnBuilt() override;
   void OnBecameLive() override;
   void OnBecameDead() override;
 
  private:
+  friend class UiTree;
+  // Ancestors kept to notice a change of the line above; a deeper canvas is looked at every time.
+  static constexpr int KEPT_ANCESTORS = 16;
+  static constexpr int ROOT_UNKNOWN = -1;
+  // Whether the line above is still the one IsRoot was last answered for.
+  bool RootStillKnown() const;
+  void LearnRoot();
+
   // Places a screen canvas's object so that its world positions are interface screen points, and
   // lays its tree out again when the size changed.
   void ApplyScreen();
@@ -80,6 +95,13 @@ class Canvas final : public Component {
   bool hasProjection_ = false;
   Vector2 appliedSize_{-1.f, -1.f};
   std::uint64_t creationNumber_;
+  // What LiveRootCanvases learnt of this canvas: the line above it and whether it is a root.
+  const Transform* ancestors_[KEPT_ANCESTORS] = {};
+  int ancestorCount_ = ROOT_UNKNOWN;
+  bool root_ = false;
+  // The interface tree's notes on the objects of this canvas that are not elements, in the order it
+  // visits them (see UiTree.h).
+  std::vector<UiTreeNode> treeNodes_;
 };
 
 }  // namespace engine

@@ -3,11 +3,15 @@
 // Every setting applies to the group's object and everything below it; opacities multiply down.
 
 #include "engine/core/Component.h"
+#include "engine/ui/UiComponentCount.h"
 
 namespace engine {
 
 class CanvasGroup final : public Component {
  public:
+  CanvasGroup() { UiComponentCount::Note(); }
+  ~CanvasGroup() override { UiComponentCount::Note(); }
+
   float alpha = 1.f;                // 0 invisible … 1 opaque, multiplied into everything below
   bool interactable = true;         // false: buttons and sliders below cannot act
   bool blocksRaycasts = true;       // false: pointers pass through everything below to what lies under it

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/Affine2.h"
+#include "engine/ui/UiComponentCount.h"
 #include "engine/ui/UiRect.h"
 
 namespace engine {
@@ -16,7 +17,10 @@ class UiMesh;
 class Graphic : public Component {
  public:
   explicit Graphic(Color graphicColor = Color::White(), bool isRaycastTarget = true)
-      : color(graphicColor), raycastTarget(isRaycastTarget) {}
+      : color(graphicColor), raycastTarget(isRaycastTarget) {
+    UiComponentCount::Note();
+  }
+  ~Graphic() override { UiComponentCount::Note(); }
 
   Color color;
   // Whether pointers stop here (and go to the receivers on this object and above it).

@@ -24,6 +24,7 @@ class Joystick final : public Component, public PointerHandler {
 
   unsigned HandledEvents() const override { return POINTER_DOWN | POINTER_UP | BEGIN_DRAG | DRAG | END_DRAG; }
   bool UseDragThreshold() const override { return false; }
+  bool ReadsHoveredWhileMoving() const override { return false; }
   void OnPointerDown(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;

@@ -12,11 +12,13 @@ namespace engine {
 class GameObject;
 
 struct PointerEvent {
-  int pointerId = 0;              // the finger id; the mouse is Input::MOUSE_FINGER
-  Vector2 position{};             // where the pointer is now
-  Vector2 delta{};                // movement since this pointer's previous event
-  Vector2 pressPosition{};        // where it went down
-  GameObject* hovered = nullptr;  // the top-most raycast target under the pointer now, if any
+  int pointerId = 0;        // the finger id; the mouse is Input::MOUSE_FINGER
+  Vector2 position{};       // where the pointer is now
+  Vector2 delta{};          // movement since this pointer's previous event
+  Vector2 pressPosition{};  // where it went down
+  // The top-most raycast target under the pointer now, if any; while the pointer moves, only for
+  // receivers that read it (PointerHandler::ReadsHoveredWhileMoving).
+  GameObject* hovered = nullptr;
   GameObject* pressed = nullptr;  // the receiver of the press, if any
   bool dragging = false;          // a drag has begun for this pointer
 };

@@ -10,6 +10,7 @@
 // Handlers may change the interface (hide panels, load scenes); they run in the input phase.
 
 #include "engine/ui/PointerEvent.h"
+#include "engine/ui/UiComponentCount.h"
 
 namespace engine {
 
@@ -23,12 +24,20 @@ class PointerHandler {
   static constexpr unsigned END_DRAG = 1u << 5;
   static constexpr unsigned ALL_POINTER_EVENTS = (1u << 6) - 1u;
 
-  virtual ~PointerHandler() = default;
+  PointerHandler() { UiComponentCount::Note(); }
+  PointerHandler(const PointerHandler&) = delete;
+  PointerHandler& operator=(const PointerHandler&) = delete;
+  virtual ~PointerHandler() { UiComponentCount::Note(); }
 
   // The kinds of event this receiver takes; the others go on to receivers further up.
   virtual unsigned HandledEvents() const { return ALL_POINTER_EVENTS; }
   // False to begin a drag at the first movement (joysticks and sliders follow the finger at once).
   virtual bool UseDragThreshold() const { return true; }
+  // False for a receiver that never reads PointerEvent::hovered in the events of a moving pointer
+  // (begin drag, drag, and the up of a press that turns into a drag): when no receiver of such an
+  // event reads it, it is nullptr there, and the pointer's move costs no ray cast. Joysticks,
+  // sliders and scroll views follow the finger, not what is under it.
+  virtual bool ReadsHoveredWhileMoving() const { return true; }
 
   virtual void OnPointerDown(const PointerEvent& /*event*/) {}
   // To the receiver of the press, wherever the pointer is let go.

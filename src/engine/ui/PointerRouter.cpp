@@ -37,6 +37,16 @@ bool PointerRouter::UsesDragThreshold(GameObject* target) {
   return true;
 }
 
+bool PointerRouter::ReadsHoveredWhileMoving(GameObject* target, unsigned kinds) {
+  if (!target) return false;
+  for (const auto& component : target->Components()) {
+    if (!component->IsActiveAndEnabled()) continue;
+    const auto* handler = dynamic_cast<const PointerHandler*>(component.get());
+    if (handler && (handler->HandledEvents() & kinds) && handler->ReadsHoveredWhileMoving()) return true;
+  }
+  return false;
+}
+
 void PointerRouter::Send(GameObject* target, unsigned kind, const PointerEvent& event) {
   if (!target) return;
   ++eventsSent_;
@@ -152,7 +162,13 @@ void PointerRouter::Move(Pointer& pointer, Vector2 point, const Raycaster& rayca
   const Vector2 delta = point - pointer.position;
   pointer.position = point;
   if (!pointer.dragTarget) return;
-  GameObject* hovered = raycast(point);
+  // What is under the pointer, for the receivers of this move that read it, before any of them acts.
+  bool readsHovered =
+      ReadsHoveredWhileMoving(pointer.dragTarget, PointerHandler::BEGIN_DRAG | PointerHandler::DRAG);
+  if (!pointer.dragging && pointer.upTarget && pointer.upTarget != pointer.dragTarget) {
+    readsHovered = readsHovered || ReadsHoveredWhileMoving(pointer.upTarget, PointerHandler::POINTER_UP);
+  }
+  GameObject* hovered = readsHovered ? raycast(point) : nullptr;
   if (!pointer.dragging) {
     const float threshold = pointer.useDragThreshold ? dragThreshold : 0.f;
     const Vector2 moved = point - pointer.pressPosition;

@@ -59,6 +59,8 @@ class PointerRouter {
   PointerEvent MakeEvent(const Pointer& pointer, Vector2 delta, GameObject* hovered) const;
   void Send(GameObject* target, unsigned kind, const PointerEvent& event);
   static bool UsesDragThreshold(GameObject* target);
+  // Whether a live receiver of one of kinds on target reads the hovered object of a moving pointer.
+  static bool ReadsHoveredWhileMoving(GameObject* target, unsigned kinds);
 
   std::vector<Pointer> pointers_;
   std::vector<int> seen_;

@@ -18,7 +18,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
+#include "engine/ui/UiComponentCount.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/UiTreeNode.h"
 
 namespace engine {
 
@@ -27,6 +29,9 @@ class Scene;
 
 class RectTransform final : public Component {
  public:
+  RectTransform() { UiComponentCount::Note(); }
+  ~RectTransform() override { UiComponentCount::Note(); }
+
   // Creates an object with a rect transform under parent (a canvas's object or another element).
   static RectTransform* Create(Scene& scene, std::string name, Transform* parent);
 
@@ -78,6 +83,7 @@ class RectTransform final : public Component {
   static void LayoutChildren(Transform& parent, Vector2 size, Vector2 pivot);
 
  private:
+  friend class UiTree;
   struct Frame {
     Vector2 size{};
     Vector2 pivot{0.5f, 0.5f};
@@ -100,6 +106,8 @@ class RectTransform final : public Component {
   mutable Vector3 writtenLocal_{};
   mutable const Transform* writtenParent_ = nullptr;
   mutable bool written_ = false;
+  // The interface tree's notes on this element's object (see UiTree.h).
+  UiTreeNode treeNotes_;
 };
 
 }  // namespace engine

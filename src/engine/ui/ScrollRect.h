@@ -41,6 +41,7 @@ class ScrollRect final : public Behaviour, public PointerHandler {
   void StopMovement() { velocity_ = {}; }
 
   unsigned HandledEvents() const override { return BEGIN_DRAG | DRAG | END_DRAG; }
+  bool ReadsHoveredWhileMoving() const override { return false; }
   void OnBeginDrag(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent& event) override;

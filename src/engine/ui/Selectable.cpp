@@ -24,7 +24,12 @@ bool Selectable::IsInteractable() const {
 
 void Selectable::UpdateTint() {
   if (!targetGraphic) return;
-  if (!interactable_ || (transform && !CanvasGroup::AllowsInteraction(*transform))) {
+  UpdateTint(!interactable_ || !transform || CanvasGroup::AllowsInteraction(*transform));
+}
+
+void Selectable::UpdateTint(bool groupsAllow) {
+  if (!targetGraphic) return;
+  if (!interactable_ || !groupsAllow) {
     targetGraphic->tint = disabledColor;
   } else {
     targetGraphic->tint = IsPressed() ? pressedColor : normalColor;

@@ -27,6 +27,8 @@ class Selectable : public Component, public PointerHandler {
 
   // Brings the target graphic's tint up to date (the interface system calls it before drawing).
   void UpdateTint();
+  // The same, told whether the fade groups on this object and above let it act.
+  void UpdateTint(bool groupsAllow);
 
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;

@@ -37,17 +37,20 @@ void UiSystem::Forget(const Scene& scene) {
 void UiSystem::Prepare(Engine& engine, Scene* active, Vector2 screenSize) {
   const Scene* persistent = &engine.sceneManager.PersistentScene();
   canvases_.clear();
-  for (Canvas* canvas : Canvas::LiveCanvases()) {
+  for (Canvas* canvas : Canvas::LiveRootCanvases()) {
     const Scene* scene = canvas->gameObject->GetScene();
-    if ((scene == active || scene == persistent) && canvas->IsRoot()) canvases_.push_back(canvas);
+    if (scene == active || scene == persistent) canvases_.push_back(canvas);
   }
-  std::sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) {
+  // Sorted every time: the orders are the game's to change.
+  const auto below = [](const Canvas* a, const Canvas* b) {
     const bool aScreen = a->renderMode == RenderMode::SCREEN_SPACE;
     const bool bScreen = b->renderMode == RenderMode::SCREEN_SPACE;
     if (aScreen != bScreen) return bScreen;
     if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
     return a->CreationNumber() < b->CreationNumber();
-  });
+  };
+  if (!std::is_sorted(canvases_.begin(), canvases_.end(), below))
+    std::sort(canvases_.begin(), canvases_.end(), below);
   const Camera* camera = nullptr;
   bool cameraLooked = false;
   for (Canvas* canvas : canvases_) {

@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UiComponentCount.h"
 
 namespace engine {
 namespace {
@@ -37,10 +38,79 @@ engine::Rect Intersect(const engine::Rect& a, const engine::Rect& b) {
 
 void UiTree::Build(const std::vector<Canvas*>& canvases) {
   items_.clear();
-  for (const Canvas* canvas : canvases) {
+  for (Canvas* canvas : canvases) {
     if (!canvas->HasProjection()) continue;
+    visiting_ = canvas;
+    cursor_ = 0;
+    aboveAllows_ = -1;
     Visit(*canvas->transform, canvas->WorldToPixels(), {}, {0.5f, 0.5f}, State{}, canvas);
   }
+  visiting_ = nullptr;
+}
+
+RectTransform* UiTree::NotesKeeper(const GameObject& object) {
+  const auto& components = object.Components();
+  if (components.size() < 2) return nullptr;
+  Component* second = components[1].get();
+  return typeid(*second) == typeid(RectTransform) ? static_cast<RectTransform*>(second) : nullptr;
+}
+
+std::size_t UiTree::CanvasNotesBelow(const Transform& root) {
+  std::size_t count = NotesKeeper(*root.gameObject) ? 0 : 1;
+  for (const Transform* child : root.Children()) count += CanvasNotesBelow(*child);
+  return count;
+}
+
+const UiTreeNode& UiTree::Notes(const Transform& node) {
+  UiTreeNode* notes = nullptr;
+  if (RectTransform* keeper = NotesKeeper(*node.gameObject)) {
+    notes = &keeper->treeNotes_;
+  } else {
+    std::vector<UiTreeNode>& nodes = visiting_->treeNodes_;
+    if (cursor_ == nodes.size()) nodes.emplace_back();
+    notes = &nodes[cursor_++];
+  }
+  const std::uint64_t now = UiComponentCount::Now();
+  if (notes->node != &node || notes->componentCount != now) Learn(*notes, node, now);
+  return *notes;
+}
+
+void UiTree::Learn(UiTreeNode& notes, const Transform& node, std::uint64_t componentCount) {
+  notes = UiTreeNode{};
+  notes.node = &node;
+  notes.componentCount = componentCount;
+  for (const auto& component : node.gameObject->Components()) {
+    const std::type_info& type = typeid(*component);
+    if (type == typeid(RectTransform)) notes.rect = static_cast<RectTransform*>(component.get());
+    if (type == typeid(CanvasGroup)) {
+      notes.lastGroup = static_cast<const CanvasGroup*>(component.get());
+      if (!notes.firstGroup) notes.firstGroup = notes.lastGroup;
+    }
+    if (auto* selectable = dynamic_cast<Selectable*>(component.get())) {
+      if (notes.selectableCount < UiTreeNode::KEPT) {
+        notes.selectables[notes.selectableCount++] = selectable;
+      } else {
+        notes.overflow = true;
+      }
+    }
+    if (const auto* graphic = dynamic_cast<const Graphic*>(component.get())) {
+      if (notes.graphicCount < UiTreeNode::KEPT) {
+        notes.graphics[notes.graphicCount++] = graphic;
+      } else {
+        notes.overflow = true;
+      }
+    }
+  }
+}
+
+bool UiTree::GroupsAllow(const State& state) {
+  if (!state.interactable) return false;
+  if (state.interactionSettled) return true;
+  if (aboveAllows_ < 0) {
+    const Transform* above = visiting_->transform->Parent();
+    aboveAllows_ = !above || CanvasGroup::AllowsInteraction(*above) ? 1 : 0;
+  }
+  return aboveAllows_ == 1;
 }
 
 void UiTree::Visit(Transform& node, const Affine2& worldToPixels, Vector2 parentSize, Vector2 parentPivot,
@@ -48,13 +118,10 @@ void UiTree::Visit(Transform& node, const Affine2& worldToPixels, Vector2 parent
   GameObject& object = *node.gameObject;
   if (!object.ActiveInHierarchy()) return;
 
-  RectTransform* rect = nullptr;
-  const CanvasGroup* group = nullptr;
-  for (const auto& component : object.Components()) {
-    const std::type_info& type = typeid(*component);
-    if (type == typeid(RectTransform)) rect = static_cast<RectTransform*>(component.get());
-    if (type == typeid(CanvasGroup)) group = static_cast<const CanvasGroup*>(component.get());
-  }
+  // A copy: visiting the children below may add notes and move these.
+  const UiTreeNode notes = Notes(node);
+  RectTransform* rect = notes.rect;
+  const CanvasGroup* group = notes.lastGroup;
 
   // The own rectangle, and the frame the children are laid out in.
   Vector2 size{};
@@ -77,12 +144,18 @@ void UiTree::Visit(Transform& node, const Affine2& worldToPixels, Vector2 parent
       state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
     }
   }
+  if (const CanvasGroup* first = notes.firstGroup; first && first->IsActiveAndEnabled()) {
+    if (first->ignoreParentGroups) {
+      state.interactable = first->interactable;
+      state.interactionSettled = true;
+    } else {
+      state.interactable = state.interactable && first->interactable;
+    }
+  }
 
   const Affine2 toPixels = worldToPixels * Affine2::FromWorld(node.World());
-  for (const auto& component : object.Components()) {
-    if (auto* selectable = dynamic_cast<Selectable*>(component.get())) selectable->UpdateTint();
-    const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-    if (!graphic || !graphic->IsActiveAndEnabled()) continue;
+  auto add = [&](const Graphic* graphic) {
+    if (!graphic->IsActiveAndEnabled()) return;
     Item item;
     item.graphic = graphic;
     item.object = &object;
@@ -93,6 +166,16 @@ void UiTree::Visit(Transform& node, const Affine2& worldToPixels, Vector2 parent
     item.clipped = state.clipped;
     item.clip = state.clip;
     items_.push_back(item);
+  };
+  if (notes.overflow) {
+    for (const auto& component : object.Components()) {
+      if (auto* selectable = dynamic_cast<Selectable*>(component.get()))
+        selectable->UpdateTint(GroupsAllow(state));
+      if (const auto* graphic = dynamic_cast<const Graphic*>(component.get())) add(graphic);
+    }
+  } else {
+    for (int i = 0; i < notes.selectableCount; ++i) notes.selectables[i]->UpdateTint(GroupsAllow(state));
+    for (int i = 0; i < notes.graphicCount; ++i) add(notes.graphics[i]);
   }
 
   const bool clips = rect && rect->clipChildren;
