@@ -113,6 +113,10 @@ void PhysicsWorld::Forget(Collider2D* collider) {
 void PhysicsWorld::Step(float dt) {
   for (Rigidbody2D* b : bodies_) b->SyncToBody();
   for (Collider2D* c : colliders_) c->SyncShape();
+  // Box2D sweeps every moving body against the static ones while continuous physics is on; bodies
+  // collide discretely unless one that is live asks to be swept.
+  world_->SetContinuousPhysics(
+      std::any_of(bodies_.begin(), bodies_.end(), [](const Rigidbody2D* b) { return b->IsBullet(); }));
   world_->Step(dt, 8, 3);
   for (Rigidbody2D* b : bodies_) b->SyncFromBody();
   Dispatch();

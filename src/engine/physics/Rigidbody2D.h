@@ -24,8 +24,9 @@ class Rigidbody2D final : public Component {
   void SetGravityScale(float scale);
   bool FreezeRotation() const { return freezeRotation_; }
   void SetFreezeRotation(bool freeze);
-  // Continuous collision for fast movers.
+  // Continuous collision for fast movers; the others collide step by step (discretely).
   void SetBullet(bool bullet);
+  bool IsBullet() const { return bullet_; }
   void SetLinearDamping(float damping);
   void SetAngularDamping(float damping);
 
