@@ -146,6 +146,45 @@ TEST(Physics, CollidersFollowScaleAndMovesMadeWhileAway) {
   EXPECT_NEAR(b.center.y, 2.f, 1e-4f);
 }
 
+// A body leaves the physics world while it is off, and comes back as it went.
+TEST(Physics, ABodySwitchedOffComesBackMovingAndWithItsColliders) {
+  TestWorld world;
+  engine::GameObject* crate = nullptr;
+  engine::GameObject* drifter = nullptr;
+  world.Load(2, [&](engine::Scene& s) {
+    crate = Body(s, "Crate", {0.f, 0.f}, engine::BodyType::DYNAMIC, 0.f);
+    crate->AddComponent<engine::BoxCollider2D>(engine::Vector2{1.f, 1.f});
+    s.CreateObject("Hand", crate->transform)
+        ->AddComponent<engine::CircleCollider2D>(0.25f)
+        ->SetOffset({1.f, 0.f});
+    drifter = Body(s, "Drifter", {0.f, 5.f}, engine::BodyType::DYNAMIC, 0.f);
+    drifter->AddComponent<engine::CircleCollider2D>(0.5f);
+    drifter->GetComponent<engine::Rigidbody2D>()->SetVelocity({2.f, 0.f});
+  });
+  world.Frames(2);
+  auto& physics = world.Scene().Physics();
+  auto* body = crate->GetComponent<engine::Rigidbody2D>();
+  const auto hits = [&physics](engine::Vector2 from) {
+    return physics.Raycast(from, {-1.f, 0.f}, 10.f).collider;
+  };
+  ASSERT_NE(hits({5.f, 0.f}), nullptr);
+
+  body->SetEnabled(false);  // the colliders stay on, without a body to be on
+  world.Frames(2);
+  EXPECT_EQ(hits({5.f, 0.f}), nullptr);
+  body->SetEnabled(true);
+  world.Frames(1);
+  EXPECT_EQ(hits({5.f, 0.f}), crate->FindChild("Hand")->GetComponent<engine::CircleCollider2D>());
+  EXPECT_NEAR(body->Mass(), 1.f, 1e-6f);
+
+  drifter->SetActive(false);
+  world.Frames(5);
+  drifter->SetActive(true);
+  EXPECT_NEAR(drifter->GetComponent<engine::Rigidbody2D>()->Velocity().x, 2.f, 1e-5f);
+  world.Frames(3);
+  EXPECT_GT(drifter->transform->Position().x, 0.1f);
+}
+
 TEST(Physics, LayersThatDoNotMeetPassThrough) {
   TestWorld world;
   engine::GameObject* crate = nullptr;

@@ -122,6 +122,12 @@ void Collider2D::DestroyFixture() {
   }
 }
 
+void Collider2D::Reattach() {
+  if (!IsActiveAndEnabled() || fixture_) return;
+  GetScene().Physics().RemoveCollider(this);
+  OnBecameLive();
+}
+
 void Collider2D::RebuildFixture() {
   if (!fixture_) return;
   OnBecameDead();

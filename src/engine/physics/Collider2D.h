@@ -49,6 +49,10 @@ class Collider2D : public Component {
     rigidScale_.reset();
   }
   void RebuildFixture();
+  // Its body is going away, and Box2D frees the fixture with it.
+  void LoseFixture() { fixture_ = nullptr; }
+  // Puts the shape on its body again once the body is back, if it is still taking part.
+  void Reattach();
 
  protected:
   struct Placement {

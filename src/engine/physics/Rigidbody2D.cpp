@@ -66,16 +66,39 @@ void Rigidbody2D::OnBecameLive() {
       if (auto* c = reinterpret_cast<Collider2D*>(f->GetUserData().pointer)) c->PlaceAgain();
     }
   }
+  if (orphaned_) ReattachColliders(*transform);
+  orphaned_ = false;
   GetScene().Physics().AddBody(this);
   body_->SetEnabled(true);
   body_->SetAwake(true);
   RecomputeMass();
 }
 
+void Rigidbody2D::ReattachColliders(const Transform& under) {
+  for (const auto& component : under.gameObject->Components()) {
+    auto* collider = dynamic_cast<Collider2D*>(component.get());
+    if (collider && collider->AttachedRigidbody() == this) collider->Reattach();
+  }
+  for (const Transform* child : under.Children()) ReattachColliders(*child);
+}
+
 void Rigidbody2D::OnBecameDead() {
   if (!body_) return;
-  GetScene().Physics().RemoveBody(this);
-  body_->SetEnabled(false);
+  PhysicsWorld& world = GetScene().Physics();
+  world.RemoveBody(this);
+  // Box2D walks every body it holds on every step, disabled ones too: a pooled copy's body goes
+  // with it and is made anew, moving as it was, when the copy comes back.
+  const b2Vec2 v = body_->GetLinearVelocity();
+  pendingVelocity_ = {v.x, v.y};
+  pendingAngularVelocity_ = body_->GetAngularVelocity() * RAD_TO_DEG;
+  for (b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext()) {
+    if (auto* collider = reinterpret_cast<Collider2D*>(f->GetUserData().pointer)) {
+      orphaned_ = orphaned_ || collider->IsActiveAndEnabled();
+      collider->LoseFixture();
+    }
+  }
+  world.World().DestroyBody(body_);
+  body_ = nullptr;
 }
 
 void Rigidbody2D::RecomputeMass() {

@@ -56,6 +56,8 @@ class Rigidbody2D final : public Component {
 
  private:
   void ApplySettings();
+  // Puts back the colliders under the object that stayed on while the body was away.
+  void ReattachColliders(const Transform& under);
 
   b2Body* body_ = nullptr;
   BodyType type_ = BodyType::DYNAMIC;
@@ -69,6 +71,8 @@ class Rigidbody2D final : public Component {
   float pendingAngularVelocity_ = 0.f;
   unsigned long long syncedStamp_ = 0;
   unsigned order_ = 0;
+  // Colliders stayed on while the body went away (only the body was switched off).
+  bool orphaned_ = false;
 };
 
 }  // namespace engine
