@@ -8,6 +8,7 @@
 #include "content/collectables/DropTemplates.h"
 #include "content/collectables/FireworkTemplate.h"
 #include "content/collectables/PigTemplate.h"
+#include "content/stickman/StickmanDef.h"
 #include "content/templates/PoolLists.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -43,6 +44,20 @@ std::vector<Pool> CompanionEffectPools(const CompanionsDef& def, int dropLayer) 
                      effect.poolSize});
   }
   return pools;
+}
+
+// Pick-up triggers are for the stickman alone: they need not meet the ground, the drops or zombies.
+void SetPickUpLayer(engine::Scene& scene, int pickUpLayer) {
+  const int playerLayer = StickmanDef::Load().layer;
+  if (playerLayer == pickUpLayer) {
+    scene.GetEngine().log.Warning("AddCollectablePools: the pick-ups share the stickman's physics layer " +
+                                  std::to_string(pickUpLayer) + "; they meet every layer");
+    return;
+  }
+  engine::PhysicsWorld& physics = scene.Physics();
+  for (int layer = 0; layer < engine::PhysicsWorld::MAX_LAYERS; ++layer) {
+    physics.SetLayerCollision(pickUpLayer, layer, layer == playerLayer);
+  }
 }
 
 void SetDropLayer(engine::Scene& scene, int dropLayer) {
@@ -103,6 +118,7 @@ CollectablePooler* AddCollectablePools(engine::Scene& scene, EffectPooler* effec
         "fly");
   }
   SetDropLayer(scene, drops.dropLayer);
+  SetPickUpLayer(scene, drops.pickUpLayer);
   return pooler;
 }
 

@@ -21,8 +21,9 @@ std::vector<Pool> LoadCollectablePools();
 std::vector<Pool> LoadCompanionEffectPools();
 
 // Builds the scene's "CollectablePooler" with every drop, hands the effect pooler the companions'
-// effects (in place of its entries of the same tags), and lets the drops' bodies meet the ground's
-// layer only. Call it after the ground (tag "TrainGround") is built; problems are logged as warnings.
+// effects (in place of its entries of the same tags), lets the drops' bodies meet the ground's layer
+// only and their pick-up triggers the stickman's only. Call it after the ground (tag "TrainGround")
+// is built; problems are logged as warnings.
 CollectablePooler* AddCollectablePools(engine::Scene& scene, EffectPooler* effects);
 
 }  // namespace content
