@@ -76,9 +76,16 @@ const Affine& Transform::World() const {
   return world_;
 }
 
-void Transform::SetPosition(Vector3 p) {
-  SetLocalPosition(parent_ ? parent_->World().Inverse().Point(p) : p);
+const Affine& Transform::WorldInverse() const {
+  const Affine& world = World();
+  if (inverseDirty_) {
+    worldInverse_ = world.Inverse();
+    inverseDirty_ = false;
+  }
+  return worldInverse_;
 }
+
+void Transform::SetPosition(Vector3 p) { SetLocalPosition(parent_ ? parent_->WorldInverse().Point(p) : p); }
 
 Quaternion Transform::Rotation() const {
   return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
@@ -109,6 +116,7 @@ void Transform::MarkDirty() {
   // nobody can have read their world pose since.
   if (dirty_) return;
   dirty_ = true;
+  inverseDirty_ = true;
   for (Transform* c : children_) c->MarkDirty();
 }
 
@@ -129,7 +137,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
   if (keepWorldPose) {
-    localPosition_ = parent_ ? parent_->World().Inverse().Point(world.t) : world.t;
+    localPosition_ = parent_ ? parent_->WorldInverse().Point(world.t) : world.t;
     localRotation_ = parent_ ? parent_->Rotation().Inverse() * rotation : rotation;
     localEuler_ = localRotation_.EulerAngles();
     const Vector3 ps = parent_ ? parent_->LossyScale() : Vector3::One();

@@ -52,12 +52,17 @@ class Transform final : public Component {
   // The object's x axis in the world (its "right").
   Vector3 Right() const { return World().cx.Normalized(); }
   Vector3 Up() const { return World().cy.Normalized(); }
-  void Translate(Vector3 delta) { SetPosition(Position() + delta); }
+  // Moves by a world offset (the parent's frame takes it as a direction: no round trip through the world).
+  void Translate(Vector3 delta) {
+    SetLocalPosition(localPosition_ + (parent_ ? parent_->WorldInverse().Direction(delta) : delta));
+  }
   void Rotate(Vector3 degrees) { SetLocalEulerAngles(localEuler_ + degrees); }
   Vector3 TransformPoint(Vector3 local) const { return World().Point(local); }
-  Vector3 InverseTransformPoint(Vector3 world) const { return World().Inverse().Point(world); }
+  Vector3 InverseTransformPoint(Vector3 world) const { return WorldInverse().Point(world); }
 
   const Affine& World() const;
+  // World() inverted, kept until the pose changes: children placed in world terms ask for it often.
+  const Affine& WorldInverse() const;
 
   // Hierarchy. With keepWorldPose the object stays where it is on screen.
   Transform* Parent() const { return parent_; }
@@ -90,7 +95,9 @@ class Transform final : public Component {
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   mutable Affine world_{};
+  mutable Affine worldInverse_{};
   mutable bool dirty_ = true;
+  mutable bool inverseDirty_ = true;
   std::uint64_t changeStamp_ = 1;
 };
 
