@@ -135,6 +135,7 @@ void AutoplayBot::FindControls() {
   if (RightHandController::Instance && RightHandController::Instance->joyStick) {
     aimJoystick_ = RightHandController::Instance->joyStick;
   }
+  aimRect_ = aimJoystick_ ? aimJoystick_->gameObject->GetComponent<engine::RectTransform>() : nullptr;
 }
 
 void AutoplayBot::LateUpdate() {
@@ -146,7 +147,11 @@ void AutoplayBot::LateUpdate() {
   const LevelManager* manager = LevelManager::Instance;
   if (!stickman || !manager) return;
   if (stickman->isGround) groundY_ = stickman->transform->Position().y;
-  sight_.Look(GetScene(), groundY_);
+  const bool looked = --framesToLook_ <= 0;
+  if (looked) {
+    sight_.Look(GetScene(), groundY_, Now());
+    framesToLook_ = LOOK_EVERY;
+  }
 
   const TutorialManager* tutorial = TutorialManager::Instance;
   if (tutorial && Visible(tutorial->imgTutorial)) {
@@ -158,7 +163,7 @@ void AutoplayBot::LateUpdate() {
   } else {
     deadSince_ = -1.f;
     reviveTried_ = false;
-    PlayFight();
+    PlayFight(looked);
   }
 }
 
@@ -223,10 +228,11 @@ void AutoplayBot::PlayWin() {
   if (Now() - winPanelSince_ > WIN_PATIENCE) Finish(true);
 }
 
-void AutoplayBot::PlayFight() {
+void AutoplayBot::PlayFight(bool looked) {
   Aim();
   Walk();
-  UseButtons();
+  // The buttons wait for a fresh look: a person presses them on what he has just seen.
+  if (looked) UseButtons();
 }
 
 const AutoplaySight::Enemy* AutoplayBot::NearestEnemy() const {
@@ -249,10 +255,12 @@ void AutoplayBot::Aim() {
   const StickmanController& stickman = *StickmanController::Instance;
   Vector2 origin = Flat(stickman.transform->Position());
   const RightHandController* arm = RightHandController::Instance;
-  const MachineGunController* machineGun =
-      stickman.machineRightGun ? stickman.machineRightGun->GetComponent<MachineGunController>() : nullptr;
-  if (stickman.isTransformedToMachine && machineGun && machineGun->bulletPos) {
-    origin = Flat(machineGun->bulletPos->Position());
+  if (stickman.machineRightGun != machineGunObject_) {
+    machineGunObject_ = stickman.machineRightGun;
+    machineGun_ = machineGunObject_ ? machineGunObject_->GetComponent<MachineGunController>() : nullptr;
+  }
+  if (stickman.isTransformedToMachine && machineGun_ && machineGun_->bulletPos) {
+    origin = Flat(machineGun_->bulletPos->Position());
   } else if (arm && arm->bulletPos && !arm->isReloading && arm->joyStick && arm->joyStick->IsHeld()) {
     origin = Flat(arm->bulletPos->Position());
   } else if (arm && arm->shootPos) {
@@ -264,23 +272,23 @@ void AutoplayBot::Aim() {
   if (sight_.HasEgg() && (!enemy || Length(enemy->aimPoint - origin) > EGG_WHEN_CLEAR)) {
     target = sight_.EggPosition();
   } else if (enemy) {
-    // Lead a moving enemy by the bullet's flight time.
+    // Lead a moving enemy by the bullet's flight time, and by the time since it was seen.
     const float flight = Length(enemy->aimPoint - origin) / BULLET_SPEED;
-    target = enemy->aimPoint + enemy->velocity * flight;
+    target = enemy->aimPoint + enemy->velocity * (flight + (Now() - sight_.LookTime()));
   } else {
     hands.Release(Finger::AIM);
     return;
   }
-  const auto* rect = aimJoystick_ ? aimJoystick_->gameObject->GetComponent<engine::RectTransform>() : nullptr;
-  if (!rect) return;
-  const engine::Rect stick = rect->ScreenRect();
+  // A finger follows its target a few times a second, not every frame.
+  if (hands.IsDown(Finger::AIM) && Now() - lastAim_ < AIM_GAP) return;
+  if (!aimRect_) return;
+  const engine::Rect stick = aimRect_->ScreenRect();
   const Vector2 toward = target - origin;
   const float length = Length(toward);
   if (stick.width <= 0.f || length < 1e-4f) return;
   const float radius = stick.width * 0.5f * AIM_REACH;
   const Vector2 middle{stick.x + stick.width * 0.5f, stick.y + stick.height * 0.5f};
-  // A finger follows its target a few times a second, not every frame. Screen pixels grow downwards.
-  if (hands.IsDown(Finger::AIM) && Now() - lastAim_ < AIM_GAP) return;
+  // Screen pixels grow downwards.
   hands.Hold(Finger::AIM, {middle.x + toward.x / length * radius, middle.y - toward.y / length * radius},
              true);
   lastAim_ = Now();

@@ -65,8 +65,9 @@ void AutoplaySight::AddEnemy(engine::GameObject& object) {
   known_.push_back(known);
 }
 
-void AutoplaySight::Look(const engine::Scene& scene, float groundY) {
+void AutoplaySight::Look(const engine::Scene& scene, float groundY, float now) {
   groundY_ = groundY;
+  lookTime_ = now;
   // Scenes make their objects up front and keep them; only a change in their number asks for a new survey.
   if (surveyedScene_ != &scene || surveyedObjects_ != scene.Objects().size()) Survey(scene);
   enemies_.clear();
