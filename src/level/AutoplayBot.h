@@ -73,6 +73,8 @@ class AutoplayBot final : public engine::Behaviour, public engine::SceneInstance
   // Waiting on the advertising network (the revive's ad), which answers in real time: whoever runs
   // the frames should let the game run no faster than that meanwhile.
   bool WaitsForNetwork() const;
+  // What it saw at its last look.
+  const AutoplaySight& Sight() const { return sight_; }
   // The level's outcome and earnings so far (times and frames are the runner's to fill in).
   AutoplayResult Result() const;
 
