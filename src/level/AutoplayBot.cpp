@@ -49,14 +49,14 @@ bool Pressable(const engine::Component* control) {
   return !button || button->IsInteractable();
 }
 
-// An action button without its cool-down overlay over it.
+// An action button without its cool-down overlay over it. The overlay is the cheaper look.
 bool Ready(const FunctionButtonController* button) {
-  if (!Pressable(button)) return false;
-  return !button->btnDisable || !button->btnDisable->gameObject->ActiveInHierarchy();
+  if (!button || (button->btnDisable && button->btnDisable->gameObject->ActiveInHierarchy())) return false;
+  return Pressable(button);
 }
 
 bool AbilityReady(const FunctionButtonController* button, const StickmanController& stickman) {
-  return Ready(button) && stickman.magic >= button->magicPoints;
+  return button && stickman.magic >= button->magicPoints && Ready(button);
 }
 
 bool ScreenCenter(const engine::Component* control, Vector2& pixel) {
@@ -333,6 +333,8 @@ void AutoplayBot::Walk() {
 }
 
 void AutoplayBot::UseButtons() {
+  // Every choice here is a tap: none can be made while the tapping finger is busy.
+  if (!hands.TapDone() || Now() - lastTap_ < TAP_GAP) return;
   const StickmanController& stickman = *StickmanController::Instance;
   const Vector2 me = Flat(stickman.transform->Position());
   const std::vector<AutoplaySight::Enemy>& enemies = sight_.Enemies();
@@ -353,20 +355,20 @@ void AutoplayBot::UseButtons() {
   // Reload in a quiet moment rather than run dry in a fight.
   const RightHandController* arm = RightHandController::Instance;
   if (arm && !stickman.isTransformedToMachine && !arm->isReloading &&
-      arm->remainingBulletCount < arm->clipCount && Ready(reload_)) {
+      arm->remainingBulletCount < arm->clipCount) {
     const bool quiet = enemies.empty() && !sight_.HasEgg();
     const bool low = arm->remainingBulletCount * 4 <= arm->clipCount && nearestDistance > GRENADE_MAX;
-    if ((quiet || low) && TapControl(reload_)) return;
+    if ((quiet || low) && Ready(reload_) && TapControl(reload_)) return;
   }
   if (enemies.empty()) return;
-  if ((enemies.size() >= CROWD || boss) && Ready(transform_) && !stickman.isTransformedToMachine &&
+  if ((enemies.size() >= CROWD || boss) && !stickman.isTransformedToMachine && Ready(transform_) &&
       TapControl(transform_)) {
     return;
   }
   if (!stickman.isTransformedToMachine && Ready(power_) && TapControl(power_)) return;
   if (grenadeTarget && AbilityReady(grenade_, stickman) && TapControl(grenade_)) return;
   if (mineTarget && AbilityReady(mine_, stickman) && TapControl(mine_)) return;
-  if ((enemies.size() >= CROWD || boss) && AbilityReady(suv_, stickman) && !stickman.isUsingSUV)
+  if ((enemies.size() >= CROWD || boss) && !stickman.isUsingSUV && AbilityReady(suv_, stickman))
     TapControl(suv_);
 }
 
