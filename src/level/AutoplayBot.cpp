@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectTransform.h"
 #include "level/LevelManager.h"
 #include "player/MachineGunController.h"
@@ -89,6 +90,13 @@ const engine::Button* FindButtonUnder(const engine::Component* root, const engin
   return first;
 }
 
+bool TakesPointers(const engine::GameObject& object) {
+  for (const auto& component : object.Components()) {
+    if (dynamic_cast<const engine::PointerHandler*>(component.get())) return true;
+  }
+  return false;
+}
+
 float Length(Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
 Vector2 Flat(engine::Vector3 v) { return {v.x, v.y}; }
@@ -117,6 +125,8 @@ void AutoplayBot::Start() {
 
 void AutoplayBot::FindControls() {
   for (const auto& object : GetScene().Objects()) {
+    // The controls all take pointer events; most objects take none.
+    if (!TakesPointers(*object)) continue;
     if (auto* move = object->GetComponent<ButtonController>()) {
       if (move->direction == "left") moveLeft_ = move;
       if (move->direction == "right") moveRight_ = move;
