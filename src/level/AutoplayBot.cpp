@@ -324,18 +324,31 @@ void AutoplayBot::Walk() {
   }
   if (threatLeft || threatRight) return HoldMove(Move::NONE);
 
-  // The nearest pick-up within reach of the walk, if the way there is clear of enemies.
+  // The nearest pick-up within reach of the walk, if the way there is clear of enemies. Every way
+  // starts where he stands: only the nearest walker on each side can be in it.
+  bool walkerLeft = false;
+  bool walkerRight = false;
+  float nearestLeft = 0.f;
+  float nearestRight = 0.f;
+  for (const AutoplaySight::Enemy& enemy : sight_.Enemies()) {
+    if (enemy.isAirborne) continue;
+    const float ex = enemy.position.x;
+    if (ex <= x) {
+      if (!walkerLeft || ex > nearestLeft) nearestLeft = ex;
+      walkerLeft = true;
+    } else {
+      if (!walkerRight || ex < nearestRight) nearestRight = ex;
+      walkerRight = true;
+    }
+  }
+  const float margin = ENEMY_REACH + SAFE_WALK;
   const Vector2* best = nullptr;
   for (const Vector2& pickUp : sight_.PickUps()) {
     if (pickUp.x < stickman.minPosX - PICK_UP_REACH || pickUp.x > stickman.maxPosX + PICK_UP_REACH) continue;
     const float low = std::min(x, pickUp.x);
     const float high = std::max(x, pickUp.x);
-    bool clear = true;
-    for (const AutoplaySight::Enemy& enemy : sight_.Enemies()) {
-      if (enemy.isAirborne) continue;
-      const float margin = ENEMY_REACH + SAFE_WALK;
-      if (enemy.position.x > low - margin && enemy.position.x < high + margin) clear = false;
-    }
+    const bool clear = !(walkerLeft && nearestLeft > low - margin && nearestLeft < high + margin) &&
+                       !(walkerRight && nearestRight > low - margin && nearestRight < high + margin);
     if (clear && (!best || std::fabs(pickUp.x - x) < std::fabs(best->x - x))) best = &pickUp;
   }
   if (!best || std::fabs(best->x - x) <= PICK_UP_REACH) return HoldMove(Move::NONE);
