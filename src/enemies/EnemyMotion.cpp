@@ -18,9 +18,13 @@ void EnemyMotion::FaceTowards(engine::Transform& self, const engine::Transform* 
     }
   }
   if (canvas) {
+    // Most frames it already faces the right way: setting it again would only mark its subtree moved.
     engine::Vector3 canvasScale = canvas->LocalScale();
-    canvasScale.x = self.LocalScale().x >= 0.f ? canvasLocalScaleX : -canvasLocalScaleX;
-    canvas->SetLocalScale(canvasScale);
+    const float x = self.LocalScale().x >= 0.f ? canvasLocalScaleX : -canvasLocalScaleX;
+    if (canvasScale.x != x) {
+      canvasScale.x = x;
+      canvas->SetLocalScale(canvasScale);
+    }
   }
 }
 

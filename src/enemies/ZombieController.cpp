@@ -91,10 +91,11 @@ void ZombieController::Update() {
     transform->Translate({0.f, -fallSpeed * dt, 0.f});
     return;
   }
-  SetBool("canRun", CanRun());
+  const bool canRun = CanRun();
+  SetBool("canRun", canRun);
   if (CanAttack()) {
     Attack();
-  } else if (CanRun()) {
+  } else if (canRun) {
     Chase();
   } else {
     StandStill();

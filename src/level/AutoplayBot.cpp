@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectTransform.h"
 #include "level/LevelManager.h"
 #include "player/MachineGunController.h"
@@ -49,14 +50,14 @@ bool Pressable(const engine::Component* control) {
   return !button || button->IsInteractable();
 }
 
-// An action button without its cool-down overlay over it.
+// An action button without its cool-down overlay over it. The overlay is the cheaper look.
 bool Ready(const FunctionButtonController* button) {
-  if (!Pressable(button)) return false;
-  return !button->btnDisable || !button->btnDisable->gameObject->ActiveInHierarchy();
+  if (!button || (button->btnDisable && button->btnDisable->gameObject->ActiveInHierarchy())) return false;
+  return Pressable(button);
 }
 
 bool AbilityReady(const FunctionButtonController* button, const StickmanController& stickman) {
-  return Ready(button) && stickman.magic >= button->magicPoints;
+  return button && stickman.magic >= button->magicPoints && Ready(button);
 }
 
 bool ScreenCenter(const engine::Component* control, Vector2& pixel) {
@@ -89,6 +90,13 @@ const engine::Button* FindButtonUnder(const engine::Component* root, const engin
   return first;
 }
 
+bool TakesPointers(const engine::GameObject& object) {
+  for (const auto& component : object.Components()) {
+    if (dynamic_cast<const engine::PointerHandler*>(component.get())) return true;
+  }
+  return false;
+}
+
 float Length(Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
 Vector2 Flat(engine::Vector3 v) { return {v.x, v.y}; }
@@ -117,6 +125,8 @@ void AutoplayBot::Start() {
 
 void AutoplayBot::FindControls() {
   for (const auto& object : GetScene().Objects()) {
+    // The controls all take pointer events; most objects take none.
+    if (!TakesPointers(*object)) continue;
     if (auto* move = object->GetComponent<ButtonController>()) {
       if (move->direction == "left") moveLeft_ = move;
       if (move->direction == "right") moveRight_ = move;
@@ -135,6 +145,7 @@ void AutoplayBot::FindControls() {
   if (RightHandController::Instance && RightHandController::Instance->joyStick) {
     aimJoystick_ = RightHandController::Instance->joyStick;
   }
+  aimRect_ = aimJoystick_ ? aimJoystick_->gameObject->GetComponent<engine::RectTransform>() : nullptr;
 }
 
 void AutoplayBot::LateUpdate() {
@@ -146,7 +157,11 @@ void AutoplayBot::LateUpdate() {
   const LevelManager* manager = LevelManager::Instance;
   if (!stickman || !manager) return;
   if (stickman->isGround) groundY_ = stickman->transform->Position().y;
-  sight_.Look(GetScene(), groundY_);
+  const bool looked = --framesToLook_ <= 0;
+  if (looked) {
+    sight_.Look(GetScene(), groundY_, Now());
+    framesToLook_ = LOOK_EVERY;
+  }
 
   const TutorialManager* tutorial = TutorialManager::Instance;
   if (tutorial && Visible(tutorial->imgTutorial)) {
@@ -158,7 +173,7 @@ void AutoplayBot::LateUpdate() {
   } else {
     deadSince_ = -1.f;
     reviveTried_ = false;
-    PlayFight();
+    PlayFight(looked);
   }
 }
 
@@ -223,10 +238,11 @@ void AutoplayBot::PlayWin() {
   if (Now() - winPanelSince_ > WIN_PATIENCE) Finish(true);
 }
 
-void AutoplayBot::PlayFight() {
+void AutoplayBot::PlayFight(bool looked) {
   Aim();
   Walk();
-  UseButtons();
+  // The buttons wait for a fresh look: a person presses them on what he has just seen.
+  if (looked) UseButtons();
 }
 
 const AutoplaySight::Enemy* AutoplayBot::NearestEnemy() const {
@@ -249,10 +265,12 @@ void AutoplayBot::Aim() {
   const StickmanController& stickman = *StickmanController::Instance;
   Vector2 origin = Flat(stickman.transform->Position());
   const RightHandController* arm = RightHandController::Instance;
-  const MachineGunController* machineGun =
-      stickman.machineRightGun ? stickman.machineRightGun->GetComponent<MachineGunController>() : nullptr;
-  if (stickman.isTransformedToMachine && machineGun && machineGun->bulletPos) {
-    origin = Flat(machineGun->bulletPos->Position());
+  if (stickman.machineRightGun != machineGunObject_) {
+    machineGunObject_ = stickman.machineRightGun;
+    machineGun_ = machineGunObject_ ? machineGunObject_->GetComponent<MachineGunController>() : nullptr;
+  }
+  if (stickman.isTransformedToMachine && machineGun_ && machineGun_->bulletPos) {
+    origin = Flat(machineGun_->bulletPos->Position());
   } else if (arm && arm->bulletPos && !arm->isReloading && arm->joyStick && arm->joyStick->IsHeld()) {
     origin = Flat(arm->bulletPos->Position());
   } else if (arm && arm->shootPos) {
@@ -264,23 +282,23 @@ void AutoplayBot::Aim() {
   if (sight_.HasEgg() && (!enemy || Length(enemy->aimPoint - origin) > EGG_WHEN_CLEAR)) {
     target = sight_.EggPosition();
   } else if (enemy) {
-    // Lead a moving enemy by the bullet's flight time.
+    // Lead a moving enemy by the bullet's flight time, and by the time since it was seen.
     const float flight = Length(enemy->aimPoint - origin) / BULLET_SPEED;
-    target = enemy->aimPoint + enemy->velocity * flight;
+    target = enemy->aimPoint + enemy->velocity * (flight + (Now() - sight_.LookTime()));
   } else {
     hands.Release(Finger::AIM);
     return;
   }
-  const auto* rect = aimJoystick_ ? aimJoystick_->gameObject->GetComponent<engine::RectTransform>() : nullptr;
-  if (!rect) return;
-  const engine::Rect stick = rect->ScreenRect();
+  // A finger follows its target a few times a second, not every frame.
+  if (hands.IsDown(Finger::AIM) && Now() - lastAim_ < AIM_GAP) return;
+  if (!aimRect_) return;
+  const engine::Rect stick = aimRect_->ScreenRect();
   const Vector2 toward = target - origin;
   const float length = Length(toward);
   if (stick.width <= 0.f || length < 1e-4f) return;
   const float radius = stick.width * 0.5f * AIM_REACH;
   const Vector2 middle{stick.x + stick.width * 0.5f, stick.y + stick.height * 0.5f};
-  // A finger follows its target a few times a second, not every frame. Screen pixels grow downwards.
-  if (hands.IsDown(Finger::AIM) && Now() - lastAim_ < AIM_GAP) return;
+  // Screen pixels grow downwards.
   hands.Hold(Finger::AIM, {middle.x + toward.x / length * radius, middle.y - toward.y / length * radius},
              true);
   lastAim_ = Now();
@@ -306,18 +324,31 @@ void AutoplayBot::Walk() {
   }
   if (threatLeft || threatRight) return HoldMove(Move::NONE);
 
-  // The nearest pick-up within reach of the walk, if the way there is clear of enemies.
+  // The nearest pick-up within reach of the walk, if the way there is clear of enemies. Every way
+  // starts where he stands: only the nearest walker on each side can be in it.
+  bool walkerLeft = false;
+  bool walkerRight = false;
+  float nearestLeft = 0.f;
+  float nearestRight = 0.f;
+  for (const AutoplaySight::Enemy& enemy : sight_.Enemies()) {
+    if (enemy.isAirborne) continue;
+    const float ex = enemy.position.x;
+    if (ex <= x) {
+      if (!walkerLeft || ex > nearestLeft) nearestLeft = ex;
+      walkerLeft = true;
+    } else {
+      if (!walkerRight || ex < nearestRight) nearestRight = ex;
+      walkerRight = true;
+    }
+  }
+  const float margin = ENEMY_REACH + SAFE_WALK;
   const Vector2* best = nullptr;
   for (const Vector2& pickUp : sight_.PickUps()) {
     if (pickUp.x < stickman.minPosX - PICK_UP_REACH || pickUp.x > stickman.maxPosX + PICK_UP_REACH) continue;
     const float low = std::min(x, pickUp.x);
     const float high = std::max(x, pickUp.x);
-    bool clear = true;
-    for (const AutoplaySight::Enemy& enemy : sight_.Enemies()) {
-      if (enemy.isAirborne) continue;
-      const float margin = ENEMY_REACH + SAFE_WALK;
-      if (enemy.position.x > low - margin && enemy.position.x < high + margin) clear = false;
-    }
+    const bool clear = !(walkerLeft && nearestLeft > low - margin && nearestLeft < high + margin) &&
+                       !(walkerRight && nearestRight > low - margin && nearestRight < high + margin);
     if (clear && (!best || std::fabs(pickUp.x - x) < std::fabs(best->x - x))) best = &pickUp;
   }
   if (!best || std::fabs(best->x - x) <= PICK_UP_REACH) return HoldMove(Move::NONE);
@@ -325,6 +356,8 @@ void AutoplayBot::Walk() {
 }
 
 void AutoplayBot::UseButtons() {
+  // Every choice here is a tap: none can be made while the tapping finger is busy.
+  if (!hands.TapDone() || Now() - lastTap_ < TAP_GAP) return;
   const StickmanController& stickman = *StickmanController::Instance;
   const Vector2 me = Flat(stickman.transform->Position());
   const std::vector<AutoplaySight::Enemy>& enemies = sight_.Enemies();
@@ -345,20 +378,20 @@ void AutoplayBot::UseButtons() {
   // Reload in a quiet moment rather than run dry in a fight.
   const RightHandController* arm = RightHandController::Instance;
   if (arm && !stickman.isTransformedToMachine && !arm->isReloading &&
-      arm->remainingBulletCount < arm->clipCount && Ready(reload_)) {
+      arm->remainingBulletCount < arm->clipCount) {
     const bool quiet = enemies.empty() && !sight_.HasEgg();
     const bool low = arm->remainingBulletCount * 4 <= arm->clipCount && nearestDistance > GRENADE_MAX;
-    if ((quiet || low) && TapControl(reload_)) return;
+    if ((quiet || low) && Ready(reload_) && TapControl(reload_)) return;
   }
   if (enemies.empty()) return;
-  if ((enemies.size() >= CROWD || boss) && Ready(transform_) && !stickman.isTransformedToMachine &&
+  if ((enemies.size() >= CROWD || boss) && !stickman.isTransformedToMachine && Ready(transform_) &&
       TapControl(transform_)) {
     return;
   }
   if (!stickman.isTransformedToMachine && Ready(power_) && TapControl(power_)) return;
   if (grenadeTarget && AbilityReady(grenade_, stickman) && TapControl(grenade_)) return;
   if (mineTarget && AbilityReady(mine_, stickman) && TapControl(mine_)) return;
-  if ((enemies.size() >= CROWD || boss) && AbilityReady(suv_, stickman) && !stickman.isUsingSUV)
+  if ((enemies.size() >= CROWD || boss) && !stickman.isUsingSUV && AbilityReady(suv_, stickman))
     TapControl(suv_);
 }
 

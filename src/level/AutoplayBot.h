@@ -5,8 +5,8 @@
 // the abilities when they are ready, closes the first level's tutorial, claims the prize wheel,
 // takes the revive when it is offered, and knows when the level is over.
 //
-// It decides after every frame; its fingers reach the input between frames, where a backend's do
-// (AutoplayHands::Apply, called by whoever runs the frames: AutoplayDriver).
+// It looks at the fight every few frames and decides after every frame; its fingers reach the input between
+// frames, where a backend's do (AutoplayHands::Apply, called by whoever runs the frames: AutoplayDriver).
 
 #include <string>
 #include <vector>
@@ -22,10 +22,12 @@ namespace engine {
 class Button;
 class Component;
 class Joystick;
+class RectTransform;
 }  // namespace engine
 
 class ButtonController;
 class FunctionButtonController;
+class MachineGunController;
 
 class AutoplayBot final : public engine::Behaviour, public engine::SceneInstance<AutoplayBot> {
  public:
@@ -35,6 +37,9 @@ class AutoplayBot final : public engine::Behaviour, public engine::SceneInstance
   // between two corrections of its aim.
   static constexpr float AIM_REACH = 0.85f;
   static constexpr float AIM_GAP = 0.05f;
+  // Frames between two looks at the fight, a person's reaction time; the aim follows what it saw
+  // meanwhile by the enemies' velocities.
+  static constexpr int LOOK_EVERY = 3;
   // Game seconds between two taps of the bot's tapping finger, and between tutorial pages (reading).
   static constexpr float TAP_GAP = 0.25f;
   static constexpr float READING_GAP = 0.6f;
@@ -68,6 +73,8 @@ class AutoplayBot final : public engine::Behaviour, public engine::SceneInstance
   // Waiting on the advertising network (the revive's ad), which answers in real time: whoever runs
   // the frames should let the game run no faster than that meanwhile.
   bool WaitsForNetwork() const;
+  // What it saw at its last look.
+  const AutoplaySight& Sight() const { return sight_; }
   // The level's outcome and earnings so far (times and frames are the runner's to fill in).
   AutoplayResult Result() const;
 
@@ -79,7 +86,7 @@ class AutoplayBot final : public engine::Behaviour, public engine::SceneInstance
   void PlayTutorial();
   void PlayLoss();
   void PlayWin();
-  void PlayFight();
+  void PlayFight(bool looked);
   void Aim();
   void Walk();
   void UseButtons();
@@ -92,7 +99,12 @@ class AutoplayBot final : public engine::Behaviour, public engine::SceneInstance
   void Finish(bool won);
 
   AutoplaySight sight_;
+  int framesToLook_ = 0;
   engine::Joystick* aimJoystick_ = nullptr;
+  const engine::RectTransform* aimRect_ = nullptr;
+  // The machine gun's controller, found again when the stickman's machine gun object changes.
+  const engine::GameObject* machineGunObject_ = nullptr;
+  const MachineGunController* machineGun_ = nullptr;
   ButtonController* moveLeft_ = nullptr;
   ButtonController* moveRight_ = nullptr;
   FunctionButtonController* reload_ = nullptr;

@@ -34,6 +34,14 @@ void FindHitColliders(const engine::Transform& root, engine::Collider2D*& head, 
   }
 }
 
+// Most objects are bones and pictures: one look at their components rules them out.
+bool HasBehaviour(const engine::GameObject& object) {
+  for (const auto& component : object.Components()) {
+    if (dynamic_cast<const engine::Behaviour*>(component.get())) return true;
+  }
+  return false;
+}
+
 engine::Vector2 Flat(engine::Vector3 v) { return {v.x, v.y}; }
 
 }  // namespace
@@ -44,6 +52,7 @@ void AutoplaySight::Survey(const engine::Scene& scene) {
   supplies_.clear();
   eggs_.clear();
   for (const auto& object : scene.Objects()) {
+    if (!HasBehaviour(*object)) continue;
     AddEnemy(*object);
     if (auto* drop = object->GetComponent<FlyingDrop>()) drops_.push_back(drop);
     if (auto* supply = object->GetComponent<CollectableController>()) supplies_.push_back(supply);
@@ -65,8 +74,9 @@ void AutoplaySight::AddEnemy(engine::GameObject& object) {
   known_.push_back(known);
 }
 
-void AutoplaySight::Look(const engine::Scene& scene, float groundY) {
+void AutoplaySight::Look(const engine::Scene& scene, float groundY, float now) {
   groundY_ = groundY;
+  lookTime_ = now;
   // Scenes make their objects up front and keep them; only a change in their number asks for a new survey.
   if (surveyedScene_ != &scene || surveyedObjects_ != scene.Objects().size()) Survey(scene);
   enemies_.clear();

@@ -35,8 +35,11 @@ class AutoplaySight {
   // Feet higher than this above the ground are off it.
   static constexpr float AIRBORNE_HEIGHT = 0.8f;
 
-  // Looks at the scene as it is now; groundY is the height of feet standing on the ground.
-  void Look(const engine::Scene& scene, float groundY);
+  // Looks at the scene as it is now (game time now); groundY is the height of feet standing on the
+  // ground.
+  void Look(const engine::Scene& scene, float groundY, float now = 0.f);
+  // The game time of the last look: what it saw has moved on since.
+  float LookTime() const { return lookTime_; }
 
   const std::vector<Enemy>& Enemies() const { return enemies_; }
   // Coins, brains and supply items on the ground, ready to be picked up.
@@ -69,6 +72,7 @@ class AutoplaySight {
   std::vector<Enemy> enemies_;
   std::vector<engine::Vector2> pickUps_;
   float groundY_ = 0.f;
+  float lookTime_ = 0.f;
   bool hasEgg_ = false;
   engine::Vector2 eggPosition_{};
 };

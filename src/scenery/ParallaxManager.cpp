@@ -21,6 +21,11 @@ void ParallaxManager::Start() {
 void ParallaxManager::LateUpdate() {
   if (!cam) return;
   const engine::Vector3 camPos = cam->Position();
+  // A camera standing still moves no layer: leave them be rather than set them where they are.
+  if (camPos.x == previousCamPos.x) {
+    previousCamPos = camPos;
+    return;
+  }
   const float share = engine::Clamp01(smoothing * GetTime().deltaTime);
   for (std::size_t i = 0; i < backgrounds.size() && i < parallaxScales.size(); ++i) {
     engine::Transform* background = backgrounds[i];
