@@ -33,6 +33,8 @@ void Animator::SetController(AnimatorControllerRef controller) {
   controller_ = std::move(controller);
   bound_ = false;
   rest_.clear();
+  pose_.clear();
+  nextPose_.clear();
   flag_.clear();
   curveSlots_.clear();
   states_.clear();
@@ -250,6 +252,13 @@ void Animator::StartBlend(int state, float offset, float seconds) {
 void Animator::Step(float deltaTime) {
   if (!controller_ || current_.state < 0) return;
   if (!bound_) Bind();
+  // The pose compares with what the parts hold: start fetching them now, to arrive while the state
+  // machine runs.
+  for (const TransformBinding& b : transforms_) {
+    const char* t = reinterpret_cast<const char*>(b.target);  // its local pose is near the start
+    __builtin_prefetch(t);
+    __builtin_prefetch(t + 64);
+  }
   dueEvents_.clear();
 
   Advance(current_, deltaTime);
@@ -427,7 +436,7 @@ void Animator::EvaluateInto(int state, float seconds, std::vector<float>& pose, 
 }
 
 void Animator::ApplyPose() {
-  if (rest_.empty()) return;
+  if (pose_.empty()) return;
   const float seconds = ClipSeconds(current_);
   if (inTransition_ || current_.state != posedState_ || seconds != posedSeconds_)
     EvaluateInto(current_.state, seconds, pose_, inTransition_ || current_.state != posedState_);

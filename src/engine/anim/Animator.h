@@ -145,35 +145,35 @@ class Animator final : public Behaviour {
   int Resolve(std::string_view name, AnimatorParameterType type) const;
   float ClipSeconds(const Playhead& head) const;
 
-  AnimatorControllerRef controller_;
-  std::vector<float> values_;  // parameter values, by the controller's index
-  Playhead current_;
-  Playhead next_;
-  bool inTransition_ = false;
-  float blendElapsed_ = 0.f;
-  float blendDuration_ = 0.f;
-
+  // What every frame reads comes first, to share as few cache lines as it can.
   bool bound_ = false;
-  // The animated numbers: each one's value from before the animator, and whether it is an on/off
-  // flag (held, not blended).
-  std::vector<float> rest_;
-  std::vector<unsigned char> flag_;
-  std::vector<CurveSlot> curveSlots_;  // the bound curves of every state's clip, state by state
-  std::vector<StateInfo> states_;      // by the controller's index
-  std::vector<TransformBinding> transforms_;
-  std::vector<ObjectBinding> objects_;
-  std::vector<SpriteBinding> sprites_;
-  std::vector<ColliderBinding> colliders_;
-  std::vector<float> pose_;
-  std::vector<float> nextPose_;
+  bool inTransition_ = false;
   // The state and clip time pose_ was evaluated at alone (-1: none, or a blend): a state holding its
   // pose (a clip that is over, time standing still) is not evaluated again, and one playing on
   // evaluates only its moving curves.
   int posedState_ = -1;
   float posedSeconds_ = 0.f;
-
-  std::map<std::string, std::function<void()>, std::less<>> handlers_;
+  float blendElapsed_ = 0.f;
+  float blendDuration_ = 0.f;
+  AnimatorControllerRef controller_;
+  Playhead current_;
+  Playhead next_;
+  std::vector<float> values_;          // parameter values, by the controller's index
+  std::vector<StateInfo> states_;      // by the controller's index
+  std::vector<CurveSlot> curveSlots_;  // the bound curves of every state's clip, state by state
+  std::vector<float> pose_;            // a value for each animated number
+  std::vector<TransformBinding> transforms_;
+  std::vector<SpriteBinding> sprites_;
+  std::vector<ColliderBinding> colliders_;
+  std::vector<ObjectBinding> objects_;
   std::vector<const AnimationEvent*> dueEvents_;
+
+  // The animated numbers: each one's value from before the animator, and whether it is an on/off
+  // flag (held, not blended).
+  std::vector<float> rest_;
+  std::vector<unsigned char> flag_;
+  std::vector<float> nextPose_;
+  std::map<std::string, std::function<void()>, std::less<>> handlers_;
   mutable std::set<std::string, std::less<>> reported_;  // bad names already in the log
 };
 
