@@ -29,6 +29,20 @@ TEST(AnimationCurveTest, ARememberedKeyFollowsTheTimeAnywhere) {
   }
 }
 
+// Two keys at the first time: at that time the first one holds, past it the later one leads on,
+// whichever key the search starts from.
+TEST(AnimationCurveTest, KeysSharingTheFirstTimeGiveWayAfterIt) {
+  const AnimationCurve curve({{0.f, 5.f}, {0.f, 10.f}, {1.f, 20.f}});
+  for (int start : {-1, 0, 1, 2, 3}) {
+    int key = start;
+    EXPECT_FLOAT_EQ(curve.Evaluate(0.f, key), 5.f) << start;
+    key = start;
+    EXPECT_NEAR(curve.Evaluate(0.5f, key), 15.f, 1e-4f) << start;
+  }
+  int key = 2;
+  EXPECT_FLOAT_EQ(curve.Evaluate(0.f, key), 5.f);  // back from a later segment
+}
+
 TEST(AnimationClipTest, TheLengthFollowsTheKeysUntilOneIsSet) {
   AnimationClip clip("Swing");
   EXPECT_FLOAT_EQ(clip.Length(), 1.f / 60.f);

@@ -33,9 +33,11 @@ void Animator::SetController(AnimatorControllerRef controller) {
   controller_ = std::move(controller);
   bound_ = false;
   rest_.clear();
+  pose_.clear();
+  nextPose_.clear();
   flag_.clear();
   curveSlots_.clear();
-  stateCurves_.clear();
+  states_.clear();
   posedState_ = -1;
   transforms_.clear();
   objects_.clear();
@@ -165,16 +167,16 @@ void Animator::Enter(Playhead& head, int state, float normalizedTime) {
 }
 
 void Animator::Advance(Playhead& head, float deltaTime) {
-  const AnimatorState& state = controller_->State(head.state);
+  const StateInfo& state = states_[static_cast<std::size_t>(head.state)];
   float rate = state.speed * speed;
-  if (state.speedParameterIndex >= 0) rate *= values_[static_cast<std::size_t>(state.speedParameterIndex)];
+  if (state.speedParameter >= 0) rate *= values_[static_cast<std::size_t>(state.speedParameter)];
   head.previous = head.time;
-  head.time = std::max(0.f, head.time + deltaTime * rate / state.Length());
+  head.time = std::max(0.f, head.time + deltaTime * rate / state.length);
 }
 
 void Animator::CollectEvents(Playhead& head) {
-  const AnimatorState& state = controller_->State(head.state);
-  if (state.clip && !state.clip->Events().empty() && head.time > head.lastEvent) {
+  if (states_[static_cast<std::size_t>(head.state)].events && head.time > head.lastEvent) {
+    const AnimatorState& state = controller_->State(head.state);
     for (const AnimationEvent& e : state.clip->Events()) {
       // Points of this event along the normalised time: e, then e + 1, e + 2, ... for a looping clip
       // (an event at 1 fires at the end of every loop, one at 0 at every start).
@@ -190,7 +192,7 @@ void Animator::CollectEvents(Playhead& head) {
 bool Animator::Passes(const AnimatorTransition& transition, const Playhead& source) const {
   if (transition.exitTime) {
     const float e = *transition.exitTime;
-    if (controller_->State(source.state).Loops() && e > 0.f && e < 1.f) {
+    if (states_[static_cast<std::size_t>(source.state)].loops && e > 0.f && e < 1.f) {
       if (!(std::floor(source.time - e) > std::floor(source.previous - e))) return false;
     } else if (source.time < e) {
       return false;
@@ -250,6 +252,13 @@ void Animator::StartBlend(int state, float offset, float seconds) {
 void Animator::Step(float deltaTime) {
   if (!controller_ || current_.state < 0) return;
   if (!bound_) Bind();
+  // The pose compares with what the parts hold: start fetching them now, to arrive while the state
+  // machine runs.
+  for (const TransformBinding& b : transforms_) {
+    const char* t = reinterpret_cast<const char*>(b.target);  // its local pose is near the start
+    __builtin_prefetch(t);
+    __builtin_prefetch(t + 64);
+  }
   dueEvents_.clear();
 
   Advance(current_, deltaTime);
@@ -373,9 +382,12 @@ int Animator::BindTarget(GameObject* object, AnimatedProperty property,
 void Animator::Bind() {
   bound_ = true;
   std::map<std::pair<GameObject*, int>, int> known;
+  states_.reserve(static_cast<std::size_t>(controller_->StateCount()));
   for (int s = 0; s < controller_->StateCount(); ++s) {
-    stateCurves_.push_back(static_cast<int>(curveSlots_.size()));
     const AnimatorState& state = controller_->State(s);
+    const int first = static_cast<int>(curveSlots_.size());
+    states_.push_back({state.Length(), state.speed, state.speedParameterIndex, state.Loops(),
+                       state.clip && !state.clip->Events().empty(), first, first, first});
     if (!state.clip) continue;
     for (const CurveBinding& curve : state.clip->Curves()) {
       GameObject* object = curve.path.empty() ? gameObject : gameObject->FindChild(curve.path);
@@ -387,11 +399,18 @@ void Animator::Bind() {
         }
         continue;
       }
-      if (const int target = BindTarget(object, curve.property, known); target >= 0)
-        curveSlots_.push_back({&curve.curve, target});
+      if (const int target = BindTarget(object, curve.property, known); target >= 0) {
+        const auto& segments = curve.curve.Segments();
+        curveSlots_.push_back({segments.data(), static_cast<int>(segments.size()), target});
+        if (curve.curve.Constant()) {  // in among the constant ones, ahead of the moving ones
+          StateInfo& info = states_.back();
+          std::rotate(curveSlots_.begin() + info.firstMoving, curveSlots_.end() - 1, curveSlots_.end());
+          ++info.firstMoving;
+        }
+      }
     }
+    states_.back().endCurve = static_cast<int>(curveSlots_.size());
   }
-  stateCurves_.push_back(static_cast<int>(curveSlots_.size()));
   pose_.resize(rest_.size());
   nextPose_.resize(rest_.size());
   posedState_ = -1;
@@ -400,27 +419,29 @@ void Animator::Bind() {
 // Poses.
 
 float Animator::ClipSeconds(const Playhead& head) const {
-  const AnimatorState& state = controller_->State(head.state);
-  const float t = state.Loops() ? Frac(head.time) : std::min(head.time, 1.f);
-  return t * state.Length();
+  const StateInfo& state = states_[static_cast<std::size_t>(head.state)];
+  const float t = state.loops ? Frac(head.time) : std::min(head.time, 1.f);
+  return t * state.length;
 }
 
-void Animator::EvaluateInto(int state, float seconds, std::vector<float>& pose) {
-  std::copy(rest_.begin(), rest_.end(), pose.begin());
-  const auto s = static_cast<std::size_t>(state);
-  for (int c = stateCurves_[s]; c < stateCurves_[s + 1]; ++c) {
+void Animator::EvaluateInto(int state, float seconds, std::vector<float>& pose, bool whole) {
+  // Not whole: pose holds this state already, at another time, and only its moving curves change.
+  const StateInfo& info = states_[static_cast<std::size_t>(state)];
+  if (whole) std::copy(rest_.begin(), rest_.end(), pose.begin());
+  for (int c = whole ? info.firstCurve : info.firstMoving; c < info.endCurve; ++c) {
     CurveSlot& slot = curveSlots_[static_cast<std::size_t>(c)];
-    pose[static_cast<std::size_t>(slot.target)] = slot.curve->Evaluate(seconds, slot.key);
+    pose[static_cast<std::size_t>(slot.target)] =
+        AnimationCurve::Evaluate(slot.segments, slot.count, seconds, slot.key);
   }
 }
 
 void Animator::ApplyPose() {
-  if (rest_.empty()) return;
+  if (pose_.empty()) return;
   const float seconds = ClipSeconds(current_);
   if (inTransition_ || current_.state != posedState_ || seconds != posedSeconds_)
-    EvaluateInto(current_.state, seconds, pose_);
+    EvaluateInto(current_.state, seconds, pose_, inTransition_ || current_.state != posedState_);
   if (inTransition_) {
-    EvaluateInto(next_.state, ClipSeconds(next_), nextPose_);
+    EvaluateInto(next_.state, ClipSeconds(next_), nextPose_, true);
     const float w = blendDuration_ > 0.f ? Clamp01(blendElapsed_ / blendDuration_) : 1.f;
     for (std::size_t i = 0; i < pose_.size(); ++i)
       pose_[i] = flag_[i] ? (w >= 0.5f ? nextPose_[i] : pose_[i]) : Lerp(pose_[i], nextPose_[i], w);

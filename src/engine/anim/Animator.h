@@ -93,9 +93,22 @@ class Animator final : public Behaviour {
   };
   // A curve of a state's clip and the animated number it drives.
   struct CurveSlot {
-    const AnimationCurve* curve;
+    const CurveSegment* segments;  // the curve's
+    int count;
     int target;
     int key = -1;  // where the curve's last evaluation found itself, so the next one starts there
+  };
+  // What a frame needs of a state, copied at bind time next to the animator's other data rather
+  // than looked up through the controller and the clip.
+  struct StateInfo {
+    float length;
+    float speed;
+    int speedParameter;  // -1 for none
+    bool loops;
+    bool events;     // the clip has some
+    int firstCurve;  // its curve slots: the constant ones, then from firstMoving on the others
+    int firstMoving;
+    int endCurve;
   };
   // Where the animated numbers of one object go.
   struct TransformBinding {
@@ -127,39 +140,40 @@ class Animator final : public Behaviour {
   bool Passes(const AnimatorTransition& transition, const Playhead& source) const;
   void Take(const AnimatorTransition& transition);
   void StartBlend(int state, float offset, float seconds);
-  void EvaluateInto(int state, float seconds, std::vector<float>& pose);
+  void EvaluateInto(int state, float seconds, std::vector<float>& pose, bool whole);
   void ApplyPose();
   int Resolve(std::string_view name, AnimatorParameterType type) const;
   float ClipSeconds(const Playhead& head) const;
 
-  AnimatorControllerRef controller_;
-  std::vector<float> values_;  // parameter values, by the controller's index
-  Playhead current_;
-  Playhead next_;
+  // What every frame reads comes first, to share as few cache lines as it can.
+  bool bound_ = false;
   bool inTransition_ = false;
+  // The state and clip time pose_ was evaluated at alone (-1: none, or a blend): a state holding its
+  // pose (a clip that is over, time standing still) is not evaluated again, and one playing on
+  // evaluates only its moving curves.
+  int posedState_ = -1;
+  float posedSeconds_ = 0.f;
   float blendElapsed_ = 0.f;
   float blendDuration_ = 0.f;
+  AnimatorControllerRef controller_;
+  Playhead current_;
+  Playhead next_;
+  std::vector<float> values_;          // parameter values, by the controller's index
+  std::vector<StateInfo> states_;      // by the controller's index
+  std::vector<CurveSlot> curveSlots_;  // the bound curves of every state's clip, state by state
+  std::vector<float> pose_;            // a value for each animated number
+  std::vector<TransformBinding> transforms_;
+  std::vector<SpriteBinding> sprites_;
+  std::vector<ColliderBinding> colliders_;
+  std::vector<ObjectBinding> objects_;
+  std::vector<const AnimationEvent*> dueEvents_;
 
-  bool bound_ = false;
   // The animated numbers: each one's value from before the animator, and whether it is an on/off
   // flag (held, not blended).
   std::vector<float> rest_;
   std::vector<unsigned char> flag_;
-  std::vector<CurveSlot> curveSlots_;  // the bound curves of every state's clip, state by state
-  std::vector<int> stateCurves_;       // per state its first curve slot; one more entry at the end
-  std::vector<TransformBinding> transforms_;
-  std::vector<ObjectBinding> objects_;
-  std::vector<SpriteBinding> sprites_;
-  std::vector<ColliderBinding> colliders_;
-  std::vector<float> pose_;
   std::vector<float> nextPose_;
-  // The state and clip time pose_ was evaluated at alone (-1: none, or a blend): a state holding its
-  // pose (a clip that is over, time standing still) is not evaluated again.
-  int posedState_ = -1;
-  float posedSeconds_ = 0.f;
-
   std::map<std::string, std::function<void()>, std::less<>> handlers_;
-  std::vector<const AnimationEvent*> dueEvents_;
   mutable std::set<std::string, std::less<>> reported_;  // bad names already in the log
 };
 
