@@ -7,8 +7,6 @@ namespace engine {
 
 Scene& Component::GetScene() const { return *gameObject->GetScene(); }
 
-Engine& Component::GetEngine() const { return gameObject->GetScene()->GetEngine(); }
-
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;

@@ -19,7 +19,8 @@ class Component {
   Transform* transform = nullptr;
 
   Scene& GetScene() const;
-  Engine& GetEngine() const;
+  // Kept when the component is attached: behaviours ask for the clocks and dice every frame.
+  Engine& GetEngine() const { return *engine_; }
 
   // Whether the component takes part (its own switch; Transform is always on).
   bool Enabled() const { return enabled_; }
@@ -43,6 +44,7 @@ class Component {
   // Applies a change of liveness; called by the object.
   void UpdateLiveness();
 
+  Engine* engine_ = nullptr;
   bool enabled_ = true;
   bool live_ = false;
   bool awake_ = false;

@@ -10,6 +10,7 @@ GameObject::GameObject(Scene* scene, std::string objectName)
   components_.emplace_back(transform);
   transform->gameObject = this;
   transform->transform = transform;
+  transform->engine_ = &scene->GetEngine();
 }
 
 GameObject::~GameObject() = default;
@@ -18,6 +19,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->gameObject = this;
   c->transform = transform;
+  c->engine_ = &scene_->GetEngine();
   components_.push_back(std::move(component));
   if (auto* b = dynamic_cast<Behaviour*>(c)) scene_->RegisterBehaviour(b);
   if (!building_ && activeInHierarchy_) {
