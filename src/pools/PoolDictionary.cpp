@@ -45,7 +45,7 @@ PoolDictionary::PooledObject PoolDictionary::Inspect(engine::GameObject* object)
   PooledObject entry;
   entry.object = object;
   for (const auto& component : object->Components()) {
-    if (dynamic_cast<engine::Behaviour*>(component.get()) == nullptr) continue;
+    if (component->AsBehaviour() == nullptr) continue;
     if (auto* listener = dynamic_cast<IPooledObject*>(component.get())) {
       entry.listener = listener;
       break;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "TestWorld.h"
@@ -67,6 +68,43 @@ TEST(Time, SecondScheduleOfTheSameOperationRunsOnItsOwn) {
   ASSERT_EQ(twice->rings.size(), 2u);
   EXPECT_NEAR(twice->rings[0], 1.0, 0.02);
   EXPECT_NEAR(twice->rings[1], 1.5, 0.02);
+}
+
+// Operations that fall due in one long frame run earliest first, ties in the order they were scheduled;
+// one scheduled while they run waits for the next frame even when it is due at once.
+class Queue final : public engine::Behaviour {
+ public:
+  void Start() override {
+    Invoke(&Queue::C, 0.3f, "C");
+    Invoke(&Queue::A, 0.1f, "A");
+    Invoke(&Queue::B1, 0.2f, "B1");
+    Invoke(&Queue::B2, 0.2f, "B2");
+    Invoke(&Queue::Late, 5.f, "Late");
+  }
+  void A() { order.push_back("A"); }
+  void B1() {
+    order.push_back("B1");
+    Invoke(&Queue::Again, 0.f, "Again");
+  }
+  void B2() { order.push_back("B2"); }
+  void C() { order.push_back("C"); }
+  void Again() { order.push_back("Again"); }
+  void Late() { order.push_back("Late"); }
+  std::vector<std::string> order;
+};
+
+TEST(Time, DueOperationsRunEarliestFirstAndNewOnesWaitAFrame) {
+  TestWorld world;
+  Queue* queue = nullptr;
+  world.Load(2, [&](engine::Scene& s) { queue = s.CreateObject("Q")->AddComponent<Queue>(); });
+  world.Frames(1);
+  world.Engine().Frame(0.3f);
+  EXPECT_EQ(queue->order, (std::vector<std::string>{"A", "B1", "B2", "C"}));
+  world.Frames(1);
+  EXPECT_EQ(queue->order.back(), "Again");
+  world.Seconds(5.f);
+  EXPECT_EQ(queue->order.back(), "Late");
+  EXPECT_EQ(queue->order.size(), 6u);
 }
 
 TEST(Time, LongFramesAreClampedAndFixedStepsFollowScaledTime) {

@@ -21,6 +21,7 @@ class SceneManager;
 
 class Behaviour : public Component {
  public:
+  Behaviour* AsBehaviour() final { return this; }
   // Earlier runs first; the game-state manager uses the earliest order of all.
   virtual int ExecutionOrder() const { return 0; }
 

@@ -3,6 +3,7 @@
 
 namespace engine {
 
+class Behaviour;
 class GameObject;
 class Transform;
 class Scene;
@@ -27,6 +28,8 @@ class Component {
   void SetEnabled(bool enabled);
   // Enabled and its object active in the hierarchy.
   bool IsActiveAndEnabled() const { return live_; }
+  // The component as game logic, or nullptr: cheaper than a cast where every contact asks.
+  virtual Behaviour* AsBehaviour() { return nullptr; }
 
  protected:
   friend class GameObject;

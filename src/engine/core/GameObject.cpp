@@ -21,7 +21,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   c->transform = transform;
   c->engine_ = &scene_->GetEngine();
   components_.push_back(std::move(component));
-  if (auto* b = dynamic_cast<Behaviour*>(c)) scene_->RegisterBehaviour(b);
+  if (auto* b = c->AsBehaviour()) scene_->RegisterBehaviour(b);
   if (!building_ && activeInHierarchy_) {
     c->awake_ = true;
     c->OnAwake();

@@ -59,7 +59,7 @@ void Scene::CollectDestroyed() {
   if (destroyed_.empty()) return;
   for (GameObject* o : destroyed_) {
     for (auto& c : o->components_) {
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+      if (auto* b = c->AsBehaviour()) {
         routines_.StopAll(b);
         LeavePhases(b);
         b->merged_ = false;
@@ -234,7 +234,7 @@ void Scene::MoveObjectTo(GameObject* root, Scene& destination) {
       destination.pending_.push_back(o);
     }
     for (auto& c : o->components_) {
-      auto* b = dynamic_cast<Behaviour*>(c.get());
+      auto* b = c->AsBehaviour();
       if (!b) continue;
       LeavePhases(b);
       b->merged_ = false;

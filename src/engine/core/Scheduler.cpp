@@ -8,21 +8,20 @@ namespace engine {
 
 double Scheduler::Now() const { return time_.time; }
 
+void Scheduler::Push(const Entry& e) {
+  entries_.push_back(e);
+  std::push_heap(entries_.begin(), entries_.end(), Later);
+}
+
 void Scheduler::Step() {
   const double now = Now();
   due_.clear();
-  std::size_t out = 0;
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    if (entries_[i].due <= now + 1e-9) {
-      due_.push_back(entries_[i]);
-    } else {
-      entries_[out++] = entries_[i];
-    }
+  // Taken off the heap earliest first: the order they run in.
+  while (!entries_.empty() && entries_.front().due <= now + 1e-9) {
+    std::pop_heap(entries_.begin(), entries_.end(), Later);
+    due_.push_back(entries_.back());
+    entries_.pop_back();
   }
-  entries_.resize(out);
-  std::sort(due_.begin(), due_.end(), [](const Entry& a, const Entry& b) {
-    return a.due != b.due ? a.due < b.due : a.sequence < b.sequence;
-  });
   // Operations scheduled while these run go into entries_ and wait for the next step.
   for (std::size_t i = 0; i < due_.size(); ++i) {
     const Entry e = due_[i];
@@ -32,15 +31,18 @@ void Scheduler::Step() {
 }
 
 void Scheduler::MoveTo(const Behaviour* owner, Scheduler& other) {
-  std::erase_if(entries_, [&](const Entry& e) {
-    if (e.target != owner) return false;
-    other.entries_.push_back(e);
-    return true;
-  });
+  const bool moved = std::erase_if(entries_, [&](const Entry& e) {
+                       if (e.target != owner) return false;
+                       other.Push(e);
+                       return true;
+                     }) > 0;
+  if (moved) std::make_heap(entries_.begin(), entries_.end(), Later);
 }
 
 void Scheduler::Drop(const Behaviour* owner) {
-  std::erase_if(entries_, [owner](const Entry& e) { return e.target == owner; });
+  if (std::erase_if(entries_, [owner](const Entry& e) { return e.target == owner; }) > 0) {
+    std::make_heap(entries_.begin(), entries_.end(), Later);
+  }
 }
 
 }  // namespace engine

@@ -35,7 +35,7 @@ class Scheduler {
       std::memcpy(&fn, m, sizeof(fn));
       (static_cast<T*>(b)->*fn)();
     };
-    entries_.push_back(e);
+    Push(e);
   }
 
   // Runs every operation that is due, earliest first.
@@ -56,6 +56,11 @@ class Scheduler {
     void (*call)(Behaviour*, const unsigned char*) = nullptr;
   };
   double Now() const;
+  // entries_ is a heap with the earliest operation on top: a frame with nothing due looks at one.
+  static bool Later(const Entry& a, const Entry& b) {
+    return a.due != b.due ? a.due > b.due : a.sequence > b.sequence;
+  }
+  void Push(const Entry& e);
 
   const Time& time_;
   std::vector<Entry> entries_;

@@ -152,7 +152,7 @@ void PhysicsWorld::Deliver(Collider2D* self, Collider2D* other, const ContactEve
     if (!target || !target->ActiveInHierarchy()) continue;
     const auto& components = target->Components();
     for (std::size_t i = 0; i < components.size(); ++i) {
-      auto* b = dynamic_cast<Behaviour*>(components[i].get());
+      auto* b = components[i]->AsBehaviour();
       if (!b || !b->IsActiveAndEnabled()) continue;
       if (e.trigger) {
         if (e.begin) {
