@@ -1,34 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
+#include "HeapAllocations.h"
 #include "RenderFixture.h"
 
 namespace {
 
 using engine::Color;
 using engine::Vector2;
-
-// Counts heap allocations while armed, to check that drawing a steady scene allocates nothing.
-bool g_countAllocations = false;
-int g_allocations = 0;
-
-}  // namespace
-
-// The replaced pair is malloc/free underneath, which GCC cannot see through.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  if (g_countAllocations) ++g_allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
-
-namespace {
 
 using WorldRendererTest = RenderFixture;
 
@@ -301,11 +279,7 @@ TEST_F(WorldRendererTest, DrawingASteadySceneAllocatesNothing) {
   Draw();
   Draw();  // buffers have grown to the scene's size
   list.Clear();
-  g_allocations = 0;
-  g_countAllocations = true;
-  renderer.Draw(world.Engine(), SCREEN, list);
-  g_countAllocations = false;
-  EXPECT_EQ(g_allocations, 0);
+  EXPECT_EQ(CountHeapAllocations([&] { renderer.Draw(world.Engine(), SCREEN, list); }), 0);
   EXPECT_EQ(renderer.SpriteCount(), 50u);
 }
 

@@ -3,37 +3,16 @@
 // canvases made, freed and re-parented, components added, fade groups above a canvas; and holding
 // the joystick costs no heap.
 
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "HeapAllocations.h"
 #include "UiFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Text.h"
-
-namespace {
-
-// Counts heap allocations while armed.
-bool g_countAllocations = false;
-int g_allocations = 0;
-
-}  // namespace
-
-// The replaced pair is malloc/free underneath, which GCC cannot see through.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  if (g_countAllocations) ++g_allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -281,11 +260,10 @@ TEST_F(KeptState, HoldingTheJoystickWithWorldCanvasesAroundAllocatesNothing) {
   };
   for (int i = 0; i < 60; ++i) frame(i);
 
-  g_allocations = 0;
-  g_countAllocations = true;
-  for (int i = 0; i < 120; ++i) frame(i);
-  g_countAllocations = false;
-  EXPECT_EQ(g_allocations, 0);
+  EXPECT_EQ(CountHeapAllocations([&] {
+              for (int i = 0; i < 120; ++i) frame(i);
+            }),
+            0);
   EXPECT_GT(stick->Horizontal(), 0.f);
 }
 
