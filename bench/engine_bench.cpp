@@ -69,6 +69,7 @@ void EngineFrame(benchmark::State& state) {
 void BareBox2D(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   b2World world(b2Vec2(0.f, -9.81f));
+  world.SetContinuousPhysics(false);  // as the engine steps bodies that do not ask to be swept
   b2BodyDef groundDef;
   b2Body* ground = world.CreateBody(&groundDef);
   b2PolygonShape groundShape;
