@@ -32,6 +32,7 @@ Vector3 Quaternion::EulerAngles() const {
 }
 
 float WrapAngle(float degrees) {
+  if (degrees > -180.f && degrees <= 180.f) return degrees;  // most are in range already
   float a = std::fmod(degrees, 360.f);
   if (a <= -180.f) a += 360.f;
   if (a > 180.f) a -= 360.f;
