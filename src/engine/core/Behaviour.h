@@ -28,7 +28,8 @@ class Behaviour : public Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  // Left as they are, these tell the scene that the behaviour has nothing to do in the phase.
+  // Left as they are, these tell the scene that the behaviour has nothing to do in the phase (so an
+  // override must not call these base versions: that would take it out of the phase for good).
   virtual void FixedUpdate() { idlePhases_ |= FIXED_UPDATE_PHASE; }
   virtual void Update() { idlePhases_ |= UPDATE_PHASE; }
   virtual void LateUpdate() { idlePhases_ |= LATE_UPDATE_PHASE; }
