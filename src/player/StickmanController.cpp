@@ -451,24 +451,20 @@ void StickmanController::OnTriggerEnter2D(engine::Collider2D* other) {
     if (isTransformedToMachine) return;
     StartWings();
     SpawnEffect("Smiley", position);
-    HidePickUp(other);
-    PlaySound("pick up item");
+    TakePickUp(other);
   } else if (tag == "MedKit") {
     RefillHealth();
     SpawnEffect("Heart", position);
-    HidePickUp(other);
-    PlaySound("pick up item");
+    TakePickUp(other);
   } else if (tag == "Antidote") {
     if (isTransformedToMachine) return;
     StartDefenseBoost();
     SpawnEffect("Smiley", position);
-    HidePickUp(other);
-    PlaySound("pick up item");
+    TakePickUp(other);
   } else if (tag == "StimPack") {
     if (isTransformedToMachine) return;
     StartDamageBoost(position);
-    HidePickUp(other);
-    PlaySound("pick up item");
+    TakePickUp(other);
   } else if (tag == "SUV") {
     if (isTransformedToMachine) return;
     BoardSUV(other);
@@ -503,10 +499,11 @@ void StickmanController::RefillHealth() {
   ShowHealth();
 }
 
-void StickmanController::HidePickUp(engine::Collider2D* pickUp) {
+void StickmanController::TakePickUp(engine::Collider2D* pickUp) {
   // The whole pick-up goes, also when its collider sits on a child.
   engine::Rigidbody2D* body = pickUp->AttachedRigidbody();
   (body ? body->gameObject : pickUp->gameObject)->SetActive(false);
+  PlaySound("pick up item");
 }
 
 void StickmanController::OnCollisionEnter2D(const engine::Collision2D& collision) {

@@ -234,7 +234,8 @@ class StickmanController final : public engine::Behaviour, public engine::SceneI
   void RefillHealth();
   // The level-up's glow and sound.
   void CelebrateLevelUp();
-  static void HidePickUp(engine::Collider2D* pickUp);
+  // A supply item taken: it goes away with the pick-up sound.
+  static void TakePickUp(engine::Collider2D* pickUp);
 
   // Counts the stickman's colliders a trigger overlaps; true when this is its first.
   bool BeginsTouching(const engine::Collider2D* other);

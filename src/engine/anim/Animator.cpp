@@ -350,27 +350,16 @@ int Animator::BindTarget(GameObject* object, AnimatedProperty property,
       sprites_.push_back({sprite, {-1, -1, -1, -1}, -1});
       binding = sprites_.end() - 1;
     }
-    switch (property) {
-      case AnimatedProperty::COLOR_R:
-        binding->color[0] = slot;
-        rest = sprite->color.r;
-        break;
-      case AnimatedProperty::COLOR_G:
-        binding->color[1] = slot;
-        rest = sprite->color.g;
-        break;
-      case AnimatedProperty::COLOR_B:
-        binding->color[2] = slot;
-        rest = sprite->color.b;
-        break;
-      case AnimatedProperty::COLOR_A:
-        binding->color[3] = slot;
-        rest = sprite->color.a;
-        break;
-      default:
-        binding->enabled = slot;
-        rest = sprite->Enabled() ? 1.f : 0.f;
-        break;
+    if (property == AnimatedProperty::SPRITE_ENABLED) {
+      binding->enabled = slot;
+      rest = sprite->Enabled() ? 1.f : 0.f;
+    } else {
+      // The colour's channels follow one another from COLOR_R.
+      const auto channel =
+          static_cast<std::size_t>(property) - static_cast<std::size_t>(AnimatedProperty::COLOR_R);
+      const float channels[] = {sprite->color.r, sprite->color.g, sprite->color.b, sprite->color.a};
+      binding->color[channel] = slot;
+      rest = channels[channel];
     }
   }
   rest_.push_back(rest);
