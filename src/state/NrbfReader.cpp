@@ -85,7 +85,7 @@ void NrbfReader::StreamEndsEarly(std::size_t count) const {
 std::int32_t NrbfReader::ReadId() {
   const std::size_t at = pos_;
   const std::int32_t id = ReadInt32();
-  if (id == 0) Fail(at, "an object id is 0");
+  if (id == 0) Fail(at, "an id is 0, which names no object");
   return id;
 }
 
@@ -152,7 +152,7 @@ void NrbfReader::ReadTypeInfo(NrbfBinaryType type, NrbfPrimitive& primitive) {
     case NrbfBinaryType::CLASS:
       SkipString();
       graph_.budget.Reserve(usedLibraries_, 1);
-      usedLibraries_.push_back(ReadInt32());
+      usedLibraries_.push_back(ReadId());
       break;
     default:
       break;
@@ -201,8 +201,8 @@ void NrbfReader::ReadHeader() {
   if (ReadByte() != static_cast<std::uint8_t>(NrbfRecordType::SERIALIZED_STREAM_HEADER)) {
     Fail(0, "not a serialization stream (no header record)");
   }
-  graph_.rootId = ReadInt32();
-  ReadInt32();  // header id, unused
+  graph_.rootId = ReadId();  // 0 means "no object": a stream must have a root
+  ReadInt32();                // header id, unused
   const std::int32_t major = ReadInt32();
   const std::int32_t minor = ReadInt32();
   if (major != 1 || minor != 0) {
@@ -241,7 +241,7 @@ std::int32_t NrbfReader::ReadObject(std::uint8_t type, int depth) {
   switch (static_cast<NrbfRecordType>(type)) {
     case NrbfRecordType::CLASS_WITH_ID: {
       const std::int32_t id = ReadId();
-      const std::int32_t metadataId = ReadInt32();
+      const std::int32_t metadataId = ReadId();
       const NrbfObject* metadata = graph_.Find(metadataId);
       if (metadata == nullptr || metadata->kind != NrbfObject::Kind::CLASS) {
         Fail(at, "object " + std::to_string(id) + " reuses the class of " + std::to_string(metadataId) +
@@ -311,7 +311,7 @@ std::uint32_t NrbfReader::ReadClassInfo(bool hasLibrary) {
   for (NrbfMemberInfo& member : info.members) member.type = ReadBinaryType();
   for (NrbfMemberInfo& member : info.members) ReadTypeInfo(member.type, member.primitive);
   if (hasLibrary) {
-    info.libraryId = ReadInt32();
+    info.libraryId = ReadId();
     graph_.budget.Reserve(usedLibraries_, 1);
     usedLibraries_.push_back(info.libraryId);
   }

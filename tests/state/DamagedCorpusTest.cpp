@@ -126,6 +126,36 @@ std::vector<Hostile> HostileStreams() {
   add("text length past 2^31",
       RawStream().Header().U8(6).I32(1).U8(0xff).U8(0xff).U8(0xff).U8(0xff).U8(0x0f).End());
   add("object id 0", RawStream().Header(0).U8(6).I32(0).Text("x").End());
+  // Id 0 means "no object": refused wherever an id is read, never looked up.
+  add("root id 0 beside a library", RawStream().Header(0).U8(12).I32(2).Text("L").End());
+  add("class metadata id 0", RawStream().Header().U8(1).I32(1).I32(0).End());
+  add("a good record whose header names root 0", [&] {
+    std::vector<std::uint8_t> bytes = good;
+    bytes[1] = 0;  // the root id, 1 in our files
+    return RawStream().Append(bytes);
+  }());
+  add("library id 0", RawStream().Header().U8(12).I32(0).Text("L").U8(5).I32(1).Text("C").I32(0).I32(0).End());
+  add("class member of library 0", RawStream()
+                                       .Header()
+                                       .U8(12)
+                                       .I32(2)
+                                       .Text("L")
+                                       .U8(5)
+                                       .I32(1)
+                                       .Text("C")
+                                       .I32(1)
+                                       .Text("m")
+                                       .U8(4)
+                                       .Text("D")
+                                       .I32(0)
+                                       .I32(2)
+                                       .U8(10)
+                                       .End());
+  add("reference to object 0", [] {
+    RawStream s;
+    NodeClass(s.Header(), 1);
+    return s.U8(9).I32(0).End();
+  }());
   add("method call record", RawStream().Header().U8(21).I32(0).End());
   add("class without member types", RawStream().Header().U8(3).I32(1).Text("C").I32(0).I32(2).End());
   add("member primitive typed as a text", [] {
