@@ -109,14 +109,15 @@ TEST_F(SaveLoadSystemTest, WhenNeitherFileReadsTheDefaultsAreTheCallersToTake) {
   EXPECT_TRUE(FirstError().starts_with("Error loading game info : the stream ends early")) << FirstError();
 }
 
-TEST_F(SaveLoadSystemTest, AMissingFileWithABackupLoadsTheBackup) {
+TEST_F(SaveLoadSystemTest, AMissingFileIsANewGameEvenWithABackupBesideIt) {
   System().SaveGame(WithCoins(1));
   System().SaveGame(WithCoins(2));
-  std::filesystem::remove(System().SavePath());
-  EXPECT_EQ(System().LoadGame(), WithCoins(1));
+  ASSERT_TRUE(std::filesystem::exists(System().BackupPath()));
+  std::filesystem::remove(System().SavePath());  // how a player starts over
+  EXPECT_EQ(System().LoadGame(), std::nullopt);
   EXPECT_TRUE(Logged(LogLevel::INFO, "File not found."));
-  EXPECT_TRUE(
-      Logged(LogLevel::WARNING, "Loaded the backup gameinfo.vornakel.bak in place of the missing save file"));
+  EXPECT_EQ(Warnings(), 0);
+  EXPECT_EQ(Errors(), 0);
 }
 
 TEST_F(SaveLoadSystemTest, ALoadedRecordIsRepairedWithAWarning) {
