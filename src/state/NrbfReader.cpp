@@ -1,6 +1,7 @@
 #include "state/NrbfReader.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -44,10 +45,17 @@ std::size_t MinimumSize(NrbfPrimitive type) {
   }
 }
 
+std::size_t Budget(std::size_t streamBytes, const NrbfLimits& limits) {
+  const std::size_t most = std::numeric_limits<std::size_t>::max();
+  const std::size_t perByte = limits.memoryPerStreamByte;
+  if (perByte != 0 && streamBytes > (most - limits.memoryBytes) / perByte) return most;
+  return limits.memoryBytes + streamBytes * perByte;
+}
+
 }  // namespace
 
 NrbfReader::NrbfReader(std::span<const std::uint8_t> bytes, NrbfLimits limits)
-    : bytes_(bytes), limits_(limits), graph_(bytes, limits.memoryBytes) {}
+    : bytes_(bytes), limits_(limits), graph_(bytes, Budget(bytes.size(), limits)) {}
 
 NrbfGraph NrbfReader::Read() {
   if (bytes_.empty()) throw NrbfError("the file is empty");

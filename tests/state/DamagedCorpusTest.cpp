@@ -30,8 +30,12 @@ Outcome Decode(const std::vector<std::uint8_t>& bytes) {
   }
 }
 
-constexpr std::size_t ALLOWANCE = std::size_t{1} << 20;  // the reader's budget
-constexpr std::size_t SLACK = 64 * 1024;                 // what the budget's estimates may miss
+// The reader's budget for a stream of size bytes.
+std::size_t Allowance(std::size_t size) {
+  const NrbfLimits limits;
+  return limits.memoryBytes + limits.memoryPerStreamByte * size;
+}
+constexpr std::size_t SLACK = 64 * 1024;  // what the budget's estimates may miss
 
 }  // namespace
 
@@ -80,7 +84,7 @@ TEST_F(DamagedCorpusTest, HostileStreamsAreRefusedWithinTheirMemoryAllowance) {
     SCOPED_TRACE(hostile.name);
     Outcome outcome;
     const std::size_t peak = PeakHeapBytes([&] { outcome = Decode(hostile.bytes); });
-    EXPECT_LE(peak, hostile.bytes.size() + ALLOWANCE + SLACK);
+    EXPECT_LE(peak, hostile.bytes.size() + Allowance(hostile.bytes.size()) + SLACK);
     if (hostile.mayBeNoRecord) {
       EXPECT_EQ(outcome.kind, Outcome::NO_RECORD) << outcome.error;
     } else {
