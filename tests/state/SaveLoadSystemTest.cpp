@@ -137,3 +137,23 @@ TEST_F(SaveLoadSystemTest, AFileTooLargeForASaveIsNotRead) {
   EXPECT_TRUE(FirstError().starts_with("Error loading game info : the file is larger than any save"))
       << FirstError();
 }
+
+TEST_F(SaveLoadSystemTest, ItemsOfAnotherProgramAreNeverUsedAndAreWrittenBackAsTheyWere) {
+  GameInfo other = sample::DefaultRecord();
+  other.inventoryItems.emplace_back("Item9", ITEM_TYPE::RING, "ring9", 4, 1, true);
+  other.inventoryItems.emplace_back("Item10", ITEM_TYPE::GUN, "gun9", 2, 2, true);
+  other.equippedGuns[1] = "Item10";
+  WriteBytes(System().SavePath(), GameInfoEncoder::Encode(other));
+
+  std::optional<GameInfo> loaded = System().LoadGame();
+  ASSERT_TRUE(loaded);
+  // The game sees only what it knows.
+  EXPECT_EQ(loaded->inventoryItems, sample::DefaultRecord().inventoryItems);
+  EXPECT_EQ(loaded->equippedGuns, sample::DefaultRecord().equippedGuns);
+
+  loaded->totalCoins = 55;
+  System().SaveGame(*loaded);
+  GameInfo expected = other;
+  expected.totalCoins = 55;
+  EXPECT_EQ(ReadBytes(System().SavePath()), GameInfoEncoder::Encode(expected));
+}
