@@ -11,7 +11,7 @@
 #include "content/SceneRegistry.h"
 #include "engine/platform/SimulatedAdsSdk.h"
 #include "engine/ui/UiSystem.h"
-#include "level/AutoplayDriver.h"
+#include "autoplay/AutoplayDriver.h"
 
 class AutoplayFixture : public ::testing::Test {
  protected:

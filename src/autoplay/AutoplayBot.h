@@ -14,9 +14,9 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/SceneInstance.h"
-#include "level/AutoplayHands.h"
-#include "level/AutoplayResult.h"
-#include "level/AutoplaySight.h"
+#include "autoplay/AutoplayHands.h"
+#include "autoplay/AutoplayResult.h"
+#include "autoplay/AutoplaySight.h"
 
 namespace engine {
 class Button;

@@ -1,4 +1,4 @@
-#include "level/AutoplayDriver.h"
+#include "autoplay/AutoplayDriver.h"
 
 #include <thread>
 
@@ -7,7 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/SimulatedAdsSdk.h"
-#include "level/AutoplayBot.h"
+#include "autoplay/AutoplayBot.h"
 #include "level/LevelManager.h"
 #include "player/StickmanController.h"
 
