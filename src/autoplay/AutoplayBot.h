@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Math.h"
-#include "engine/core/SceneInstance.h"
 #include "autoplay/AutoplayHands.h"
 #include "autoplay/AutoplayResult.h"
 #include "autoplay/AutoplaySight.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "engine/core/SceneInstance.h"
 
 namespace engine {
 class Button;
