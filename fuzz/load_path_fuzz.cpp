@@ -18,7 +18,7 @@ namespace {
 // A directory of our own for the whole run, in memory where the machine has a place for it.
 std::filesystem::path RunDirectory() {
   std::string pattern = (::access("/dev/shm", W_OK) == 0 ? std::string("/dev/shm")
-                                                          : std::filesystem::temp_directory_path().string()) +
+                                                         : std::filesystem::temp_directory_path().string()) +
                         "/sticksiege-fuzz-XXXXXX";
   if (::mkdtemp(pattern.data()) == nullptr) {
     std::perror("load_path_fuzz: mkdtemp");

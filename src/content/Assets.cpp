@@ -50,7 +50,8 @@ void CheckNumbers(const nlohmann::json& value, const std::string& pointer, const
   } else if (value.is_object()) {
     for (const auto& [key, item] : value.items()) CheckNumbers(item, pointer + "/" + key, file);
   } else if (value.is_array()) {
-    for (std::size_t i = 0; i < value.size(); ++i) CheckNumbers(value[i], pointer + "/" + std::to_string(i), file);
+    for (std::size_t i = 0; i < value.size(); ++i)
+      CheckNumbers(value[i], pointer + "/" + std::to_string(i), file);
   }
 }
 

@@ -43,7 +43,8 @@ class Mender {
   void ClampLevels(OrderedMap<std::int32_t>& map, const std::array<std::string_view, N>& keys,
                    std::int32_t high, std::string_view name) {
     for (std::string_view key : keys) {
-      if (std::int32_t* value = map.Find(key)) Clamp(*value, 0, high, std::string(name) + " \"" + std::string(key) + "\"");
+      if (std::int32_t* value = map.Find(key))
+        Clamp(*value, 0, high, std::string(name) + " \"" + std::string(key) + "\"");
     }
   }
 
@@ -105,7 +106,8 @@ int GameInfoRepair::Repair(GameInfo& g, engine::Log& log) {
   }
   mender.Clamp(g.mapLevel, 1, maxLevel, "mapLevel");
   mender.Clamp(g.level, 1, StickmanConstant::MAX_LEVEL, "level");
-  mender.ClampLevels(g.skillLevel, GameInfoConstant::SKILL_KEYS, GameInfoConstant::MAX_SKILL_LEVEL, "skillLevel");
+  mender.ClampLevels(g.skillLevel, GameInfoConstant::SKILL_KEYS, GameInfoConstant::MAX_SKILL_LEVEL,
+                     "skillLevel");
   mender.ClampLevels(g.abilityLevel, GameInfoConstant::ABILITY_KEYS, GameInfoConstant::MAX_ABILITY_LEVEL,
                      "abilityLevel");
   mender.Clamp(g.damageLevel, 0, GameInfoConstant::MAX_HOUSE_LEVEL, "damageLevel");
@@ -135,7 +137,8 @@ int GameInfoRepair::Repair(GameInfo& g, engine::Log& log) {
       mender.Warn("gun slot " + std::to_string(slot + 1) + " named the kept item \"" + id + "\"; kept aside");
       g.keptGunSlots[slot] = std::move(id);
     } else {
-      mender.Warn("gun slot " + std::to_string(slot + 1) + " named \"" + id + "\", which no owned gun has; emptied");
+      mender.Warn("gun slot " + std::to_string(slot + 1) + " named \"" + id +
+                  "\", which no owned gun has; emptied");
     }
     id.clear();
   }

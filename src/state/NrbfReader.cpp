@@ -210,7 +210,7 @@ void NrbfReader::ReadHeader() {
     Fail(0, "not a serialization stream (no header record)");
   }
   graph_.rootId = ReadId();  // 0 means "no object": a stream must have a root
-  ReadInt32();                // header id, unused
+  ReadInt32();               // header id, unused
   const std::int32_t major = ReadInt32();
   const std::int32_t minor = ReadInt32();
   if (major != 1 || minor != 0) {

@@ -18,7 +18,7 @@ struct NrbfLimits {
   // game writes reads (a save is at most 8 MiB), and a small file still cannot ask for much.
   std::size_t memoryBytes = std::size_t{1} << 20;
   std::size_t memoryPerStreamByte = 16;
-  int maxDepth = 64;                               // records nested inside member values
+  int maxDepth = 64;  // records nested inside member values
   std::int32_t maxStringBytes = 1 << 16;
   std::int32_t maxMembers = 1024;  // per class record
 };

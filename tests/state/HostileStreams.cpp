@@ -12,7 +12,8 @@ namespace {
 std::vector<std::uint8_t> Patched(std::vector<std::uint8_t> bytes, const std::vector<std::uint8_t>& from,
                                   const std::vector<std::uint8_t>& to) {
   const auto at = std::search(bytes.begin(), bytes.end(), from.begin(), from.end());
-  if (at == bytes.end()) throw std::logic_error("the good stream has changed: a patch finds nothing to patch");
+  if (at == bytes.end())
+    throw std::logic_error("the good stream has changed: a patch finds nothing to patch");
   std::copy(to.begin(), to.end(), at);
   return bytes;
 }
@@ -109,7 +110,8 @@ std::vector<Hostile> HostileStreams() {
     bytes[1] = 0;  // the root id, 1 in our files
     return RawStream().Append(bytes);
   }());
-  add("library id 0", RawStream().Header().U8(12).I32(0).Text("L").U8(5).I32(1).Text("C").I32(0).I32(0).End());
+  add("library id 0",
+      RawStream().Header().U8(12).I32(0).Text("L").U8(5).I32(1).Text("C").I32(0).I32(0).End());
   add("class member of library 0", RawStream()
                                        .Header()
                                        .U8(12)
@@ -153,4 +155,3 @@ std::vector<Hostile> HostileStreams() {
   }());
   return streams;
 }
-

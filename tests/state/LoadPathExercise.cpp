@@ -27,7 +27,9 @@ void Put(const std::filesystem::path& path, std::span<const std::uint8_t> bytes)
 }
 
 // Records compared as their files: a NaN read from a file is not equal to itself.
-bool SameFile(const GameInfo& a, const GameInfo& b) { return GameInfoEncoder::Encode(a) == GameInfoEncoder::Encode(b); }
+bool SameFile(const GameInfo& a, const GameInfo& b) {
+  return GameInfoEncoder::Encode(a) == GameInfoEncoder::Encode(b);
+}
 
 class ErrorCount {
  public:
@@ -74,7 +76,8 @@ std::string LoadPathExercise::Run(std::span<const std::uint8_t> file) {
     } catch (const NrbfError& error) {
       return std::string("a record it read, written again, does not read: ") + error.what();
     }
-    if (!again || GameInfoEncoder::Encode(*again) != written) return "a record it read does not write back the same";
+    if (!again || GameInfoEncoder::Encode(*again) != written)
+      return "a record it read does not write back the same";
   }
 
   // A start: the file as the save, a good backup beside it.
@@ -97,7 +100,8 @@ std::string LoadPathExercise::Run(std::span<const std::uint8_t> file) {
     case Read::RECORD: {
       GameInfo expected = *decoded;
       GameInfoRepair::Repair(expected, quiet_);
-      if (!loaded || !SameFile(*loaded, expected)) return "a readable record did not load as it reads, repaired";
+      if (!loaded || !SameFile(*loaded, expected))
+        return "a readable record did not load as it reads, repaired";
       if (!errors.First().empty()) return "a readable record logged an error: " + errors.First();
       break;
     }

@@ -76,7 +76,8 @@ TEST_F(SaveFileSafetyTest, ADataDirectoryThatCannotBeMadeReportsItsRealError) {
   if (::geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
   const std::filesystem::path locked = dir_ / "locked";
   std::filesystem::create_directory(locked);
-  std::filesystem::permissions(locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  std::filesystem::permissions(locked,
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   SaveLoadSystem saves(locked / "StickSiege", log_);
   saves.SaveGame(WithCoins(1));
   std::filesystem::permissions(locked, std::filesystem::perms::owner_all);

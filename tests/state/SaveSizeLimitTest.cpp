@@ -10,7 +10,8 @@ namespace {
 GameInfo WithItems(std::size_t count) {
   GameInfo g = sample::DefaultRecord();
   g.inventoryItems.reserve(count + 1);
-  for (std::size_t i = 0; i < count; ++i) g.inventoryItems.emplace_back("", ITEM_TYPE::RING, "ring1", 0, 1, false);
+  for (std::size_t i = 0; i < count; ++i)
+    g.inventoryItems.emplace_back("", ITEM_TYPE::RING, "ring1", 0, 1, false);
   return g;
 }
 GameInfo WithStars(std::size_t count) {
@@ -28,7 +29,7 @@ std::size_t MostThatFit(Make make) {
   const std::size_t base = GameInfoEncoder::Encode(make(0)).size();
   const std::size_t step = GameInfoEncoder::Encode(make(1000)).size() - base;
   const std::size_t estimate = (SaveLoadSystem::MAX_FILE_BYTES - base) / step * 1000;
-  std::size_t low = estimate - estimate / 50;  // fits
+  std::size_t low = estimate - estimate / 50;   // fits
   std::size_t high = estimate + estimate / 50;  // does not
   while (high - low > 1) {
     const std::size_t middle = low + (high - low) / 2;

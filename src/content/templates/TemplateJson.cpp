@@ -58,7 +58,8 @@ int TemplateJson::Int(std::string_view key, int fallback, int low, int high) con
   if (!v) return fallback;
   if (!v->is_number_integer()) Fail(key, "a whole number");
   const double value = v->get<double>();
-  if (!(value >= low && value <= high)) Fail(key, "a whole number in " + Range(low, high) + ", not " + v->dump());
+  if (!(value >= low && value <= high))
+    Fail(key, "a whole number in " + Range(low, high) + ", not " + v->dump());
   return static_cast<int>(v->get<std::int64_t>());
 }
 

@@ -1,8 +1,8 @@
 #include "engine/platform/Platform.h"
 
 #include <ifaddrs.h>
-#include <pwd.h>
 #include <net/if.h>
+#include <pwd.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
