@@ -112,7 +112,7 @@ StripDef StripDef::FromJson(const TemplateJson& json) {
 
 CloudsDef CloudsDef::FromJson(const TemplateJson& json) {
   CloudsDef def;
-  def.count = json.Count("count", def.count);
+  def.count = json.Int("count", def.count);
   if (def.count < 0) Fail(json.Where(), "\"count\" must not be negative");
   def.heights = Range(json, "heights", def.heights);
   def.speeds = Range(json, "speeds", def.speeds);
@@ -125,7 +125,7 @@ CloudsDef CloudsDef::FromJson(const TemplateJson& json) {
 
 BirdsDef BirdsDef::FromJson(const TemplateJson& json) {
   BirdsDef def;
-  def.count = json.Count("count", def.count);
+  def.count = json.Int("count", def.count);
   if (def.count < 0) Fail(json.Where(), "\"count\" must not be negative");
   def.heights = Range(json, "heights", def.heights);
   def.speeds = Range(json, "speeds", def.speeds);
@@ -167,7 +167,7 @@ VehicleDef VehicleDef::FromJson(const TemplateJson& json) {
   VehicleDef def;
   def.look = json.String("look", def.look);
   if (def.look != "train" && def.look != "truck") Fail(json.Where(), "\"look\" must be train or truck");
-  def.wagons = json.Count("wagons", def.wagons);
+  def.wagons = json.Int("wagons", def.wagons);
   if (def.wagons < 0) Fail(json.Where(), "\"wagons\" must not be negative");
   def.y = json.Float("y", def.y);
   def.scale = json.Float("scale", def.scale);
