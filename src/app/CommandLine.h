@@ -17,6 +17,8 @@ struct CommandLine {
   std::string saveFile;
   std::string ads = "ok";
   bool autoplay = false;
+  bool campaign = false;
+  int untilLevel = 24;  // the campaign's last level
   bool framesGiven = false;
 
   // Parses argv; on a bad command line returns nothing and sets error.

@@ -21,8 +21,8 @@ constexpr std::chrono::milliseconds AD_POLL{2};
 AutoplayDriver::AutoplayDriver(engine::Engine& engine)
     : engine_(engine), startWall_(Clock::now()), startGame_(engine.time.time) {}
 
-bool AutoplayDriver::AdCovers() const {
-  const auto* ads = dynamic_cast<const engine::SimulatedAdsSdk*>(engine_.platform.Ads());
+bool AutoplayDriver::AdCovers(const engine::Engine& engine) {
+  const auto* ads = dynamic_cast<const engine::SimulatedAdsSdk*>(engine.platform.Ads());
   return ads && ads->Showing().has_value();
 }
 
@@ -48,7 +48,7 @@ void AutoplayDriver::Keep() {
 
 bool AutoplayDriver::Step() {
   if (over_) return false;
-  if (AdCovers()) {
+  if (AdCovers(engine_)) {
     const auto waitStart = Clock::now();
     std::this_thread::sleep_for(AD_POLL);
     adSeconds_ += std::chrono::duration<double>(Clock::now() - waitStart).count();

@@ -39,14 +39,14 @@ class AutoplayDriver {
   // The run so far: the bot's result with the frames and times.
   AutoplayResult Result() const;
   bool IsOver() const { return over_; }
+  // A full-screen advertisement is on the screen of engine's platform.
+  static bool AdCovers(const engine::Engine& engine);
   // Why the run gave up; empty when it did not.
   const std::string& Problem() const { return problem_; }
 
  private:
   using Clock = std::chrono::steady_clock;
 
-  // A full-screen advertisement is on the screen.
-  bool AdCovers() const;
   // Gives a level scene that has no bot one.
   void AttachBot();
   void GiveUp(std::string problem);
