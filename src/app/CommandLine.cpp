@@ -78,6 +78,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         error = "--scene wants a scene's build index (0 to 25; development scenes above), not '" + v + "'";
         return std::nullopt;
       }
+      cl.sceneGiven = true;
     } else if (a == "--frames") {
       if (!value(v)) return std::nullopt;
       if (!ParseNumber(v, 0LL, 1'000'000'000LL, cl.frames)) {
@@ -114,6 +115,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
   }
   if (cl.mode == Mode::WINDOW && (!cl.screenshot.empty() || cl.autoplay || cl.campaign)) {
     error = "--screenshot, --autoplay and --campaign need --headless";
+    return std::nullopt;
+  }
+  if (cl.campaign && cl.sceneGiven) {
+    error = "--campaign starts where the game does, at the start-up scene: leave out --scene";
     return std::nullopt;
   }
   if (cl.campaign && cl.autoplay) {

@@ -88,8 +88,7 @@ int GameApp::RunHeadless(const CommandLine& cl) {
   PrintLogTo(engine::Log::Default(), std::cerr);
   GameRun run(cl, true);
   if (!CheckScene(run, cl.scene)) return 2;
-  // A campaign starts where the game does: at the start-up scene, which routes by the record.
-  run.engine.sceneManager.LoadSceneImmediately(cl.campaign ? 0 : cl.scene);
+  run.engine.sceneManager.LoadSceneImmediately(cl.scene);
   int exitCode = 0;
   if (cl.campaign) {
     exitCode = CampaignRun::Run(run.engine, cl, std::cout, std::cerr);

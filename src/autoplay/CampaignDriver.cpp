@@ -1,6 +1,7 @@
 #include "autoplay/CampaignDriver.h"
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <thread>
@@ -92,7 +93,9 @@ bool CampaignDriver::Step() {
     return !over_;
   }
   if (AutoplayDriver::AdCovers(engine_)) {
+    const Clock::time_point waitStart = Clock::now();
     std::this_thread::sleep_for(AD_POLL);
+    waitedSeconds_ += std::chrono::duration<double>(Clock::now() - waitStart).count();
     return true;
   }
   engine_.Frame(AutoplayDriver::FRAME_TIME);
@@ -148,6 +151,7 @@ void CampaignDriver::PlayLevelEnd(const engine::Scene& scene) {
 void CampaignDriver::EndLevel() {
   const AutoplayResult result = level_->Result();
   const std::string problem = level_->Problem();
+  waitedSeconds_ += level_->WaitedSeconds();
   if (AutoplayBot* bot = AutoplayBot::Instance) {
     // The bot has let go of everything: its fingers leave the screen.
     bot->hands.ReleaseAll();

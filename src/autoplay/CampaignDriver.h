@@ -53,6 +53,8 @@ class CampaignDriver {
   // What the start found wrong with the kept progress (it then counts afresh); empty when nothing.
   const std::string& Warning() const { return warning_; }
   bool IsOver() const { return over_; }
+  // Wall seconds this run spent waiting on the advertising network (which answers in real time).
+  double WaitedSeconds() const { return waitedSeconds_; }
 
   // The map level the campaign wants to play next, for the record it has.
   static int WantedLevel(const GameInfo& record, int lastLevel, bool lastWon);
@@ -90,6 +92,7 @@ class CampaignDriver {
   float lastTap_ = -1000.f;
   Clock::time_point markWall_;
   double markGame_ = 0.0;
+  double waitedSeconds_ = 0.0;
   bool over_ = false;
   std::string problem_;
   std::string warning_;
