@@ -76,9 +76,10 @@ inline const Busiest& BusiestLevel() {
 // has every level open and the tutorial done.
 class Game {
  public:
-  Game() : dataDir_(MakeDataDir()), platform_(dataDir_), engine_(platform_, Quiet()) {
+  explicit Game(unsigned seed = SEED)
+      : dataDir_(MakeDataDir()), platform_(dataDir_), engine_(platform_, Quiet()) {
     platform_.SetReachabilityOverride(0);  // no advertisements to wait for
-    engine_.random.Seed(SEED);
+    engine_.random.Seed(seed);
     engine_.AddSystem(&ui_);
     content::RegisterScenes(engine_.sceneManager);
     engine_.sceneManager.Register(EMPTY_SCENE, "Empty", [](engine::Scene&) {});

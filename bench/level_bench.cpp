@@ -148,23 +148,29 @@ void BM_CrowdedBusiestLevel(benchmark::State& state) {
   driver.reset();
 }
 
-// Every level played to its end by the bot, by the veteran, as in the busiest level's case.
+// Every level played to its end by the bot, by the veteran, as in the busiest level's case, one
+// seed per round (SEED, SEED + 1, ...). Each round's result goes to the error stream without its
+// wall time, so two builds can be compared for the same play.
 void BM_AutoplayedLevel(benchmark::State& state) {
   const int level = static_cast<int>(state.range(0));
   double gameSeconds = 0.0;
   double wallSeconds = 0.0;
   int wins = 0;
+  unsigned round = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto game = std::make_unique<Game>();
+    const unsigned seed = bench::SEED + round++;
+    auto game = std::make_unique<Game>(seed);
     game->Load(level);
     AutoplayDriver driver(game->Engine());
     state.ResumeTiming();
-    const AutoplayResult result = driver.Run();
+    AutoplayResult result = driver.Run();
     state.PauseTiming();
     gameSeconds += result.gameSeconds;
     wallSeconds += result.wallSeconds;
     wins += result.won ? 1 : 0;
+    result.wallSeconds = 0.0;
+    std::fprintf(stderr, "level_bench: seed %u: %s\n", seed, result.ToJson().c_str());
     game.reset();
     state.ResumeTiming();
   }
@@ -219,7 +225,7 @@ int main(int argc, char** argv) {
       ->DenseRange(1, content::LAST_LEVEL_SCENE - 1)
       ->Unit(benchmark::kMillisecond)
       ->UseRealTime()
-      ->Iterations(3);
+      ->Iterations(4);
   benchmark::RegisterBenchmark("BuildBusiestLevel", BM_BuildBusiestLevel)
       ->Unit(benchmark::kMillisecond)
       ->UseRealTime();
