@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "autoplay/AutoplayDriver.h"
 #include "content/SceneRegistry.h"
 #include "content/level/LevelDef.h"
 #include "content/level/LevelScene.h"
@@ -20,7 +21,6 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/UiSystem.h"
-#include "level/AutoplayDriver.h"
 #include "level/EnemiesManager.h"
 #include "level/WaveManager.h"
 #include "player/StickmanController.h"

@@ -1,13 +1,13 @@
-#include "level/AutoplayDriver.h"
+#include "autoplay/AutoplayDriver.h"
 
 #include <thread>
 
+#include "autoplay/AutoplayBot.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/SimulatedAdsSdk.h"
-#include "level/AutoplayBot.h"
 #include "level/LevelManager.h"
 #include "player/StickmanController.h"
 

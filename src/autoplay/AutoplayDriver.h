@@ -12,7 +12,7 @@
 #include <chrono>
 #include <string>
 
-#include "level/AutoplayResult.h"
+#include "autoplay/AutoplayResult.h"
 
 namespace engine {
 class Engine;
