@@ -7,7 +7,7 @@
 #include <string>
 
 #include "state/GameInfo.h"
-#include "state/NrbfReader.h"
+#include "nrbf/NrbfReader.h"
 
 class GameInfoDecoder {
  public:

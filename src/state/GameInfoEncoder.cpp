@@ -3,7 +3,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "state/NrbfWriter.h"
+#include "nrbf/NrbfWriter.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "SaveFixture.h"
+#include "nrbf/NrbfWriter.h"
 #include "state/GameInfoEncoder.h"
-#include "state/NrbfWriter.h"
 
 namespace {
 

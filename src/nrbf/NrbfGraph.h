@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "state/MemoryBudget.h"
-#include "state/NrbfClassInfo.h"
-#include "state/NrbfIdTable.h"
-#include "state/NrbfObject.h"
-#include "state/NrbfValue.h"
+#include "nrbf/MemoryBudget.h"
+#include "nrbf/NrbfClassInfo.h"
+#include "nrbf/NrbfIdTable.h"
+#include "nrbf/NrbfObject.h"
+#include "nrbf/NrbfValue.h"
 
 class NrbfGraph {
  public:

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "state/MemoryBudget.h"
+#include "nrbf/MemoryBudget.h"
 
 class NrbfIdTable {
  public:

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "state/NrbfGraph.h"
+#include "nrbf/NrbfGraph.h"
 
 // Bounds on what one stream may ask for; anything beyond them is refused as hostile.
 struct NrbfLimits {

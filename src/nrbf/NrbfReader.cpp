@@ -1,4 +1,4 @@
-#include "state/NrbfReader.h"
+#include "nrbf/NrbfReader.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "state/NrbfWriter.h"
+#include "nrbf/NrbfWriter.h"
 
 #include <bit>
 

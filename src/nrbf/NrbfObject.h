@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "state/NrbfFormat.h"
+#include "nrbf/NrbfFormat.h"
 
 struct NrbfObject {
   enum class Kind : std::uint8_t { CLASS, STRING, ARRAY };

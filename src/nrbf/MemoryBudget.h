@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "state/NrbfError.h"
+#include "nrbf/NrbfError.h"
 
 class MemoryBudget {
  public:

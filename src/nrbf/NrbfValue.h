@@ -4,7 +4,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "state/NrbfFormat.h"
+#include "nrbf/NrbfFormat.h"
 
 struct NrbfValue {
   enum class Kind : std::uint8_t { NONE, PRIMITIVE, REFERENCE };

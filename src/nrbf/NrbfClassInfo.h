@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "state/NrbfFormat.h"
+#include "nrbf/NrbfFormat.h"
 
 struct NrbfMemberInfo {
   std::string name;

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "state/NrbfFormat.h"
+#include "nrbf/NrbfFormat.h"
 
 class NrbfWriter {
  public:
