@@ -6,8 +6,8 @@
 #include <span>
 #include <string>
 
-#include "state/GameInfo.h"
 #include "nrbf/NrbfReader.h"
+#include "state/GameInfo.h"
 
 class GameInfoDecoder {
  public:

@@ -7,9 +7,9 @@
 #include <limits>
 
 #include "SampleRecords.h"
+#include "nrbf/NrbfWriter.h"
 #include "state/GameInfoDecoder.h"
 #include "state/GameInfoEncoder.h"
-#include "nrbf/NrbfWriter.h"
 
 namespace {
 
