@@ -45,19 +45,8 @@ struct GameInfo {
   std::vector<Item> keptItems;
   std::array<std::string, 2> keptGunSlots;
 
-  // Empty containers; GameInfoConstant::GetDefaultGameInfos builds the record of a first start.
-  GameInfo() = default;
-  GameInfo(bool isHomeTutorialShowed, bool isTutorialShowed, std::int32_t mapLevel,
-           std::vector<std::int32_t> levelStars, float musicVolume, float sfxVolume, float aimValue,
-           DateTime firstLoginDate, std::optional<DateTime> lastReceivedMinerCoinsDate,
-           std::optional<DateTime> lastReceivedDailyRewardDate,
-           std::vector<std::int32_t> receivedRewardLevels, std::int32_t level, std::int32_t totalCoins,
-           std::int32_t totalBrains, float exp, OrderedMap<bool> skillUnlocked,
-           OrderedMap<std::int32_t> skillLevel, std::int32_t skillPoints, OrderedMap<bool> abilityUnlocked,
-           OrderedMap<std::int32_t> abilityLevel, std::int32_t damageLevel, std::int32_t mineLevel,
-           std::array<std::string, 2> equippedGuns, OrderedMap<bool> inventoryRowsUnlocked,
-           std::vector<Item> inventoryItems);
-
+  // Empty containers; GameInfoConstant::GetDefaultGameInfos builds the record of a first start. The
+  // members are listed once more, with their file names, in GAME_INFO_MEMBERS (GameInfoMembers.h).
   bool operator==(const GameInfo&) const = default;
 
   bool HasKeptItems() const;

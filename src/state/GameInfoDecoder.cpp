@@ -2,6 +2,9 @@
 
 #include <string_view>
 #include <unordered_set>
+#include <variant>
+
+#include "state/GameInfoMembers.h"
 
 namespace {
 
@@ -17,35 +20,50 @@ class Walker {
 
   GameInfo Record(const NrbfObject& root) {
     GameInfo g;
-    g.isHomeTutorialShowed = Boolean(root, "isHomeTutorialShowed", 0);
-    g.isTutorialShowed = Boolean(root, "isTutorialShowed", 1);
-    g.mapLevel = Int32(root, "mapLevel", 2);
-    g.levelStars = IntList(root, "levelStars", 3);
-    g.musicVolume = Single(root, "musicVolume", 4);
-    g.sfxVolume = Single(root, "sfxVolume", 5);
-    g.aimValue = Single(root, "aimValue", 6);
-    g.firstLoginDate = Date(Member(root, "firstLoginDate", 7), "firstLoginDate");
-    g.lastReceivedMinerCoinsDate = OptionalDate(root, "lastReceivedMinerCoinsDate", 8);
-    g.lastReceivedDailyRewardDate = OptionalDate(root, "lastReceivedDailyRewardDate", 9);
-    g.receivedRewardLevels = IntList(root, "receivedRewardLevels", 10);
-    g.level = Int32(root, "level", 11);
-    g.totalCoins = Int32(root, "totalCoins", 12);
-    g.totalBrains = Int32(root, "totalBrains", 13);
-    g.exp = Single(root, "exp", 14);
-    g.skillUnlocked = Map<bool>(root, "skillUnlocked", 15, NrbfPrimitive::BOOLEAN);
-    g.skillLevel = Map<std::int32_t>(root, "skillLevel", 16, NrbfPrimitive::INT32);
-    g.skillPoints = Int32(root, "skillPoints", 17);
-    g.abilityUnlocked = Map<bool>(root, "abilityUnlocked", 18, NrbfPrimitive::BOOLEAN);
-    g.abilityLevel = Map<std::int32_t>(root, "abilityLevel", 19, NrbfPrimitive::INT32);
-    g.damageLevel = Int32(root, "damageLevel", 20);
-    g.mineLevel = Int32(root, "mineLevel", 21);
-    g.equippedGuns = Guns(root, "equippedGuns", 22);
-    g.inventoryRowsUnlocked = Map<bool>(root, "inventoryRowsUnlocked", 23, NrbfPrimitive::BOOLEAN);
-    g.inventoryItems = Items(root, "inventoryItems", 24);
+    // usual: where the member stands in the records the game and .NET write.
+    for (std::size_t usual = 0; usual < GAME_INFO_MEMBERS.size(); ++usual) {
+      const GameInfoMember& member = GAME_INFO_MEMBERS[usual];
+      std::visit([&](auto field) { Read(root, member.name, usual, g.*field); }, member.field);
+    }
     return g;
   }
 
  private:
+  // One member of the record, read by the type of its field.
+  void Read(const NrbfObject& root, std::string_view name, std::size_t usual, bool& out) const {
+    out = Boolean(root, name, usual);
+  }
+  void Read(const NrbfObject& root, std::string_view name, std::size_t usual, std::int32_t& out) const {
+    out = Int32(root, name, usual);
+  }
+  void Read(const NrbfObject& root, std::string_view name, std::size_t usual, float& out) const {
+    out = Single(root, name, usual);
+  }
+  void Read(const NrbfObject& root, std::string_view name, std::size_t usual, DateTime& out) const {
+    out = Date(Member(root, name, usual), name);
+  }
+  void Read(const NrbfObject& root, std::string_view name, std::size_t usual,
+            std::optional<DateTime>& out) const {
+    out = OptionalDate(root, name, usual);
+  }
+  void Read(const NrbfObject& root, std::string_view name, std::size_t usual,
+            std::vector<std::int32_t>& out) {
+    out = IntList(root, name, usual);
+  }
+  void Read(const NrbfObject& root, std::string_view name, std::size_t usual, OrderedMap<bool>& out) {
+    out = Map<bool>(root, name, usual, NrbfPrimitive::BOOLEAN);
+  }
+  void Read(const NrbfObject& root, std::string_view name, std::size_t usual, OrderedMap<std::int32_t>& out) {
+    out = Map<std::int32_t>(root, name, usual, NrbfPrimitive::INT32);
+  }
+  void Read(const NrbfObject& root, std::string_view name, std::size_t usual,
+            std::array<std::string, 2>& out) {
+    out = Guns(root, name, usual);
+  }
+  void Read(const NrbfObject& root, std::string_view name, std::size_t usual, std::vector<Item>& out) {
+    out = Items(root, name, usual);
+  }
+
   [[noreturn]] static void Fail(std::string_view where, std::string_view what) {
     throw NrbfError(std::string(where) + " " + std::string(what));
   }

@@ -1,9 +1,13 @@
 #include "state/GameInfoEncoder.h"
 
+#include <array>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <variant>
 
 #include "nrbf/NrbfWriter.h"
+#include "state/GameInfoMembers.h"
 
 namespace {
 
@@ -143,67 +147,67 @@ class Encoder {
     }
   }
 
+  // How the class record declares a member, by the type of its field.
+  static Member Declare(std::string_view name, const bool&) {
+    return Primitive(name, NrbfPrimitive::BOOLEAN);
+  }
+  static Member Declare(std::string_view name, const std::int32_t&) {
+    return Primitive(name, NrbfPrimitive::INT32);
+  }
+  static Member Declare(std::string_view name, const float&) {
+    return Primitive(name, NrbfPrimitive::SINGLE);
+  }
+  static Member Declare(std::string_view name, const DateTime&) {
+    return Primitive(name, NrbfPrimitive::DATE_TIME);
+  }
+  Member Declare(std::string_view name, const std::optional<DateTime>& date) const {
+    return OptionalDateMember(name, date);
+  }
+  Member Declare(std::string_view name, const std::vector<std::int32_t>&) const {
+    return SystemClass(name, names_.listOfInt32);
+  }
+  Member Declare(std::string_view name, const OrderedMap<bool>&) const {
+    return SystemClass(name, names_.dictionaryOfBoolean);
+  }
+  Member Declare(std::string_view name, const OrderedMap<std::int32_t>&) const {
+    return SystemClass(name, names_.dictionaryOfInt32);
+  }
+  static Member Declare(std::string_view name, const std::array<std::string, 2>&) {
+    return Member{name, NrbfBinaryType::STRING_ARRAY};
+  }
+  Member Declare(std::string_view name, const std::vector<Item>&) const {
+    return SystemClass(name, names_.listOfItem);
+  }
+  static Member Primitive(std::string_view name, NrbfPrimitive type) {
+    return Member{name, NrbfBinaryType::PRIMITIVE, type};
+  }
+  static Member SystemClass(std::string_view name, const std::string& className) {
+    return Member{name, NrbfBinaryType::SYSTEM_CLASS, NrbfPrimitive::NONE, className};
+  }
+
+  // A member's value: primitives inline, everything else a reference to an object written later.
+  void Value(const bool& value) { writer_.Boolean(value); }
+  void Value(const std::int32_t& value) { writer_.Int32(value); }
+  void Value(const float& value) { writer_.Single(value); }
+  void Value(const DateTime& value) { writer_.DateTime(value.ToBinary()); }
+  void Value(const std::optional<DateTime>& value) { OptionalDate(value); }
+  void Value(const std::vector<std::int32_t>& value) { Refer(Job::INT_LIST, &value); }
+  void Value(const OrderedMap<bool>& value) { Refer(Job::BOOL_MAP, &value); }
+  void Value(const OrderedMap<std::int32_t>& value) { Refer(Job::INT_MAP, &value); }
+  void Value(const std::array<std::string, 2>& value) { Refer(Job::STRING_ARRAY, &value); }
+  void Value(const std::vector<Item>& value) { Refer(Job::ITEM_LIST, &value); }
+
   void WriteRoot() {
     const GameInfo& g = gameInfo_;
-    const auto primitive = [](std::string_view name, NrbfPrimitive type) {
-      return Member{name, NrbfBinaryType::PRIMITIVE, type};
-    };
-    const auto systemClass = [](std::string_view name, const std::string& className) {
-      return Member{name, NrbfBinaryType::SYSTEM_CLASS, NrbfPrimitive::NONE, className};
-    };
-    const Member members[] = {
-        primitive("isHomeTutorialShowed", NrbfPrimitive::BOOLEAN),
-        primitive("isTutorialShowed", NrbfPrimitive::BOOLEAN),
-        primitive("mapLevel", NrbfPrimitive::INT32),
-        systemClass("levelStars", names_.listOfInt32),
-        primitive("musicVolume", NrbfPrimitive::SINGLE),
-        primitive("sfxVolume", NrbfPrimitive::SINGLE),
-        primitive("aimValue", NrbfPrimitive::SINGLE),
-        primitive("firstLoginDate", NrbfPrimitive::DATE_TIME),
-        OptionalDateMember("lastReceivedMinerCoinsDate", g.lastReceivedMinerCoinsDate),
-        OptionalDateMember("lastReceivedDailyRewardDate", g.lastReceivedDailyRewardDate),
-        systemClass("receivedRewardLevels", names_.listOfInt32),
-        primitive("level", NrbfPrimitive::INT32),
-        primitive("totalCoins", NrbfPrimitive::INT32),
-        primitive("totalBrains", NrbfPrimitive::INT32),
-        primitive("exp", NrbfPrimitive::SINGLE),
-        systemClass("skillUnlocked", names_.dictionaryOfBoolean),
-        systemClass("skillLevel", names_.dictionaryOfInt32),
-        primitive("skillPoints", NrbfPrimitive::INT32),
-        systemClass("abilityUnlocked", names_.dictionaryOfBoolean),
-        systemClass("abilityLevel", names_.dictionaryOfInt32),
-        primitive("damageLevel", NrbfPrimitive::INT32),
-        primitive("mineLevel", NrbfPrimitive::INT32),
-        Member{"equippedGuns", NrbfBinaryType::STRING_ARRAY},
-        systemClass("inventoryRowsUnlocked", names_.dictionaryOfBoolean),
-        systemClass("inventoryItems", names_.listOfItem),
-    };
+    std::array<Member, GAME_INFO_MEMBERS.size()> members;
+    for (std::size_t i = 0; i < members.size(); ++i) {
+      const GameInfoMember& member = GAME_INFO_MEMBERS[i];
+      members[i] = std::visit([&](auto field) { return Declare(member.name, g.*field); }, member.field);
+    }
     writer_.ClassWithMembersAndTypes(ROOT_ID, "GameInfo", members, LIBRARY_ID);
-    writer_.Boolean(g.isHomeTutorialShowed);
-    writer_.Boolean(g.isTutorialShowed);
-    writer_.Int32(g.mapLevel);
-    Refer(Job::INT_LIST, &g.levelStars);
-    writer_.Single(g.musicVolume);
-    writer_.Single(g.sfxVolume);
-    writer_.Single(g.aimValue);
-    writer_.DateTime(g.firstLoginDate.ToBinary());
-    OptionalDate(g.lastReceivedMinerCoinsDate);
-    OptionalDate(g.lastReceivedDailyRewardDate);
-    Refer(Job::INT_LIST, &g.receivedRewardLevels);
-    writer_.Int32(g.level);
-    writer_.Int32(g.totalCoins);
-    writer_.Int32(g.totalBrains);
-    writer_.Single(g.exp);
-    Refer(Job::BOOL_MAP, &g.skillUnlocked);
-    Refer(Job::INT_MAP, &g.skillLevel);
-    writer_.Int32(g.skillPoints);
-    Refer(Job::BOOL_MAP, &g.abilityUnlocked);
-    Refer(Job::INT_MAP, &g.abilityLevel);
-    writer_.Int32(g.damageLevel);
-    writer_.Int32(g.mineLevel);
-    Refer(Job::STRING_ARRAY, &g.equippedGuns);
-    Refer(Job::BOOL_MAP, &g.inventoryRowsUnlocked);
-    Refer(Job::ITEM_LIST, &g.inventoryItems);
+    for (const GameInfoMember& member : GAME_INFO_MEMBERS) {
+      std::visit([&](auto field) { Value(g.*field); }, member.field);
+    }
   }
 
   void Write(const Pending& pending) {

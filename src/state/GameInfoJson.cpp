@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <string>
+#include <variant>
+
+#include "state/GameInfoMembers.h"
 
 namespace {
 
@@ -40,36 +43,25 @@ Json Items(const std::vector<Item>& items) {
   return array;
 }
 
+// One member's value, by the type of its field.
+Json Value(bool value) { return value; }
+Json Value(std::int32_t value) { return value; }
+Json Value(float value) { return Float(value); }
+Json Value(const DateTime& value) { return Date(value); }
+Json Value(const std::optional<DateTime>& value) { return Date(value); }
+Json Value(const std::vector<std::int32_t>& value) { return value; }
+Json Value(const OrderedMap<bool>& value) { return Map(value); }
+Json Value(const OrderedMap<std::int32_t>& value) { return Map(value); }
+Json Value(const std::array<std::string, 2>& value) { return Json::array({value[0], value[1]}); }
+Json Value(const std::vector<Item>& value) { return Items(value); }
+
 }  // namespace
 
 nlohmann::ordered_json GameInfoJson::ToJson(const GameInfo& record) {
   if (record.HasKeptItems()) return ToJson(record.AsWritten());  // as the file holds it
-  const GameInfo& g = record;
   Json json = Json::object();
-  json["isHomeTutorialShowed"] = g.isHomeTutorialShowed;
-  json["isTutorialShowed"] = g.isTutorialShowed;
-  json["mapLevel"] = g.mapLevel;
-  json["levelStars"] = g.levelStars;
-  json["musicVolume"] = Float(g.musicVolume);
-  json["sfxVolume"] = Float(g.sfxVolume);
-  json["aimValue"] = Float(g.aimValue);
-  json["firstLoginDate"] = Date(g.firstLoginDate);
-  json["lastReceivedMinerCoinsDate"] = Date(g.lastReceivedMinerCoinsDate);
-  json["lastReceivedDailyRewardDate"] = Date(g.lastReceivedDailyRewardDate);
-  json["receivedRewardLevels"] = g.receivedRewardLevels;
-  json["level"] = g.level;
-  json["totalCoins"] = g.totalCoins;
-  json["totalBrains"] = g.totalBrains;
-  json["exp"] = Float(g.exp);
-  json["skillUnlocked"] = Map(g.skillUnlocked);
-  json["skillLevel"] = Map(g.skillLevel);
-  json["skillPoints"] = g.skillPoints;
-  json["abilityUnlocked"] = Map(g.abilityUnlocked);
-  json["abilityLevel"] = Map(g.abilityLevel);
-  json["damageLevel"] = g.damageLevel;
-  json["mineLevel"] = g.mineLevel;
-  json["equippedGuns"] = Json::array({g.equippedGuns[0], g.equippedGuns[1]});
-  json["inventoryRowsUnlocked"] = Map(g.inventoryRowsUnlocked);
-  json["inventoryItems"] = Items(g.inventoryItems);
+  for (const GameInfoMember& member : GAME_INFO_MEMBERS) {
+    std::visit([&](auto field) { json[std::string(member.name)] = Value(record.*field); }, member.field);
+  }
   return json;
 }

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "SampleRecords.h"
+#include "nrbf/NrbfReader.h"
 #include "state/GameInfoConstant.h"
+#include "state/GameInfoEncoder.h"
+#include "state/GameInfoJson.h"
+#include "state/GameInfoMembers.h"
 
 TEST(ItemTest, TextFormJoinsTheSixMembersWithTheKindByName) {
   EXPECT_EQ(Item("ItemGunDefault", ITEM_TYPE::GUN, "gun1", 0, 2, true).ToString(),
@@ -132,16 +136,14 @@ TEST(GameInfoConstantTest, EachCallBuildsANewRecordAtTheClocksTime) {
   EXPECT_EQ(GameInfoConstant::fileName, "gameinfo.vornakel");
 }
 
-TEST(GameInfoTest, ConstructorTakesTheMembersInFileOrder) {
-  const GameInfo large = sample::LargeRecord();
-  const GameInfo copy(large.isHomeTutorialShowed, large.isTutorialShowed, large.mapLevel, large.levelStars,
-                      large.musicVolume, large.sfxVolume, large.aimValue, large.firstLoginDate,
-                      large.lastReceivedMinerCoinsDate, large.lastReceivedDailyRewardDate,
-                      large.receivedRewardLevels, large.level, large.totalCoins, large.totalBrains, large.exp,
-                      large.skillUnlocked, large.skillLevel, large.skillPoints, large.abilityUnlocked,
-                      large.abilityLevel, large.damageLevel, large.mineLevel, large.equippedGuns,
-                      large.inventoryRowsUnlocked, large.inventoryItems);
-  EXPECT_EQ(copy, large);
-  GameInfo moved = GameInfo(copy);
-  EXPECT_EQ(moved, large);
+TEST(GameInfoTest, TheMemberTableListsTheFilesMembersInOrder) {
+  const std::vector<std::uint8_t> bytes = GameInfoEncoder::Encode(sample::LargeRecord());
+  const NrbfGraph graph = NrbfReader(bytes).Read();
+  const std::vector<NrbfMemberInfo>& members = graph.ClassOf(*graph.Root()).members;
+  ASSERT_EQ(members.size(), GAME_INFO_MEMBERS.size());
+  for (std::size_t i = 0; i < members.size(); ++i) EXPECT_EQ(members[i].name, GAME_INFO_MEMBERS[i].name) << i;
+  const nlohmann::ordered_json json = GameInfoJson::ToJson(sample::LargeRecord());
+  std::size_t i = 0;
+  for (const auto& [key, value] : json.items()) EXPECT_EQ(key, GAME_INFO_MEMBERS[i++].name);
+  EXPECT_EQ(i, GAME_INFO_MEMBERS.size());
 }
