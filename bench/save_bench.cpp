@@ -1,5 +1,6 @@
 // The save file: our writer and reader on the default and a large record (200 stars, 500 items), in memory
-// (what bench/save-vs-binaryformatter compares with Mono's BinaryFormatter) and through the files.
+// (what bench/save-vs-binaryformatter compares with Mono's BinaryFormatter), through the files, and what a
+// save point costs the frame with the background writer.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -11,6 +12,7 @@
 #include "state/GameInfoDecoder.h"
 #include "state/GameInfoEncoder.h"
 #include "state/SaveLoadSystem.h"
+#include "state/SaveWriter.h"
 
 namespace {
 
@@ -71,6 +73,20 @@ void SaveFile(benchmark::State& state, bool large) {
   for (auto _ : state) system.SaveGame(Record(large));
 }
 
+// What a save point costs the frame: the encoding and the hand-over to the background writer, whose
+// writing, syncing and renaming is waited for outside the timing.
+void SaveFrame(benchmark::State& state, bool large) {
+  DataDir dir;
+  engine::Log log;
+  SaveWriter writer;
+  for (auto _ : state) {
+    writer.Enqueue(dir.Path(), GameInfoEncoder::Encode(Record(large)), log);
+    state.PauseTiming();
+    writer.Flush(log);
+    state.ResumeTiming();
+  }
+}
+
 void LoadFile(benchmark::State& state, bool large) {
   DataDir dir;
   engine::Log log;
@@ -90,6 +106,8 @@ BENCHMARK_CAPTURE(Load, Default, false);
 BENCHMARK_CAPTURE(Load, Large, true);
 BENCHMARK_CAPTURE(SaveFile, Default, false)->UseRealTime();
 BENCHMARK_CAPTURE(SaveFile, Large, true)->UseRealTime();
+BENCHMARK_CAPTURE(SaveFrame, Default, false)->UseRealTime();
+BENCHMARK_CAPTURE(SaveFrame, Large, true)->UseRealTime();
 BENCHMARK_CAPTURE(LoadFile, Default, false);
 BENCHMARK_CAPTURE(LoadFile, Large, true);
 

@@ -8,6 +8,8 @@
 
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
+#include "engine/core/Log.h"
+#include "state/SaveWriter.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -22,7 +24,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   try {
-    return GameApp::Run(*commandLine);
+    const int status = GameApp::Run(*commandLine);
+    SaveWriter::Instance().Flush(engine::Log::Default());  // the last save is on the disk before the exit
+    return status;
   } catch (const std::exception& fault) {
     // A broken data file ("<file>: <what is wrong>") or another fault no scene could handle: one line, no
     // core dump.

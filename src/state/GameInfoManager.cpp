@@ -6,6 +6,7 @@
 #include "engine/platform/Platform.h"
 #include "state/GameInfoConstant.h"
 #include "state/SaveLoadSystem.h"
+#include "state/SaveWriter.h"
 
 void GameInfoManager::Awake() { RegisterInstance(this); }
 
@@ -22,9 +23,13 @@ void GameInfoManager::LoadData() {
 }
 
 void GameInfoManager::SaveGame() {
+  // The frame only encodes; the files are written, synced and renamed by the background writer, in order.
+  // The next scene's load waits for it.
   engine::Engine& engine = GetEngine();
   SaveLoadSystem saves(engine.platform.DataDirectory(), engine.log);
-  saves.SaveGame(*this);
+  std::vector<std::uint8_t> bytes = saves.Encode(*this);
+  if (!bytes.empty())
+    SaveWriter::Instance().Enqueue(engine.platform.DataDirectory(), std::move(bytes), engine.log);
 }
 
 void GameInfoManager::UpdateInventoryItem(const Item& updateItem) {

@@ -20,7 +20,8 @@ class GameInfoManager final : public engine::Behaviour,
 
   // Fills the fields from the save file, or with the defaults of a first start.
   void LoadData();
-  // Writes the fields to the save file now. A failed save is logged; the fields keep their values.
+  // Writes the fields to the save file: encoded now, written by the background writer (SaveWriter) in
+  // order. A failed save is logged at a later frame; the fields keep their values.
   void SaveGame();
   // Replaces the first item with the same id; nothing when none has it. Does not save.
   void UpdateInventoryItem(const Item& updateItem);

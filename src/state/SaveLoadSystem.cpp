@@ -7,6 +7,7 @@
 #include "state/GameInfoDecoder.h"
 #include "state/GameInfoEncoder.h"
 #include "state/GameInfoRepair.h"
+#include "state/SaveWriter.h"
 
 namespace {
 
@@ -28,14 +29,21 @@ std::filesystem::path SaveLoadSystem::BackupPath() const { return Sibling(".bak"
 std::filesystem::path SaveLoadSystem::DamagedPath() const { return Sibling(".damaged"); }
 std::filesystem::path SaveLoadSystem::TemporaryPath() const { return Sibling(".tmp"); }
 
-void SaveLoadSystem::SaveGame(const GameInfo& gameInfos) {
-  std::vector<std::uint8_t> bytes;
+std::vector<std::uint8_t> SaveLoadSystem::Encode(const GameInfo& gameInfos) {
   try {
-    bytes = GameInfoEncoder::Encode(gameInfos);
+    return GameInfoEncoder::Encode(gameInfos);
   } catch (const std::bad_alloc&) {
     log_.Error(std::string(SAVE_ERROR) + "out of memory");
-    return;
+    return {};
   }
+}
+
+void SaveLoadSystem::SaveGame(const GameInfo& gameInfos) {
+  const std::vector<std::uint8_t> bytes = Encode(gameInfos);
+  if (!bytes.empty()) SaveEncoded(bytes);
+}
+
+void SaveLoadSystem::SaveEncoded(const std::vector<std::uint8_t>& bytes) {
   if (bytes.size() > MAX_FILE_BYTES) {
     // What is written must load: the reader refuses files past this size.
     log_.Error(std::string(SAVE_ERROR) + "the record takes " + std::to_string(bytes.size()) +
@@ -67,6 +75,7 @@ void SaveLoadSystem::SaveGame(const GameInfo& gameInfos) {
 }
 
 std::optional<GameInfo> SaveLoadSystem::LoadGame() {
+  SaveWriter::Instance().Flush(log_);
   const std::filesystem::path path = SavePath();
   if (!files_.Exists(path)) {
     // A new game, also with a backup beside it: deleting the save is how a player starts over. The backup

@@ -31,8 +31,13 @@ class SaveLoadSystem {
   // Replaces the save file with the record; on any failure the previous file stays whole and an error is
   // logged.
   void SaveGame(const GameInfo& gameInfos);
+  // The same with the record already encoded (the background writer's part of a save).
+  void SaveEncoded(const std::vector<std::uint8_t>& bytes);
+  // Encodes the record as the file holds it; empty, after the error line, when memory runs out.
+  std::vector<std::uint8_t> Encode(const GameInfo& gameInfos);
   // The stored record, repaired where it would crash the game; none when there is no readable record, after
-  // "File not found." (info) or "Error loading game info : " + the reason (error).
+  // "File not found." (info) or "Error loading game info : " + the reason (error). Waits first for the saves
+  // the background writer still has to write.
   std::optional<GameInfo> LoadGame();
 
   std::filesystem::path SavePath() const;       // <dataDir>/gameinfo.vornakel
