@@ -7,13 +7,13 @@
 #include <filesystem>
 
 #include "AllocationCounter.h"
+#include "backend/headless/DesktopPlatform.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/platform/Platform.h"
 
 namespace {
 

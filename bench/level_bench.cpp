@@ -15,6 +15,7 @@
 #include <string>
 
 #include "AllocationCounter.h"
+#include "backend/headless/DesktopPlatform.h"
 #include "content/SceneRegistry.h"
 #include "content/level/LevelDef.h"
 #include "content/level/LevelScene.h"
@@ -22,7 +23,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/Platform.h"
 #include "engine/ui/UiSystem.h"
 #include "level/AutoplayBot.h"
 #include "level/AutoplayDriver.h"

@@ -4,10 +4,10 @@
 
 #include "app/AutoplayRun.h"
 #include "app/CommandLine.h"
+#include "backend/headless/DesktopPlatform.h"
 #include "backend/headless/HeadlessRunner.h"
 #include "content/SceneRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/Platform.h"
 #include "engine/platform/SimulatedAdsSdk.h"
 #include "engine/ui/UiSystem.h"
 #include "state/SaveInspector.h"
@@ -40,7 +40,7 @@ std::filesystem::path DataDirectory(const CommandLine& cl) {
 #if STICKSIEGE_HAS_SDL
   if (auto path = engine::sdl::PreferencePath("StickSiege", "StickSiege")) return *path;
 #endif
-  return engine::DesktopPlatform::DefaultDataDirectory();
+  return engine::DesktopPlatform::DefaultDataDirectory("StickSiege", "StickSiege");
 }
 
 // One run of the game: the platform, the engine with its interface, and the scenes.
