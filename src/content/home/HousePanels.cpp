@@ -52,7 +52,9 @@ engine::AnimatorControllerRef ArmController(float sign) {
   c->AddState("Rest", rest);
   c->AddState("Lift", lift);
   c->AddTransition("Rest", "Lift").When(engine::AnimatorCondition::If(GymManager::IS_ROTATING)).Duration(0.f);
-  c->AddTransition("Lift", "Rest").When(engine::AnimatorCondition::IfNot(GymManager::IS_ROTATING)).Duration(0.1f);
+  c->AddTransition("Lift", "Rest")
+      .When(engine::AnimatorCondition::IfNot(GymManager::IS_ROTATING))
+      .Duration(0.1f);
   return c;
 }
 
@@ -62,13 +64,16 @@ engine::Text* Price(engine::Scene& scene, engine::Transform* parent, const char*
   engine::Image* image = Icon(scene, (std::string(name) + "Icon").c_str(), parent, CENTER,
                               {position.x - 70.f, position.y}, {64.f, 64.f}, std::move(icon));
   if (iconOut) *iconOut = image;
-  engine::Text* text = MakeText(scene, name, parent, CENTER, {position.x + 40.f, position.y}, {180.f, 70.f}, "0", 52.f);
+  engine::Text* text =
+      MakeText(scene, name, parent, CENTER, {position.x + 40.f, position.y}, {180.f, 70.f}, "0", 52.f);
   return text;
 }
 
 // The house's own counter of the player's coins or brains, upper left of its card.
-engine::Text* Total(engine::Scene& scene, engine::Transform* card, const char* name, float x, engine::PictureRef icon) {
-  Icon(scene, (std::string(name) + "Icon").c_str(), card, TOP_LEFT, {x, -70.f}, {56.f, 56.f}, std::move(icon));
+engine::Text* Total(engine::Scene& scene, engine::Transform* card, const char* name, float x,
+                    engine::PictureRef icon) {
+  Icon(scene, (std::string(name) + "Icon").c_str(), card, TOP_LEFT, {x, -70.f}, {56.f, 56.f},
+       std::move(icon));
   engine::Text* text = MakeText(scene, name, card, TOP_LEFT, {x + 120.f, -70.f}, {180.f, 60.f}, "0", 42.f);
   text->alignment = engine::TextAlign::MIDDLE_LEFT;
   return text;
@@ -76,23 +81,29 @@ engine::Text* Total(engine::Scene& scene, engine::Transform* card, const char* n
 
 }  // namespace
 
-void BuildGymPanel(engine::Scene& scene, engine::Transform* canvas, engine::Image* houseBackground, GymManager& gym) {
+void BuildGymPanel(engine::Scene& scene, engine::Transform* canvas, engine::Image* houseBackground,
+                   GymManager& gym) {
   gym.houseBackground = houseBackground;
   engine::Image* card = HouseCard(scene, "panelGym", canvas, "GYM", Color::Bytes(255, 120, 90));
   gym.panelGym = card;
   engine::Transform* c = card->transform;
   gym.textTotalCoins = Total(scene, c, "textTotalCoinsGym", 70.f, LevelPictures::Coin());
   MakeText(scene, "Caption", c, CENTER, {0.f, 240.f}, {900.f, 70.f}, "DAMAGE", 56.f, GOLD);
-  gym.textDamageLevel = MakeText(scene, "textDamageLevel", c, CENTER, {0.f, 170.f}, {600.f, 80.f}, "LEVEL 0", 64.f);
+  gym.textDamageLevel =
+      MakeText(scene, "textDamageLevel", c, CENTER, {0.f, 170.f}, {600.f, 80.f}, "LEVEL 0", 64.f);
   gym.imgLeftArm = Icon(scene, "imgLeftArm", c, CENTER, {-260.f, -10.f}, {220.f, 260.f}, HomePictures::Arm());
-  gym.imgRightArm = Icon(scene, "imgRightArm", c, CENTER, {260.f, -10.f}, {220.f, 260.f}, HomePictures::Arm());
+  gym.imgRightArm =
+      Icon(scene, "imgRightArm", c, CENTER, {260.f, -10.f}, {220.f, 260.f}, HomePictures::Arm());
   gym.imgLeftArm->gameObject->AddComponent<engine::Animator>(ArmController(1.f));
   gym.imgRightArm->gameObject->AddComponent<engine::Animator>(ArmController(-1.f));
-  MakeText(scene, "Bonus", c, CENTER, {0.f, 20.f}, {380.f, 130.f}, "+0.3\nDAMAGE", 44.f, Color::Bytes(200, 220, 255));
-  gym.upgradeBackground = UpgradeBar(scene, "upgradeBackgroundGym", c, {0.f, -190.f}, {700.f, 50.f}, &gym.upgradeBar);
+  MakeText(scene, "Bonus", c, CENTER, {0.f, 20.f}, {380.f, 130.f}, "+0.3\nDAMAGE", 44.f,
+           Color::Bytes(200, 220, 255));
+  gym.upgradeBackground =
+      UpgradeBar(scene, "upgradeBackgroundGym", c, {0.f, -190.f}, {700.f, 50.f}, &gym.upgradeBar);
   gym.btnBuy = MakeButton(scene, "btnBuyGym", c, CENTER, {0.f, -300.f}, {420.f, 120.f}, "", GREEN,
                           [&gym] { gym.Upgrade(); });
-  gym.textCoin = Price(scene, gym.btnBuy->transform, "textCoinGym", {0.f, 0.f}, LevelPictures::Coin(), &gym.imgCoin);
+  gym.textCoin =
+      Price(scene, gym.btnBuy->transform, "textCoinGym", {0.f, 0.f}, LevelPictures::Coin(), &gym.imgCoin);
   CloseButton(scene, "btnCloseGym", c, TOP_RIGHT, {-10.f, -10.f}, [&gym] { gym.ClosePanel(); });
 }
 
@@ -104,18 +115,21 @@ void BuildMinerPanel(engine::Scene& scene, engine::Transform* canvas, engine::Im
   engine::Transform* c = card->transform;
   miner.textTotalCoins = Total(scene, c, "textTotalCoinsMiner", 70.f, LevelPictures::Coin());
   miner.textTotalBrains = Total(scene, c, "textTotalBrainsMiner", 330.f, LevelPictures::Brain());
-  miner.textMine = MakeText(scene, "textMine", c, CENTER, {0.f, 220.f}, {900.f, 80.f}, "MINE (LEVEL 1)", 60.f);
+  miner.textMine =
+      MakeText(scene, "textMine", c, CENTER, {0.f, 220.f}, {900.f, 80.f}, "MINE (LEVEL 1)", 60.f);
   Icon(scene, "CoinPerHour", c, CENTER, {-120.f, 100.f}, {90.f, 90.f}, LevelPictures::Coin());
   miner.textCoin = MakeText(scene, "textCoinMiner", c, CENTER, {20.f, 100.f}, {180.f, 80.f}, "0", 64.f, GOLD);
   MakeText(scene, "PerHour", c, CENTER, {200.f, 100.f}, {200.f, 60.f}, "/ HOUR", 44.f);
-  MakeText(scene, "Daily", c, CENTER, {0.f, 10.f}, {1000.f, 60.f}, "THE MINE PAYS A DAY OF COINS EVERY DAY", 36.f,
-           Color::Bytes(200, 220, 255));
+  MakeText(scene, "Daily", c, CENTER, {0.f, 10.f}, {1000.f, 60.f}, "THE MINE PAYS A DAY OF COINS EVERY DAY",
+           36.f, Color::Bytes(200, 220, 255));
   miner.upgradeBackground =
       UpgradeBar(scene, "upgradeBackgroundMiner", c, {0.f, -80.f}, {700.f, 50.f}, &miner.upgradeBar);
-  miner.textCoinPrice = Price(scene, c, "textCoinPriceMiner", {-180.f, -170.f}, LevelPictures::Coin(), nullptr);
-  miner.textBrainPrice = Price(scene, c, "textBrainPriceMiner", {180.f, -170.f}, LevelPictures::Brain(), nullptr);
-  miner.btnUpgrade = MakeButton(scene, "btnUpgradeMiner", c, CENTER, {0.f, -300.f}, {420.f, 120.f}, "UPGRADE", GREEN,
-                                [&miner] { miner.Upgrade(); });
+  miner.textCoinPrice =
+      Price(scene, c, "textCoinPriceMiner", {-180.f, -170.f}, LevelPictures::Coin(), nullptr);
+  miner.textBrainPrice =
+      Price(scene, c, "textBrainPriceMiner", {180.f, -170.f}, LevelPictures::Brain(), nullptr);
+  miner.btnUpgrade = MakeButton(scene, "btnUpgradeMiner", c, CENTER, {0.f, -300.f}, {420.f, 120.f}, "UPGRADE",
+                                GREEN, [&miner] { miner.Upgrade(); });
   miner.textUpgrade = miner.btnUpgrade->Label();
   CloseButton(scene, "btnCloseMiner", c, TOP_RIGHT, {-10.f, -10.f}, [&miner] { miner.ClosePanel(); });
 }
@@ -139,8 +153,8 @@ void LevelButton(engine::Scene& scene, engine::Transform* row, int level, float 
     Icon(scene, ("Star" + std::to_string(i + 1)).c_str(), stars->transform, CENTER, {-46.f + 46.f * i, 0.f},
          {42.f, 42.f}, LevelPictures::Star(GOLD));
   }
-  MakeText(scene, "Number", open->transform, CENTER, {}, {120.f, 90.f}, std::to_string(level), 60.f)->raycastTarget =
-      false;
+  MakeText(scene, "Number", open->transform, CENTER, {}, {120.f, 90.f}, std::to_string(level), 60.f)
+      ->raycastTarget = false;
   engine::Image* lock = MakeImage(scene, "Lock", face->transform, CENTER, {0.f, 15.f}, {130.f, 130.f},
                                   Color::Bytes(70, 70, 85), 65.f);
   lock->raycastTarget = false;
@@ -149,15 +163,16 @@ void LevelButton(engine::Scene& scene, engine::Transform* row, int level, float 
 
 }  // namespace
 
-void BuildMapPanel(engine::Scene& scene, engine::Transform* canvas, engine::Image* houseBackground, MapManager& map,
-                   UILevelsManager& levels) {
+void BuildMapPanel(engine::Scene& scene, engine::Transform* canvas, engine::Image* houseBackground,
+                   MapManager& map, UILevelsManager& levels) {
   map.houseBackground = houseBackground;
   engine::Image* card = HouseCard(scene, "panelMap", canvas, "MAP", Color::Bytes(120, 220, 120));
   map.panelMap = card;
   engine::Transform* c = card->transform;
 
   // The list of maps: one entry, the forest.
-  engine::Image* selection = MakeImage(scene, "panelMapSelection", c, CENTER, {0.f, -40.f}, {1160.f, 560.f}, INSET, 24.f);
+  engine::Image* selection =
+      MakeImage(scene, "panelMapSelection", c, CENTER, {0.f, -40.f}, {1160.f, 560.f}, INSET, 24.f);
   map.panelMapSelection = selection;
   engine::RectTransform* entries = engine::RectTransform::Create(scene, "Content", selection->transform);
   entries->SetAnchors({0.f, 0.f}, {0.f, 1.f});
@@ -167,8 +182,9 @@ void BuildMapPanel(engine::Scene& scene, engine::Transform* canvas, engine::Imag
   auto* selectionScroll = selection->gameObject->AddComponent<engine::ScrollRect>();
   selectionScroll->vertical = false;
   selectionScroll->SetContent(entries);
-  engine::Button* forest = MakeButton(scene, "btnMapForest", entries->transform, {0.f, 0.5f}, {300.f, 0.f},
-                                      {460.f, 420.f}, "", Color::Bytes(60, 120, 70), [&map] { map.OpenMap(MapManager::FOREST); });
+  engine::Button* forest =
+      MakeButton(scene, "btnMapForest", entries->transform, {0.f, 0.5f}, {300.f, 0.f}, {460.f, 420.f}, "",
+                 Color::Bytes(60, 120, 70), [&map] { map.OpenMap(MapManager::FOREST); });
   MakeText(scene, "Name", forest->transform, CENTER, {0.f, -140.f}, {400.f, 80.f}, "FOREST", 60.f);
   Icon(scene, "Trees", forest->transform, CENTER, {0.f, 40.f}, {300.f, 240.f}, HomePictures::Tree(2.f));
 
@@ -186,7 +202,8 @@ void BuildMapPanel(engine::Scene& scene, engine::Transform* canvas, engine::Imag
   rows->SetAnchoredPosition({});
   rows->SetSizeDelta({STEP * PER_ROW + 60.f, 0.f});
   for (int r = 0; r < 2; ++r) {
-    engine::RectTransform* row = engine::RectTransform::Create(scene, "Row" + std::to_string(r + 1), rows->transform);
+    engine::RectTransform* row =
+        engine::RectTransform::Create(scene, "Row" + std::to_string(r + 1), rows->transform);
     row->SetAnchors({0.f, r == 0 ? 0.5f : 0.f}, {1.f, r == 0 ? 1.f : 0.5f});
     row->SetSizeDelta({});
     row->SetAnchoredPosition({});
