@@ -37,7 +37,8 @@ void GymManager::OpenPanel() {
   HomeLook::SetShown(upgradeBackground, false);
   // The panel's own coin counter shows the purse from the start, not only after a purchase.
   if (GameInfoManager::Instance) {
-    HomeLook::SetText(textTotalCoins, engine::TextFormat::Format("{0}", GameInfoManager::Instance->totalCoins));
+    HomeLook::SetText(textTotalCoins,
+                      engine::TextFormat::Format("{0}", GameInfoManager::Instance->totalCoins));
   }
   Refresh();
 }
