@@ -75,9 +75,7 @@ class HomeLoopTest : public AutoplayFixture {
   void TapHouse(const char* name) {
     const engine::GameObject* house = Find(name);
     const float width = world.Engine().input.ScreenSize().x;
-    const auto inView = [&] {
-      return OnScreen(house).x > width * 0.15f && OnScreen(house).x < width * 0.85f;
-    };
+    const auto inView = [&] { return OnScreen(house).x > width * 0.1f && OnScreen(house).x < width * 0.9f; };
     if (!inView()) {
       const engine::Vector2 button =
           Middle(Find(OnScreen(house).x < width * 0.5f ? "btnMoveLeft" : "btnMoveRight"));
@@ -119,6 +117,7 @@ TEST_F(HomeLoopTest, FromAFreshStartThroughHomeToLevelTwoAndHomeAgainTheSaveHold
   const int coinsBeforeGym = GameInfoManager::Instance->totalCoins;
   ASSERT_GE(coinsBeforeGym, 150);
   TapHouse("HouseGym");
+  ASSERT_TRUE(Find("panelGym")->ActiveInHierarchy());
   Tap("btnBuyGym");
   ASSERT_TRUE(RunUntil([] { return !GymManager::Instance->IsUpgrading(); }));
   Tap("btnCloseGym");
