@@ -25,11 +25,10 @@ class PhysicsWorld::Listener final : public b2ContactListener, public b2ContactF
   void BeginContact(b2Contact* contact) override { Record(contact, true); }
   void EndContact(b2Contact* contact) override { Record(contact, false); }
 
+  // Called for every pair of fixtures whose boxes overlap after a move: the layers are read from the
+  // fixtures themselves (see Collider2D::LayerOf), not from their objects.
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-    Collider2D* ca = ColliderOf(a);
-    Collider2D* cb = ColliderOf(b);
-    if (!ca || !cb) return true;
-    return world_.LayersCollide(ca->gameObject->layer, cb->gameObject->layer);
+    return world_.LayersCollide(a->GetFilterData().groupIndex, b->GetFilterData().groupIndex);
   }
 
  private:

@@ -27,7 +27,9 @@ class PhysicsWorld {
 
   void SetGravity(Vector2 gravity);
   Vector2 Gravity() const;
-  // Whether colliders of two layers meet (both ways). All layers meet by default.
+  // Whether colliders of two layers meet (both ways). All layers meet by default. A collider takes
+  // its object's layer when it becomes live (a later change of the object's layer applies when it
+  // comes back).
   void SetLayerCollision(int layerA, int layerB, bool collide);
   bool LayersCollide(int layerA, int layerB) const;
 
