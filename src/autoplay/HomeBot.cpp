@@ -26,9 +26,8 @@ constexpr float SCREEN_MARGIN = 0.06f;  // of the screen's width
 // Pixels of a house that must show between the margins to be tapped.
 constexpr float MIN_TAP_WIDTH = 60.f;
 constexpr float VIEW_MARGIN = 90.f;
-// Pixels a dragging finger moves per frame.
-constexpr float DRAG_STEP = 60.f;
-constexpr int STILL_BEFORE_RELEASE = 3;
+// Pixels a dragging finger moves per frame: slowly, so the view hardly glides on after it.
+constexpr float DRAG_STEP = 20.f;
 
 const engine::GameObject* FindObject(const engine::Scene& scene, const std::string& name) {
   for (const auto& object : scene.Objects()) {
@@ -61,7 +60,6 @@ void HomeBot::Enter(float now) {
   lastTap_ = now;  // the scene is seen before the first tap
   lastBuy_ = -1000.f;
   walking_ = 0;
-  stillFrames_ = 0;
   rewardTapped_ = false;
 }
 
@@ -236,24 +234,27 @@ bool HomeBot::ScrollIntoView(const engine::Component* view, const engine::Compon
   engine::Rect controlRect;
   if (!ScreenRect(view, viewRect) || !ScreenRect(control, controlRect)) return false;
   const float middle = controlRect.x + controlRect.width * 0.5f;
+  const float viewMiddle = viewRect.x + viewRect.width * 0.5f;
   const float low = viewRect.x + VIEW_MARGIN;
   const float high = viewRect.x + viewRect.width - VIEW_MARGIN;
-  const bool inside = middle >= low && middle <= high;
+  const bool moving = std::fabs(middle - lastMiddle_) > 0.5f;
+  lastMiddle_ = middle;
   if (hands.IsDown(Finger::AIM)) {
-    // Hold still a moment before letting go, so the view does not glide on.
-    if (inside || dragAt_.x < low || dragAt_.x > high) {
-      hands.Hold(Finger::AIM, dragAt_, true);
-      if (++stillFrames_ >= STILL_BEFORE_RELEASE) hands.Release(Finger::AIM);
+    // The stroke ends when the control nears the view's middle or the finger its side.
+    const bool there = std::fabs(middle - viewMiddle) < DRAG_STEP;
+    if (there || dragAt_.x < low || dragAt_.x > high) {
+      hands.Release(Finger::AIM);
       return false;
     }
-    dragAt_.x += middle > high ? -DRAG_STEP : DRAG_STEP;
+    dragAt_.x += middle > viewMiddle ? -DRAG_STEP : DRAG_STEP;
     hands.Hold(Finger::AIM, dragAt_, true);
     return false;
   }
-  if (inside) return true;
-  // A new stroke from the middle of the view, towards bringing the control in.
-  stillFrames_ = 0;
-  dragAt_ = {viewRect.x + viewRect.width * 0.5f, viewRect.y + viewRect.height * 0.5f};
+  // Taps wait for a gliding view to come to rest.
+  if (moving) return false;
+  if (middle >= low && middle <= high) return true;
+  // A new stroke from the side the control is to come from.
+  dragAt_ = {middle > viewMiddle ? high : low, viewRect.y + viewRect.height * 0.5f};
   hands.Hold(Finger::AIM, dragAt_, false);
   return false;
 }

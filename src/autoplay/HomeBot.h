@@ -58,9 +58,9 @@ class HomeBot {
   float errandSince_ = 0.f;
   float lastTap_ = -1000.f;
   float lastBuy_ = -1000.f;
-  int walking_ = 0;      // -1 left, 1 right, 0 standing
-  int stillFrames_ = 0;  // frames the dragging finger has held still
+  int walking_ = 0;  // -1 left, 1 right, 0 standing
   engine::Vector2 dragAt_{};
+  float lastMiddle_ = 0.f;  // where the control to scroll to was at the last look
   bool rewardTapped_ = false;
   bool hasMap_ = false;
 };
