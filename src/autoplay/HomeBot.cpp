@@ -28,6 +28,8 @@ constexpr float MIN_TAP_WIDTH = 60.f;
 constexpr float VIEW_MARGIN = 90.f;
 // Pixels a dragging finger moves per frame: slowly, so the view hardly glides on after it.
 constexpr float DRAG_STEP = 20.f;
+// Frames the finger holds still at the end of a stroke: the view's speed follows the finger's.
+constexpr int STILL_FRAMES = 30;
 
 const engine::GameObject* FindObject(const engine::Scene& scene, const std::string& name) {
   for (const auto& object : scene.Objects()) {
@@ -242,8 +244,10 @@ bool HomeBot::ScrollIntoView(const engine::Component* view, const engine::Compon
   if (hands.IsDown(Finger::AIM)) {
     // The stroke ends when the control nears the view's middle or the finger its side.
     const bool there = std::fabs(middle - viewMiddle) < DRAG_STEP;
-    if (there || dragAt_.x < low || dragAt_.x > high) {
-      hands.Release(Finger::AIM);
+    // Held still a moment before it lets go, the finger leaves the view at rest.
+    if (stillFrames_ > 0 || there || dragAt_.x < low || dragAt_.x > high) {
+      hands.Hold(Finger::AIM, dragAt_, true);
+      if (++stillFrames_ >= STILL_FRAMES) hands.Release(Finger::AIM);
       return false;
     }
     dragAt_.x += middle > viewMiddle ? -DRAG_STEP : DRAG_STEP;
@@ -255,6 +259,7 @@ bool HomeBot::ScrollIntoView(const engine::Component* view, const engine::Compon
   if (middle >= low && middle <= high) return true;
   // A new stroke from the side the control is to come from.
   dragAt_ = {middle > viewMiddle ? high : low, viewRect.y + viewRect.height * 0.5f};
+  stillFrames_ = 0;
   hands.Hold(Finger::AIM, dragAt_, false);
   return false;
 }

@@ -60,6 +60,7 @@ class HomeBot {
   float lastBuy_ = -1000.f;
   int walking_ = 0;  // -1 left, 1 right, 0 standing
   engine::Vector2 dragAt_{};
+  int stillFrames_ = 0;     // frames the dragging finger has held still
   float lastMiddle_ = 0.f;  // where the control to scroll to was at the last look
   bool rewardTapped_ = false;
   bool hasMap_ = false;
