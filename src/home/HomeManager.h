@@ -28,8 +28,8 @@ struct Item;
 
 // One row of the inventory grid, as the scene lays it out.
 struct RowCells {
-  std::string rowName;                 // "Row1" ... "Row10"
-  std::vector<engine::Image*> cells;   // left to right
+  std::string rowName;                // "Row1" ... "Row10"
+  std::vector<engine::Image*> cells;  // left to right
   engine::Image* imgRowLocked = nullptr;
 };
 

@@ -38,7 +38,8 @@ void HomeTutorialManager::ShowTutorial() {
 
 void HomeTutorialManager::ShowText() {
   if (textInstruction) {
-    textInstruction->text = std::string(MessageConstant::HOME_TUTORIAL_MESSAGES[static_cast<std::size_t>(messageIndex_)]);
+    textInstruction->text =
+        std::string(MessageConstant::HOME_TUTORIAL_MESSAGES[static_cast<std::size_t>(messageIndex_)]);
   }
 }
 

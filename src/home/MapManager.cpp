@@ -47,7 +47,8 @@ void MapManager::SetUpButton(engine::Transform* button) const {
   const int level = LevelOfButton(button->gameObject->name);
   engine::GameObject* face = button->GetChild(0)->gameObject;
   engine::GameObject* lock = button->GetChild(1)->gameObject;
-  engine::GameObject* stars = face->transform->ChildCount() > 0 ? face->transform->GetChild(0)->gameObject : nullptr;
+  engine::GameObject* stars =
+      face->transform->ChildCount() > 0 ? face->transform->GetChild(0)->gameObject : nullptr;
   const bool locked = info->mapLevel < level;
   face->SetActive(!locked);
   if (stars) stars->SetActive(!locked);
@@ -55,7 +56,8 @@ void MapManager::SetUpButton(engine::Transform* button) const {
   if (locked || !stars) return;
   const std::size_t index = static_cast<std::size_t>(level - 1);
   const int earned = level >= 1 && index < info->levelStars.size() ? info->levelStars[index] : 0;
-  for (int i = 0; i < stars->transform->ChildCount(); ++i) stars->transform->GetChild(i)->gameObject->SetActive(i < earned);
+  for (int i = 0; i < stars->transform->ChildCount(); ++i)
+    stars->transform->GetChild(i)->gameObject->SetActive(i < earned);
 }
 
 void MapManager::OpenMap(const std::string& mapName) {

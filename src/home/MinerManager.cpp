@@ -1,10 +1,10 @@
 #include "home/MinerManager.h"
 
 #include "engine/core/TextFormat.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/core/Time.h"
 #include "home/HomeLook.h"
 #include "home/HouseManager.h"
 #include "services/SoundManager.h"

@@ -2,8 +2,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider2D.h"
 #include "home/MachineCoinController.h"
 #include "home/MinerController.h"
 #include "pools/UIPooler.h"
@@ -34,7 +34,8 @@ void PigHomeController::Update() {
   const engine::Vector3 at = transform->Position();
   if (at.x >= HOME_POS_X && isGoldPicked) {
     if (UIPooler::Instance && gold) {
-      UIPooler::Instance->SpawnTextFromPool(GOLD_TEXT_TAG, gold->transform->Position(), {}, GOLD_TEXT, worldCanvas);
+      UIPooler::Instance->SpawnTextFromPool(GOLD_TEXT_TAG, gold->transform->Position(), {}, GOLD_TEXT,
+                                            worldCanvas);
     }
     if (gold) gold->SetActive(false);
     isGoldPicked = false;

@@ -51,7 +51,9 @@ bool RewardManager::IsOnline() const {
   return NetworkManager::Instance && NetworkManager::Instance->isNetworkAvailable;
 }
 
-int RewardManager::PlayerLevel() const { return GameInfoManager::Instance ? GameInfoManager::Instance->level : 1; }
+int RewardManager::PlayerLevel() const {
+  return GameInfoManager::Instance ? GameInfoManager::Instance->level : 1;
+}
 
 void RewardManager::SetPauseLock(bool value) {
   if (HouseManager::Instance) HouseManager::Instance->SetPanelPauseOpened(value);
@@ -66,7 +68,8 @@ bool RewardManager::CanReceiveDailyReward() const {
 
 void RewardManager::ShowButtonGetCoin() {
   HomeLook::SetShown(btnGetCoin, true);
-  HomeLook::SetText(textRewardCoin, TextFormat::Format("{0}", RewardConstant::GetAdRewardCoins(PlayerLevel())));
+  HomeLook::SetText(textRewardCoin,
+                    TextFormat::Format("{0}", RewardConstant::GetAdRewardCoins(PlayerLevel())));
 }
 
 void RewardManager::OpenDailyRewardPanel() {
@@ -94,7 +97,8 @@ void RewardManager::LoadDailyRewardInfo() {
   } else {
     HomeLook::SetShown(btnGetDouble, false);
   }
-  HomeLook::SetText(textMessage, open ? std::string() : std::string(RewardConstant::MESSAGE_RECEIVE_DAILY_REWARD_NEXT_DAY));
+  HomeLook::SetText(
+      textMessage, open ? std::string() : std::string(RewardConstant::MESSAGE_RECEIVE_DAILY_REWARD_NEXT_DAY));
 }
 
 void RewardManager::OpenDoubleDailyRewardConfirmPanel() {

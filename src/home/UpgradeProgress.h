@@ -10,8 +10,8 @@ struct UpgradeProgress {
   static constexpr float DURATION = 1.f;
 
   bool isUpgrading = false;
-  double upgradeTime = 0.0;             // game clock when it started
-  float upgradeDuration = DURATION;     // seconds to fill
+  double upgradeTime = 0.0;          // game clock when it started
+  float upgradeDuration = DURATION;  // seconds to fill
 
   // Starts the bar: fill 0 and its background shown.
   void Begin(double now, engine::Image* bar, engine::Image* background);

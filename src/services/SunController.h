@@ -5,8 +5,8 @@
 
 class SunController final : public engine::Behaviour {
  public:
-  float speed = 0.15f;     // units per second
-  float limitPosY = 6.f;   // the height it rises to
+  float speed = 0.15f;    // units per second
+  float limitPosY = 6.f;  // the height it rises to
 
   void Update() override;
 };

@@ -25,8 +25,9 @@ void Tint(engine::Transform* node, engine::Color color) {
 
 }  // namespace
 
-
-TIME_OF_DAY TimeManager::GetTimeOfDay() const { return ClockTimeOfDay(GetEngine().platform.Clock()).GetTimeOfDay(); }
+TIME_OF_DAY TimeManager::GetTimeOfDay() const {
+  return ClockTimeOfDay(GetEngine().platform.Clock()).GetTimeOfDay();
+}
 
 std::string TimeManager::GetTimeOfDay(TIME_OF_DAY timeOfDay) {
   switch (timeOfDay) {

@@ -49,26 +49,27 @@ void BuildCounters(engine::Scene& scene, engine::Transform* canvas, HomeHud& hud
   hud.textTotalCoins = Counter(scene, "TextTotalCoins", strip->transform, 45.f, LevelPictures::Coin(), &coin);
   coin->gameObject->AddComponent<CoinIcon>();
   engine::Image* brain = nullptr;
-  hud.textTotalBrains = Counter(scene, "TextTotalBrains", strip->transform, 295.f, LevelPictures::Brain(), &brain);
+  hud.textTotalBrains =
+      Counter(scene, "TextTotalBrains", strip->transform, 295.f, LevelPictures::Brain(), &brain);
   brain->gameObject->AddComponent<BrainIcon>();
   // The stickman's level, health and magic below.
   engine::Image* vitals = MakeImage(scene, "Vitals", canvas, TOP_LEFT, {300.f, -170.f}, {540.f, 86.f},
                                     Color::Bytes(20, 20, 30, 160), 40.f);
   vitals->raycastTarget = false;
-  engine::Image* badge = MakeImage(scene, "LevelBadge", vitals->transform, {0.f, 0.5f}, {45.f, 0.f}, {76.f, 76.f},
-                                   BLUE, 38.f);
+  engine::Image* badge =
+      MakeImage(scene, "LevelBadge", vitals->transform, {0.f, 0.5f}, {45.f, 0.f}, {76.f, 76.f}, BLUE, 38.f);
   badge->raycastTarget = false;
   hud.textLevel = MakeText(scene, "TextLevel", badge->transform, CENTER, {}, {76.f, 60.f}, "1", 40.f);
-  hud.textHealth = MakeText(scene, "TextHealth", vitals->transform, {0.f, 0.5f}, {210.f, 0.f}, {210.f, 60.f}, "0/0",
-                            36.f, Color::Bytes(255, 120, 120));
-  hud.textMagic = MakeText(scene, "TextMagic", vitals->transform, {0.f, 0.5f}, {420.f, 0.f}, {200.f, 60.f}, "0/0",
-                           36.f, Color::Bytes(120, 180, 255));
+  hud.textHealth = MakeText(scene, "TextHealth", vitals->transform, {0.f, 0.5f}, {210.f, 0.f}, {210.f, 60.f},
+                            "0/0", 36.f, Color::Bytes(255, 120, 120));
+  hud.textMagic = MakeText(scene, "TextMagic", vitals->transform, {0.f, 0.5f}, {420.f, 0.f}, {200.f, 60.f},
+                           "0/0", 36.f, Color::Bytes(120, 180, 255));
 }
 
 engine::Button* MoveButton(engine::Scene& scene, const char* name, engine::Transform* canvas, float x,
                            const char* direction) {
-  engine::Image* face = MakeImage(scene, name, canvas, {0.f, 0.f}, {x, 60.f + MOVE_SIZE.y * 0.5f}, MOVE_SIZE,
-                                  Color::White());
+  engine::Image* face =
+      MakeImage(scene, name, canvas, {0.f, 0.f}, {x, 60.f + MOVE_SIZE.y * 0.5f}, MOVE_SIZE, Color::White());
   face->picture = ControlPictures::MoveFace(std::string(direction) == "right");
   auto* button = face->gameObject->AddComponent<engine::Button>();
   face->gameObject->AddComponent<ButtonController>()->direction = direction;
@@ -77,8 +78,8 @@ engine::Button* MoveButton(engine::Scene& scene, const char* name, engine::Trans
 
 }  // namespace
 
-HomeHud BuildHomeHud(engine::Scene& scene, engine::Transform* canvas, LevelManager& level, HouseManager& houses,
-                     RewardManager& rewards, RateManager& rate) {
+HomeHud BuildHomeHud(engine::Scene& scene, engine::Transform* canvas, LevelManager& level,
+                     HouseManager& houses, RewardManager& rewards, RateManager& rate) {
   HomeHud hud;
   BuildCounters(scene, canvas, hud);
   const Color face = Color::Bytes(40, 40, 60, 210);
@@ -92,8 +93,9 @@ HomeHud BuildHomeHud(engine::Scene& scene, engine::Transform* canvas, LevelManag
   engine::RectTransform* slot = engine::RectTransform::Create(scene, "OptionsSlot", canvas);
   slot->Place(TOP_RIGHT, {x(1), TOP_ROW_Y}, TOP_BUTTON);
   hud.optionsSlot = slot->transform;
-  hud.btnDailyReward = IconButton(scene, "btnDailyReward", canvas, TOP_RIGHT, {x(2), TOP_ROW_Y}, TOP_BUTTON,
-                                  HomePictures::GiftSign(), face, [&rewards] { rewards.OpenDailyRewardPanel(); });
+  hud.btnDailyReward =
+      IconButton(scene, "btnDailyReward", canvas, TOP_RIGHT, {x(2), TOP_ROW_Y}, TOP_BUTTON,
+                 HomePictures::GiftSign(), face, [&rewards] { rewards.OpenDailyRewardPanel(); });
   hud.imgDailyAlert = Hidden(MakeImage(scene, "imgDailyAlert", hud.btnDailyReward->transform, TOP_RIGHT,
                                        {-12.f, -12.f}, {36.f, 36.f}, RED, 18.f));
   hud.imgDailyAlert->raycastTarget = false;
@@ -114,7 +116,8 @@ HomeHud BuildHomeHud(engine::Scene& scene, engine::Transform* canvas, LevelManag
   return hud;
 }
 
-void BuildHomePausePanel(engine::Scene& scene, engine::Transform* canvas, LevelManager& level, HouseManager& houses) {
+void BuildHomePausePanel(engine::Scene& scene, engine::Transform* canvas, LevelManager& level,
+                         HouseManager& houses) {
   engine::Image* pause = Backdrop(scene, "pauseBackground", canvas);
   level.pauseBackground = pause;
   engine::Image* card = Card(scene, "Card", pause->transform, {}, {760.f, 460.f});

@@ -38,9 +38,10 @@ struct HomeHud {
   engine::Button* btnMoveRight = nullptr;
 };
 
-HomeHud BuildHomeHud(engine::Scene& scene, engine::Transform* canvas, LevelManager& level, HouseManager& houses,
-                     RewardManager& rewards, RateManager& rate);
+HomeHud BuildHomeHud(engine::Scene& scene, engine::Transform* canvas, LevelManager& level,
+                     HouseManager& houses, RewardManager& rewards, RateManager& rate);
 // The pause panel (LevelManager.pauseBackground): resume, with the house lock kept in step.
-void BuildHomePausePanel(engine::Scene& scene, engine::Transform* canvas, LevelManager& level, HouseManager& houses);
+void BuildHomePausePanel(engine::Scene& scene, engine::Transform* canvas, LevelManager& level,
+                         HouseManager& houses);
 
 }  // namespace content

@@ -23,10 +23,13 @@ constexpr Vector2 PANEL_POS{0.f, -70.f};
 constexpr Vector2 TAB_SIZE{260.f, 96.f};
 constexpr float BODY_TOP = -70.f;  // below the tabs' row, from the card's top
 constexpr float BODY_HEIGHT = 780.f;
+constexpr float GRID_HEIGHT = 1500.f;  // ten rows of cells; the tab lays them out
 
-engine::Image* Root(engine::Scene& scene, const char* name, engine::Transform* parent, float left, float width) {
-  engine::Image* root = MakeImage(scene, name, parent, TOP_LEFT, {left + width * 0.5f, BODY_TOP - BODY_HEIGHT * 0.5f},
-                                  {width, BODY_HEIGHT}, INSET, 24.f);
+engine::Image* Root(engine::Scene& scene, const char* name, engine::Transform* parent, float left,
+                    float width) {
+  engine::Image* root =
+      MakeImage(scene, name, parent, TOP_LEFT, {left + width * 0.5f, BODY_TOP - BODY_HEIGHT * 0.5f},
+                {width, BODY_HEIGHT}, INSET, 24.f);
   return Hidden(root);
 }
 
@@ -59,29 +62,34 @@ void BuildHomePanelFrame(engine::Scene& scene, engine::Transform* canvas, engine
 
   constexpr float MARGIN = 30.f;
   manager.panelEquipments = Root(scene, "panelEquipments", p, MARGIN, 620.f);
-  manager.panelInventory = Root(scene, "panelInventory", p, MARGIN * 2.f + 620.f, PANEL_SIZE.x - 620.f - MARGIN * 3.f);
-  engine::RectTransform* cells = engine::RectTransform::Create(scene, "panelCells", manager.panelInventory->transform);
+  manager.panelInventory =
+      Root(scene, "panelInventory", p, MARGIN * 2.f + 620.f, PANEL_SIZE.x - 620.f - MARGIN * 3.f);
+  engine::RectTransform* cells =
+      engine::RectTransform::Create(scene, "panelCells", manager.panelInventory->transform);
   cells->Stretch({20.f, 20.f}, {-20.f, -20.f});
   manager.panelCells = cells->gameObject->AddComponent<engine::Image>(Color::Clear());
   engine::RectTransform* content = engine::RectTransform::Create(scene, "Content", cells->transform);
   content->SetAnchors({0.f, 1.f}, {1.f, 1.f});
   content->SetPivot({0.5f, 1.f});
   content->SetAnchoredPosition({});
-  content->SetSizeDelta({0.f, BODY_HEIGHT - 40.f});
+  content->SetSizeDelta({0.f, GRID_HEIGHT});
   auto* scroll = cells->gameObject->AddComponent<engine::ScrollRect>();
   scroll->horizontal = false;
   scroll->SetContent(content);
   manager.panelSkills = Root(scene, "panelSkills", p, MARGIN, PANEL_SIZE.x - MARGIN * 2.f);
-  manager.panelAbilities = Root(scene, "panelAbilities", p, MARGIN, PANEL_SIZE.x + HomeManager::CLOSE_X_ABILITY - 90.f);
+  manager.panelAbilities =
+      Root(scene, "panelAbilities", p, MARGIN, PANEL_SIZE.x + HomeManager::CLOSE_X_ABILITY - 90.f);
 
   manager.inventoryBackground = Hidden(MakeFullPanel(scene, "inventoryBackground", p, DIM));
   manager.panelUnlockRow = DetailCard(scene, "panelUnlockRow", p, {900.f, 520.f});
   manager.panelUpgradeSell = DetailCard(scene, "panelUpgradeSell", p, {1100.f, 700.f});
-  manager.itemUpgradeBackground = UpgradeBar(scene, "itemUpgradeBackground", manager.panelUpgradeSell->transform,
-                                             {0.f, -150.f}, {700.f, 50.f}, &manager.itemUpgradeBar);
+  manager.itemUpgradeBackground =
+      UpgradeBar(scene, "itemUpgradeBackground", manager.panelUpgradeSell->transform, {0.f, -150.f},
+                 {700.f, 50.f}, &manager.itemUpgradeBar);
   manager.panelSkillUpgrade = DetailCard(scene, "panelSkillUpgrade", p, {1000.f, 620.f});
-  manager.skillUpgradeBackground = UpgradeBar(scene, "skillUpgradeBackground", manager.panelSkillUpgrade->transform,
-                                              {0.f, -120.f}, {700.f, 50.f}, &manager.skillUpgradeBar);
+  manager.skillUpgradeBackground =
+      UpgradeBar(scene, "skillUpgradeBackground", manager.panelSkillUpgrade->transform, {0.f, -120.f},
+                 {700.f, 50.f}, &manager.skillUpgradeBar);
   manager.panelAbilityUpgrade = DetailCard(scene, "panelAbilityUpgrade", p, {1000.f, 620.f});
   manager.abilityUpgradeBackground =
       UpgradeBar(scene, "abilityUpgradeBackground", manager.panelAbilityUpgrade->transform, {0.f, -120.f},

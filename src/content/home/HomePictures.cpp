@@ -24,10 +24,14 @@ struct HouseLook {
 };
 
 HouseLook LookOf(const std::string& houseName) {
-  if (houseName == "Miner") return {Color::Bytes(150, 120, 90), Color::Bytes(90, 70, 60), Color::Bytes(250, 200, 50), "Miner"};
-  if (houseName == "Shop") return {Color::Bytes(240, 190, 120), Color::Bytes(200, 60, 60), Color::Bytes(255, 255, 255), "Shop"};
-  if (houseName == "Gym") return {Color::Bytes(150, 170, 200), Color::Bytes(60, 80, 140), Color::Bytes(230, 80, 60), "Gym"};
-  if (houseName == "Map") return {Color::Bytes(200, 170, 120), Color::Bytes(120, 90, 60), Color::Bytes(90, 170, 90), "Map"};
+  if (houseName == "Miner")
+    return {Color::Bytes(150, 120, 90), Color::Bytes(90, 70, 60), Color::Bytes(250, 200, 50), "Miner"};
+  if (houseName == "Shop")
+    return {Color::Bytes(240, 190, 120), Color::Bytes(200, 60, 60), Color::Bytes(255, 255, 255), "Shop"};
+  if (houseName == "Gym")
+    return {Color::Bytes(150, 170, 200), Color::Bytes(60, 80, 140), Color::Bytes(230, 80, 60), "Gym"};
+  if (houseName == "Map")
+    return {Color::Bytes(200, 170, 120), Color::Bytes(120, 90, 60), Color::Bytes(90, 170, 90), "Map"};
   return {Color::Bytes(245, 235, 210), Color::Bytes(170, 70, 50), Color::Bytes(90, 150, 220), "Home"};
 }
 
@@ -224,7 +228,8 @@ engine::PictureRef HomePictures::MinerBody() {
   p->Circle({0.f, 1.35f}, 0.2f, stick);
   p->Circle({0.f, 1.35f}, 0.16f, Color::White());
   // Helmet with its lamp.
-  p->Polygon({{-0.22f, 1.42f}, {0.22f, 1.42f}, {0.18f, 1.6f}, {0.f, 1.64f}, {-0.18f, 1.6f}}, Color::Bytes(250, 200, 40));
+  p->Polygon({{-0.22f, 1.42f}, {0.22f, 1.42f}, {0.18f, 1.6f}, {0.f, 1.64f}, {-0.18f, 1.6f}},
+             Color::Bytes(250, 200, 40));
   p->Circle({0.2f, 1.5f}, 0.05f, Color::Bytes(255, 250, 200));
   return p;
 }
@@ -290,8 +295,10 @@ engine::PictureRef HomePictures::Moon() {
 
 engine::PictureRef HomePictures::Star(float radius) {
   auto p = std::make_shared<Picture>("HomeStar");
-  p->Polygon({{0.f, -radius}, {radius * 0.3f, 0.f}, {0.f, radius}, {-radius * 0.3f, 0.f}}, Color::Bytes(255, 250, 220));
-  p->Polygon({{-radius, 0.f}, {0.f, -radius * 0.3f}, {radius, 0.f}, {0.f, radius * 0.3f}}, Color::Bytes(255, 250, 220));
+  p->Polygon({{0.f, -radius}, {radius * 0.3f, 0.f}, {0.f, radius}, {-radius * 0.3f, 0.f}},
+             Color::Bytes(255, 250, 220));
+  p->Polygon({{-radius, 0.f}, {0.f, -radius * 0.3f}, {radius, 0.f}, {0.f, radius * 0.3f}},
+             Color::Bytes(255, 250, 220));
   return p;
 }
 
@@ -354,7 +361,8 @@ engine::PictureRef HomePictures::RateSign() {
 
 engine::PictureRef HomePictures::StarPlaces() {
   auto p = std::make_shared<Picture>("StarPlaces");
-  for (int i = 0; i < 3; ++i) p->Polygon(StarOutline({-46.f + 46.f * static_cast<float>(i), 0.f}, 21.f), Color::Bytes(60, 60, 80));
+  for (int i = 0; i < 3; ++i)
+    p->Polygon(StarOutline({-46.f + 46.f * static_cast<float>(i), 0.f}, 21.f), Color::Bytes(60, 60, 80));
   return p;
 }
 

@@ -48,7 +48,8 @@ StickmanController* BuildHomePlayer(engine::Scene& scene, const HomeHud& hud, fl
   arm->backHead = torso->Find("BackHead")->gameObject;
   arm->shootPos = shootPos->transform;
   arm->reloadBar = stickman->reloadBar;
-  if (engine::Transform* reload = stickman->canvas->Find("ReloadBackground")) arm->reloadBackground = reload->gameObject;
+  if (engine::Transform* reload = stickman->canvas->Find("ReloadBackground"))
+    arm->reloadBackground = reload->gameObject;
   return stickman;
 }
 

@@ -36,7 +36,7 @@ using engine::Vector3;
 
 constexpr float GROUND = HomeLayout::GROUND_TOP;
 constexpr int PROP_ORDER = 10;
-constexpr float MINER_X = -4.6f;
+constexpr float MINER_X = -6.1f;  // his coin lands between him and the pig
 constexpr float COIN_RADIUS = 0.15f;
 constexpr float BALL_RADIUS = 0.3f;
 
@@ -56,7 +56,8 @@ engine::AnimatorControllerRef MinerAnimation() {
   auto dig = std::make_shared<AnimationClip>("MinerDig", false);
   dig->AddRotation("Pick", {{0.f, 20.f}, {0.35f, -70.f}, {0.7f, 20.f}, {1.05f, -70.f}, {1.4f, 20.f}});
   auto pipe = std::make_shared<AnimationClip>("MinerUpperPipe", false);
-  pipe->AddScale("Machine/UpperPipe", {{0.f, {1.f, 1.f}}, {0.2f, {1.2f, 0.85f}}, {0.4f, {0.9f, 1.15f}}, {0.6f, {1.f, 1.f}}});
+  pipe->AddScale("Machine/UpperPipe",
+                 {{0.f, {1.f, 1.f}}, {0.2f, {1.2f, 0.85f}}, {0.4f, {0.9f, 1.15f}}, {0.6f, {1.f, 1.f}}});
   auto c = std::make_shared<AnimatorController>();
   c->AddBool(MinerController::IS_WORKING);
   c->AddState("Idle", idle);
@@ -79,16 +80,18 @@ engine::AnimatorControllerRef TelescopeAnimation() {
 }
 
 // Legs swing while "isRunning"; paths are the leg objects'.
-engine::AnimatorControllerRef RunController(float period, const char* a, const char* b, const char* c2, const char* d,
-                                            float stride) {
+engine::AnimatorControllerRef RunController(float period, const char* a, const char* b, const char* c2,
+                                            const char* d, float stride) {
   auto stand = std::make_shared<AnimationClip>("Stand", true);
   for (const char* leg : {a, b, c2, d}) {
     if (leg) stand->AddRotation(leg, {{0.f, 0.f}});
   }
   auto run = std::make_shared<AnimationClip>("Run", true);
   run->SetLength(period);
-  const std::vector<engine::TimedValue<float>> forward = {{0.f, stride}, {period * 0.5f, -stride}, {period, stride}};
-  const std::vector<engine::TimedValue<float>> backward = {{0.f, -stride}, {period * 0.5f, stride}, {period, -stride}};
+  const std::vector<engine::TimedValue<float>> forward = {
+      {0.f, stride}, {period * 0.5f, -stride}, {period, stride}};
+  const std::vector<engine::TimedValue<float>> backward = {
+      {0.f, -stride}, {period * 0.5f, stride}, {period, -stride}};
   run->AddRotation(a, forward);
   run->AddRotation(b, backward);
   if (c2) run->AddRotation(c2, backward);
@@ -98,7 +101,9 @@ engine::AnimatorControllerRef RunController(float period, const char* a, const c
   c->AddState("Stand", stand);
   c->AddState("Run", run);
   c->AddTransition("Stand", "Run").When(AnimatorCondition::If(PigHomeController::IS_RUNNING)).Duration(0.05f);
-  c->AddTransition("Run", "Stand").When(AnimatorCondition::IfNot(PigHomeController::IS_RUNNING)).Duration(0.05f);
+  c->AddTransition("Run", "Stand")
+      .When(AnimatorCondition::IfNot(PigHomeController::IS_RUNNING))
+      .Duration(0.05f);
   return c;
 }
 
@@ -107,12 +112,13 @@ GameObject* BuildMiner(engine::Scene& scene, engine::Transform* root) {
   miner->transform->SetLocalPosition({MINER_X, GROUND, 0.f});
   Sprite(scene, "Body", miner->transform, {}, HomePictures::MinerBody(), PROP_ORDER);
   Sprite(scene, "Pick", miner->transform, {0.15f, 0.95f, 0.f}, HomePictures::MinerPick(), PROP_ORDER + 1);
-  GameObject* machine = Sprite(scene, "Machine", miner->transform, {1.f, 0.f, 0.f}, HomePictures::Machine(), PROP_ORDER);
+  GameObject* machine =
+      Sprite(scene, "Machine", miner->transform, {1.f, 0.f, 0.f}, HomePictures::Machine(), PROP_ORDER);
   GameObject* pipe = scene.CreateObject("UpperPipe", machine->transform);
   pipe->transform->SetLocalPosition({0.65f, 1.3f, 0.f});
   scene.CreateObject("SpawnPos", pipe->transform)->transform->SetLocalPosition({0.15f, 0.f, 0.f});
-  GameObject* scope = Sprite(scene, "Telescope", miner->transform, {-0.9f, 0.5f, 0.f}, HomePictures::Telescope(),
-                             PROP_ORDER);
+  GameObject* scope =
+      Sprite(scene, "Telescope", miner->transform, {-0.9f, 0.5f, 0.f}, HomePictures::Telescope(), PROP_ORDER);
   scope->AddComponent<engine::Animator>(TelescopeAnimation());
   miner->AddComponent<engine::Animator>(MinerAnimation());
   auto* controller = miner->AddComponent<MinerController>();
@@ -130,9 +136,10 @@ GameObject* BuildMachineCoin(engine::Scene& scene, engine::Transform* root, engi
   coin->AddComponent<engine::CircleCollider2D>(COIN_RADIUS);
   auto* controller = coin->AddComponent<MachineCoinController>();
   controller->spawnPos = spawnPos;
-  controller->gold = Sprite(scene, "Gold", coin->transform, {}, HomePictures::MachineCoin(COIN_RADIUS), PROP_ORDER + 3);
-  controller->shadow =
-      Sprite(scene, "Shadow", coin->transform, {0.f, -COIN_RADIUS, 0.f}, HomePictures::Shadow(0.4f), PROP_ORDER - 1);
+  controller->gold =
+      Sprite(scene, "Gold", coin->transform, {}, HomePictures::MachineCoin(COIN_RADIUS), PROP_ORDER + 3);
+  controller->shadow = Sprite(scene, "Shadow", coin->transform, {0.f, -COIN_RADIUS, 0.f},
+                              HomePictures::Shadow(0.4f), PROP_ORDER - 1);
   controller->gold->SetActive(false);
   controller->shadow->SetActive(false);
   return coin;
@@ -147,23 +154,23 @@ GameObject* BuildHomePig(engine::Scene& scene, engine::Transform* root, engine::
   const float scale = 0.8f;
   pig->transform->SetLocalScale({scale, scale, 1.f});
   const char* legs[] = {"LegFrontFar", "LegBackFar", "LegFrontNear", "LegBackNear"};
-  const float xs[] = {PigPictures::FRONT_LEG_X + 0.05f, PigPictures::BACK_LEG_X + 0.05f, PigPictures::FRONT_LEG_X,
-                      PigPictures::BACK_LEG_X};
+  const float xs[] = {PigPictures::FRONT_LEG_X + 0.05f, PigPictures::BACK_LEG_X + 0.05f,
+                      PigPictures::FRONT_LEG_X, PigPictures::BACK_LEG_X};
   for (int i = 0; i < 4; ++i) {
     const bool far = i < 2;
     Sprite(scene, legs[i], pig->transform, {xs[i] * def.length, def.length * PigPictures::LEG_SHARE, 0.f},
            PigPictures::Leg(def, far), def.sortingOrder + (far ? -1 : 1));
   }
   Sprite(scene, "Art", pig->transform, {}, PigPictures::Body(def), def.sortingOrder);
-  GameObject* gold = Sprite(scene, "Gold", pig->transform, {0.05f, 0.95f, 0.f}, HomePictures::MachineCoin(COIN_RADIUS),
-                            def.sortingOrder + 2);
+  GameObject* gold = Sprite(scene, "Gold", pig->transform, {0.05f, 0.95f, 0.f},
+                            HomePictures::MachineCoin(COIN_RADIUS), def.sortingOrder + 2);
   gold->SetActive(false);
   pig->AddComponent<engine::Rigidbody2D>()->SetType(engine::BodyType::KINEMATIC);
   auto* trigger = pig->AddComponent<engine::BoxCollider2D>(Vector2{def.length * 0.8f, 0.6f});
   trigger->SetOffset({0.f, 0.3f});
   trigger->SetTrigger(true);
-  pig->AddComponent<engine::Animator>(RunController(def.runPeriod, "LegFrontNear", "LegFrontFar", "LegBackNear",
-                                                   "LegBackFar", 28.f));
+  pig->AddComponent<engine::Animator>(
+      RunController(def.runPeriod, "LegFrontNear", "LegFrontFar", "LegBackNear", "LegBackFar", 28.f));
   auto* controller = pig->AddComponent<PigHomeController>();
   controller->worldCanvas = worldCanvas;
   controller->gold = gold;
@@ -198,6 +205,7 @@ GameObject* BuildHomeStickgirl(engine::Scene& scene, engine::Transform* root) {
 GameObject* BuildBall(engine::Scene& scene, engine::Transform* root) {
   GameObject* ball = scene.CreateObject("Ball", root);
   ball->tag = "Ball";
+  ball->layer = HomeLayout::BALL_LAYER;
   ball->transform->SetLocalPosition({BallController::MIDDLE_X, BallController::REST_Y, 0.f});
   auto* body = ball->AddComponent<engine::Rigidbody2D>();
   body->SetAngularDamping(0.5f);
@@ -209,7 +217,8 @@ GameObject* BuildBall(engine::Scene& scene, engine::Transform* root) {
 
 }  // namespace
 
-void BuildHomeProps(engine::Scene& scene, engine::Transform* root, engine::Transform* worldCanvas, TimeManager& time) {
+void BuildHomeProps(engine::Scene& scene, engine::Transform* root, engine::Transform* worldCanvas,
+                    TimeManager& time) {
   engine::PhysicsWorld& physics = scene.Physics();
   for (int layer = 0; layer < engine::PhysicsWorld::MAX_LAYERS; ++layer) {
     physics.SetLayerCollision(HomeLayout::PROP_LAYER, layer, layer == 0 || layer == HomeLayout::PROP_LAYER);

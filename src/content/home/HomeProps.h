@@ -20,6 +20,7 @@ class TimeManager;
 namespace content {
 
 // worldCanvas: the parent of the pig's "+5".
-void BuildHomeProps(engine::Scene& scene, engine::Transform* root, engine::Transform* worldCanvas, TimeManager& time);
+void BuildHomeProps(engine::Scene& scene, engine::Transform* root, engine::Transform* worldCanvas,
+                    TimeManager& time);
 
 }  // namespace content

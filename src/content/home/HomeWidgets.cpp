@@ -23,22 +23,22 @@ engine::Image* Backdrop(engine::Scene& scene, const char* name, engine::Transfor
   return Hidden(MakeFullPanel(scene, name, parent, DIM));
 }
 
-engine::Image* Card(engine::Scene& scene, const char* name, engine::Transform* parent, engine::Vector2 position,
-                    engine::Vector2 size, engine::Color color) {
+engine::Image* Card(engine::Scene& scene, const char* name, engine::Transform* parent,
+                    engine::Vector2 position, engine::Vector2 size, engine::Color color) {
   return MakeImage(scene, name, parent, CENTER, position, size, color, 36.f);
 }
 
-engine::Button* CloseButton(engine::Scene& scene, const char* name, engine::Transform* parent, engine::Vector2 anchor,
-                            engine::Vector2 position, std::function<void()> onClick) {
-  engine::Button* button =
-      IconButton(scene, name, parent, anchor, position, {110.f, 110.f}, HomePictures::CloseSign(), RED, std::move(onClick));
+engine::Button* CloseButton(engine::Scene& scene, const char* name, engine::Transform* parent,
+                            engine::Vector2 anchor, engine::Vector2 position, std::function<void()> onClick) {
+  engine::Button* button = IconButton(scene, name, parent, anchor, position, {110.f, 110.f},
+                                      HomePictures::CloseSign(), RED, std::move(onClick));
   button->gameObject->GetComponent<engine::Image>()->cornerRadius = 55.f;
   return button;
 }
 
-engine::Button* IconButton(engine::Scene& scene, const char* name, engine::Transform* parent, engine::Vector2 anchor,
-                           engine::Vector2 position, engine::Vector2 size, engine::PictureRef picture,
-                           engine::Color color, std::function<void()> onClick) {
+engine::Button* IconButton(engine::Scene& scene, const char* name, engine::Transform* parent,
+                           engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
+                           engine::PictureRef picture, engine::Color color, std::function<void()> onClick) {
   engine::Image* face = MakeImage(scene, name, parent, anchor, position, size, color, size.y * 0.25f);
   auto* button = face->gameObject->AddComponent<engine::Button>();
   button->onClick.AddListener(std::move(onClick));

@@ -40,15 +40,15 @@ T* Hidden(T* piece);
 // A full-screen dimmed backdrop that takes every press behind the panel over it.
 engine::Image* Backdrop(engine::Scene& scene, const char* name, engine::Transform* parent);
 // An opaque rounded card.
-engine::Image* Card(engine::Scene& scene, const char* name, engine::Transform* parent, engine::Vector2 position,
-                    engine::Vector2 size, engine::Color color = CARD);
+engine::Image* Card(engine::Scene& scene, const char* name, engine::Transform* parent,
+                    engine::Vector2 position, engine::Vector2 size, engine::Color color = CARD);
 // A round red button with a cross.
-engine::Button* CloseButton(engine::Scene& scene, const char* name, engine::Transform* parent, engine::Vector2 anchor,
-                            engine::Vector2 position, std::function<void()> onClick);
+engine::Button* CloseButton(engine::Scene& scene, const char* name, engine::Transform* parent,
+                            engine::Vector2 anchor, engine::Vector2 position, std::function<void()> onClick);
 // A square button showing a picture, no label.
-engine::Button* IconButton(engine::Scene& scene, const char* name, engine::Transform* parent, engine::Vector2 anchor,
-                           engine::Vector2 position, engine::Vector2 size, engine::PictureRef picture,
-                           engine::Color color, std::function<void()> onClick);
+engine::Button* IconButton(engine::Scene& scene, const char* name, engine::Transform* parent,
+                           engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
+                           engine::PictureRef picture, engine::Color color, std::function<void()> onClick);
 // An icon of the given picture.
 engine::Image* Icon(engine::Scene& scene, const char* name, engine::Transform* parent, engine::Vector2 anchor,
                     engine::Vector2 position, engine::Vector2 size, engine::PictureRef picture);

@@ -49,7 +49,8 @@ void BuildCamera(engine::Scene& scene, HomeWorld& world, TimeManager& time) {
   GameObject* camera = scene.CreateObject("Main Camera");
   camera->tag = engine::Camera::MAIN_CAMERA_TAG;
   camera->transform->SetPosition({0.f, HomeLayout::VIEW_CENTER_Y, -10.f});
-  camera->AddComponent<engine::Camera>(HomeLayout::VIEW_HALF_HEIGHT)->backgroundColor = Color::Bytes(150, 200, 240);
+  camera->AddComponent<engine::Camera>(HomeLayout::VIEW_HALF_HEIGHT)->backgroundColor =
+      Color::Bytes(150, 200, 240);
   auto* follow = camera->AddComponent<CameraFollow>();
   follow->xMin = -HomeLayout::CAMERA_X_LIMIT;
   follow->xMax = HomeLayout::CAMERA_X_LIMIT;
@@ -85,8 +86,8 @@ void BuildGround(engine::Scene& scene, engine::Transform* root, TimeManager& tim
            HomePictures::Tree(2.2f + 1.2f * Scatter(i, 22)), TREE_ORDER);
   }
   time.commonObjects.push_back(trees);
-  GameObject* fence = Sprite(scene, "Fence", root, {0.f, HomeLayout::GROUND_TOP, 0.f}, HomePictures::Fence(GROUND_WIDTH),
-                             FENCE_ORDER);
+  GameObject* fence = Sprite(scene, "Fence", root, {0.f, HomeLayout::GROUND_TOP, 0.f},
+                             HomePictures::Fence(GROUND_WIDTH), FENCE_ORDER);
   time.commonObjects.push_back(fence);
 }
 
@@ -97,15 +98,17 @@ void BuildHouses(engine::Scene& scene, engine::Transform* root, TimeManager& tim
   }
   GameObject* houses = scene.CreateObject("Houses", root);
   const Vector2 size = HomePictures::HOUSE_SIZE;
-  for (const char* name : {HouseController::MAP, HouseController::GYM, HouseController::MINER, HouseController::HOME,
-                           HouseController::SHOP}) {
+  for (const char* name : {HouseController::MAP, HouseController::GYM, HouseController::MINER,
+                           HouseController::HOME, HouseController::SHOP}) {
     GameObject* house = scene.CreateObject(std::string("House") + name, houses->transform);
     house->tag = HouseController::TAG;
     house->layer = HomeLayout::HOUSE_LAYER;
-    house->transform->SetLocalPosition({HomeLayout::HouseX(name), HomeLayout::GROUND_TOP + size.y * 0.5f, 0.f});
+    house->transform->SetLocalPosition(
+        {HomeLayout::HouseX(name), HomeLayout::GROUND_TOP + size.y * 0.5f, 0.f});
     house->AddComponent<HouseController>()->houseName = name;
     house->AddComponent<engine::BoxCollider2D>(size)->SetTrigger(true);
-    Sprite(scene, "Art", house->transform, {0.f, -size.y * 0.5f, 0.f}, HomePictures::House(name), HOUSE_ORDER);
+    Sprite(scene, "Art", house->transform, {0.f, -size.y * 0.5f, 0.f}, HomePictures::House(name),
+           HOUSE_ORDER);
   }
   time.commonObjects.push_back(houses);
 }
@@ -127,7 +130,8 @@ void BuildTimeProps(engine::Scene& scene, engine::Transform* root, TimeManager& 
   time.morningObjects.push_back(morning);
 
   GameObject* afternoon = scene.CreateObject("Afternoon", root);
-  Sprite(scene, "Sun", afternoon->transform, {5.f, 6.f, 0.f}, SceneryPictures::Sun(Color::Bytes(255, 200, 90)), -150);
+  Sprite(scene, "Sun", afternoon->transform, {5.f, 6.f, 0.f},
+         SceneryPictures::Sun(Color::Bytes(255, 200, 90)), -150);
   CloudsDef clouds;
   clouds.count = 6;
   BuildClouds(scene, afternoon->transform, clouds);
@@ -145,8 +149,9 @@ void BuildTimeProps(engine::Scene& scene, engine::Transform* root, TimeManager& 
            HomePictures::Star(0.06f + 0.06f * Scatter(i, 33)), -160);
   }
   for (int i = 0; i < 4; ++i) {
-    Sprite(scene, "Lamp " + std::to_string(i), evening->transform, {-12.5f + 8.f * static_cast<float>(i), HomeLayout::GROUND_TOP, 0.f},
-           HomePictures::Lamp(), FENCE_ORDER + 1);
+    Sprite(scene, "Lamp " + std::to_string(i), evening->transform,
+           {-12.5f + 8.f * static_cast<float>(i), HomeLayout::GROUND_TOP, 0.f}, HomePictures::Lamp(),
+           FENCE_ORDER + 1);
   }
   time.eveningObjects.push_back(evening);
 }
@@ -165,11 +170,11 @@ void BuildTrain(engine::Scene& scene, engine::Transform* root) {
 }  // namespace
 
 float HomeLayout::HouseX(const std::string& houseName) {
-  if (houseName == HouseController::MAP) return -12.f;
-  if (houseName == HouseController::GYM) return -7.5f;
-  if (houseName == HouseController::MINER) return -3.f;
-  if (houseName == HouseController::HOME) return 3.f;
-  return 8.f;
+  if (houseName == HouseController::GYM) return -12.5f;
+  if (houseName == HouseController::MINER) return -6.5f;
+  if (houseName == HouseController::HOME) return -1.f;
+  if (houseName == HouseController::MAP) return 3.8f;
+  return 8.6f;
 }
 
 HomeWorld BuildHomeWorld(engine::Scene& scene, TimeManager& time) {

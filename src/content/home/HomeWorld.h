@@ -32,7 +32,9 @@ class HomeLayout {
   static constexpr float CAMERA_X_LIMIT = 6.f;
   static constexpr int HOUSE_LAYER = 13;  // meets nothing: houses are only tapped
   static constexpr int PROP_LAYER = 14;   // the miner's coin and the pig: they meet the ground and each other
-  // x of the middle of each house, in the order Map, Gym, Miner, Home, Shop from the left.
+  static constexpr int BALL_LAYER = 15;   // the ball: it meets everything but the miner's coin
+  // x of the middle of each house: Gym, Miner, Home, Map, Shop from the left (all but the gym in view
+  // where the stickman starts).
   static float HouseX(const std::string& houseName);
 };
 

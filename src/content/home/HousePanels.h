@@ -20,10 +20,11 @@ class UILevelsManager;
 
 namespace content {
 
-void BuildGymPanel(engine::Scene& scene, engine::Transform* canvas, engine::Image* houseBackground, GymManager& gym);
+void BuildGymPanel(engine::Scene& scene, engine::Transform* canvas, engine::Image* houseBackground,
+                   GymManager& gym);
 void BuildMinerPanel(engine::Scene& scene, engine::Transform* canvas, engine::Image* houseBackground,
                      MinerManager& miner);
-void BuildMapPanel(engine::Scene& scene, engine::Transform* canvas, engine::Image* houseBackground, MapManager& map,
-                   UILevelsManager& levels);
+void BuildMapPanel(engine::Scene& scene, engine::Transform* canvas, engine::Image* houseBackground,
+                   MapManager& map, UILevelsManager& levels);
 
 }  // namespace content

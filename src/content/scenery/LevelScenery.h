@@ -55,6 +55,7 @@ void BuildClouds(engine::Scene& scene, engine::Transform* layer, const CloudsDef
 void BuildBirds(engine::Scene& scene, engine::Transform* layer, const BirdsDef& def);
 void BuildKite(engine::Scene& scene, engine::Transform* layer, const KiteDef& def, int index);
 // A vehicle for a ForegroundController to send past, hidden until sent.
-engine::GameObject* BuildVehicle(engine::Scene& scene, engine::Transform* parent, const VehicleDef& def, int index);
+engine::GameObject* BuildVehicle(engine::Scene& scene, engine::Transform* parent, const VehicleDef& def,
+                                 int index);
 
 }  // namespace content

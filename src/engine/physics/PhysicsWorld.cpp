@@ -217,7 +217,8 @@ constexpr float POINT_QUERY_MARGIN = 0.001f;
 
 class PointCallback final : public b2QueryCallback {
  public:
-  PointCallback(b2Vec2 point, unsigned mask, bool triggers) : point_(point), mask_(mask), triggers_(triggers) {}
+  PointCallback(b2Vec2 point, unsigned mask, bool triggers)
+      : point_(point), mask_(mask), triggers_(triggers) {}
   bool ReportFixture(b2Fixture* fixture) override {
     Collider2D* c = ColliderOf(fixture);
     if (!c || (!triggers_ && fixture->IsSensor()) || !((mask_ >> c->gameObject->layer) & 1u)) return true;
