@@ -25,7 +25,7 @@ using engine::Vector2;
 constexpr float SCREEN_MARGIN = 0.06f;  // of the screen's width
 // Pixels of a house that must show between the margins to be tapped.
 constexpr float MIN_TAP_WIDTH = 60.f;
-constexpr float VIEW_MARGIN = 90.f;
+constexpr float VIEW_MARGIN = 40.f;
 // Pixels a dragging finger moves per frame: slowly, so the view hardly glides on after it.
 constexpr float DRAG_STEP = 20.f;
 // Frames the finger holds still at the end of a stroke: the view's speed follows the finger's.
@@ -256,7 +256,8 @@ bool HomeBot::ScrollIntoView(const engine::Component* view, const engine::Compon
   }
   // Taps wait for a gliding view to come to rest.
   if (moving) return false;
-  if (middle >= low && middle <= high) return true;
+  // Its middle inside the view is where a tap reaches it.
+  if (middle > viewRect.x && middle < viewRect.x + viewRect.width) return true;
   // A new stroke from the side the control is to come from.
   dragAt_ = {middle > viewMiddle ? high : low, viewRect.y + viewRect.height * 0.5f};
   stillFrames_ = 0;
