@@ -30,6 +30,8 @@ constexpr float VIEW_MARGIN = 40.f;
 constexpr float DRAG_STEP = 20.f;
 // Frames the finger holds still at the end of a stroke: the view's speed follows the finger's.
 constexpr int STILL_FRAMES = 30;
+// The skills that a level's reward unlocks, in the order the bot raises them.
+constexpr const char* SKILL_ORDER[] = {"Health", "Magic", "Health Regeneration"};
 
 const engine::GameObject* FindObject(const engine::Scene& scene, const std::string& name) {
   for (const auto& object : scene.Objects()) {
@@ -63,6 +65,7 @@ void HomeBot::Enter(float now) {
   lastBuy_ = -1000.f;
   walking_ = 0;
   rewardTapped_ = false;
+  skill_ = 0;
 }
 
 std::string HomeBot::ErrandName() const {
@@ -71,6 +74,8 @@ std::string HomeBot::ErrandName() const {
       return "the home tutorial";
     case Errand::DAILY_REWARD:
       return "the daily reward";
+    case Errand::SKILLS:
+      return "the skills";
     case Errand::GYM:
       return "the gym";
     case Errand::MAP:
@@ -133,6 +138,8 @@ void HomeBot::Play(const engine::Scene& scene, AutoplayHands& hands, float now, 
       return PlayTutorial(scene, hands, now);
     case Errand::DAILY_REWARD:
       return PlayDailyReward(scene, hands, now);
+    case Errand::SKILLS:
+      return PlaySkills(scene, hands, now);
     case Errand::GYM:
       return PlayGym(scene, hands, now);
     case Errand::MAP:
@@ -167,6 +174,40 @@ void HomeBot::PlayDailyReward(const engine::Scene& scene, AutoplayHands& hands, 
     return;
   }
   Next(now);
+}
+
+void HomeBot::PlaySkills(const engine::Scene& scene, AutoplayHands& hands, float now) {
+  // A home panel without a skill tab has nothing to spend points on.
+  if (!scene.Find("btnSkill")) return Next(now);
+  if (Shown(scene, "panelSkillUpgrade")) {
+    if (now - lastBuy_ < UPGRADE_GAP) return;
+    if (const engine::Button* upgrade = Pressable(scene, "btnSkillUpgrade")) {
+      if (Tap(upgrade, hands, now)) lastBuy_ = now;
+    } else if (Tap(ScreenControls::ButtonUnder(Shown(scene, "panelSkillUpgrade"), upgrade), hands, now)) {
+      // No points left for it, or at its top: the next skill.
+      ++skill_;
+    }
+    return;
+  }
+  if (Shown(scene, "panelSkills")) {
+    const bool points = Shown(scene, "textSkillPoints") != nullptr;
+    while (points && skill_ < std::size(SKILL_ORDER)) {
+      const engine::Component* cell = Shown(scene, std::string("Skill ") + SKILL_ORDER[skill_]);
+      const engine::Transform* lock = cell ? cell->transform->Find("ImgLock") : nullptr;
+      if (cell && !(lock && lock->gameObject->ActiveInHierarchy())) {
+        Tap(cell, hands, now);
+        return;
+      }
+      ++skill_;
+    }
+    if (Tap(Pressable(scene, "btnCloseHome"), hands, now)) Next(now);
+    return;
+  }
+  if (Shown(scene, "panelHome")) {
+    Tap(Pressable(scene, "btnSkill"), hands, now);
+    return;
+  }
+  OpenHouse(scene, "Home", hands, now);
 }
 
 void HomeBot::PlayGym(const engine::Scene& scene, AutoplayHands& hands, float now) {

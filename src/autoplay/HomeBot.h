@@ -3,12 +3,15 @@
 // visit as a patient player would, one errand after another:
 //   1. pages through the home tutorial (the first visit) and closes it;
 //   2. takes the free daily reward when the gift's badge shows;
-//   3. spends: trains at the gym as long as its buy button takes a tap;
+//   3. spends: the skill points on the first skill of HEALTH, MAGIC, HEALTH REGEN that is unlocked
+//      (where the home panel has a skill tab), then trains at the gym as long as its buy button takes
+//      a tap;
 //   4. opens the map, the forest, and taps the wanted level (scrolling the forest to bring it into
 //      view), which takes the train to the level.
 // Houses are opened by tapping them in the world; one out of sight is walked to with the move
 // buttons. A home without houses (a plain level button) gets that button tapped.
 
+#include <cstddef>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -39,11 +42,12 @@ class HomeBot {
   std::string ErrandName() const;
 
  private:
-  enum class Errand { TUTORIAL, DAILY_REWARD, GYM, MAP, GONE };
+  enum class Errand { TUTORIAL, DAILY_REWARD, SKILLS, GYM, MAP, GONE };
 
   void Next(float now);
   void PlayTutorial(const engine::Scene& scene, AutoplayHands& hands, float now);
   void PlayDailyReward(const engine::Scene& scene, AutoplayHands& hands, float now);
+  void PlaySkills(const engine::Scene& scene, AutoplayHands& hands, float now);
   void PlayGym(const engine::Scene& scene, AutoplayHands& hands, float now);
   void PlayMap(const engine::Scene& scene, AutoplayHands& hands, float now, int wantedLevel);
   // Brings the house into sight and taps it; false while walking there.
@@ -63,5 +67,6 @@ class HomeBot {
   int stillFrames_ = 0;     // frames the dragging finger has held still
   float lastMiddle_ = 0.f;  // where the control to scroll to was at the last look
   bool rewardTapped_ = false;
+  std::size_t skill_ = 0;  // the skill of the list being raised
   bool hasMap_ = false;
 };
