@@ -5,10 +5,10 @@
 #include "app/AutoplayRun.h"
 #include "app/CampaignRun.h"
 #include "app/CommandLine.h"
+#include "backend/headless/DesktopPlatform.h"
 #include "backend/headless/HeadlessRunner.h"
 #include "content/SceneRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/Platform.h"
 #include "engine/platform/SimulatedAdsSdk.h"
 #include "engine/ui/UiSystem.h"
 #include "state/SaveInspector.h"
@@ -38,14 +38,18 @@ void PrintLogTo(engine::Log& log, std::ostream& out) {
 // with an empty XDG_DATA_HOME or HOME taken as unset, which SDL does not do).
 std::filesystem::path DataDirectory(const CommandLine& cl) {
   if (!cl.dataDir.empty()) return cl.dataDir;
-  return engine::DesktopPlatform::DefaultDataDirectory();
+  return engine::DesktopPlatform::DefaultDataDirectory("StickSiege", "StickSiege");
 }
 
 // One run of the game: the platform, the engine with its interface, and the scenes.
 struct GameRun {
   GameRun(const CommandLine& cl, bool headless)
-      : platform(DataDirectory(cl)), ui(), engine(platform, engine::Log::Default()) {
+      : clock(), platform(DataDirectory(cl)), ui(), engine(platform, engine::Log::Default()) {
     platform.SetAds(MakeAds(cl, headless));
+    if (cl.clock) {
+      clock.Set(*cl.clock);
+      platform.SetClock(&clock);
+    }
     platform.SetLaunchBrowser(!headless);
     if (cl.seed) engine.random.Seed(*cl.seed);
     engine.AddSystem(&ui);
@@ -53,6 +57,7 @@ struct GameRun {
   }
   ~GameRun() { engine.RemoveSystem(&ui); }
 
+  engine::FixedClock clock;  // --clock: the time stands where it was set
   engine::DesktopPlatform platform;
   engine::UiSystem ui;  // outlives the engine: scenes unloading at the end still talk to it
   engine::Engine engine;

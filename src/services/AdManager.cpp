@@ -10,7 +10,8 @@
 #include "engine/core/TextFormat.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Platform.h"
-#include "level/LevelManager.h"
+#include "services/AdRewardReceiver.h"
+#include "services/PlayedLevel.h"
 
 #if !defined(STICKSIEGE_INTERSTITIAL_AD_UNIT) || !defined(STICKSIEGE_REWARDED_AD_UNIT)
 #error "the ad unit ids are build settings: configure with CMake (STICKSIEGE_*_AD_UNIT)"
@@ -82,7 +83,7 @@ void AdManager::Start() {
 
 void AdManager::OnSdkInitialized() {
   GetLog().Info("Mobile Ads SDK initialized.");
-  if (LevelManager::Instance && LevelManager::Instance->level != 0) RequestInterstitialAd();
+  if (PlayedLevel::Current() && PlayedLevel::Current()->PlayedLevelNumber() != 0) RequestInterstitialAd();
   RequestRewardedAd();
 }
 
@@ -192,14 +193,11 @@ void AdManager::HandleUserEarnedReward(const engine::AdReward& reward) {
   GetLog().Info("User earned reward: " + engine::TextFormat::ShortestDecimal(reward.amount));
   switch (rewardType) {
     case REWARD_TYPE::DAILY_REWARD_DOUBLE:
-      // Hook: RewardManager.ReceiveDailyReward(true), then CloseDoubleDailyRewardConfirmPanel(),
-      // once the home scene's reward manager lands.
-      break;
     case REWARD_TYPE::REWARD_COINS:
-      // Hook: RewardManager.ReceiveAdReward(), then CloseAdRewardConfirmPanel().
+      if (AdRewardReceiver::current) AdRewardReceiver::current->OnAdRewardEarned(rewardType);
       break;
     case REWARD_TYPE::REWARD_REVIVE:
-      if (LevelManager::Instance) LevelManager::Instance->CompleteWatchingVideoReward();
+      if (PlayedLevel* level = PlayedLevel::Current()) level->CompleteWatchingVideoReward();
       break;
   }
 }
@@ -207,13 +205,11 @@ void AdManager::HandleUserEarnedReward(const engine::AdReward& reward) {
 void AdManager::HandleRewardedAdClosed() {
   switch (rewardType) {
     case REWARD_TYPE::REWARD_REVIVE:
-      if (LevelManager::Instance) LevelManager::Instance->CloseVideoRewardAd();
+      if (PlayedLevel* level = PlayedLevel::Current()) level->CloseVideoRewardAd();
       break;
     case REWARD_TYPE::REWARD_COINS:
-      // Hook: RewardManager.CloseAdRewardConfirmPanel().
-      break;
     case REWARD_TYPE::DAILY_REWARD_DOUBLE:
-      // Hook: RewardManager.CloseDoubleDailyRewardConfirmPanel().
+      if (AdRewardReceiver::current) AdRewardReceiver::current->OnRewardedAdClosed(rewardType);
       break;
   }
   RequestRewardedAd();

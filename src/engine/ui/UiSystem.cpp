@@ -41,7 +41,7 @@ void UiSystem::Prepare(Engine& engine, Scene* active, Vector2 screenSize) {
     const Scene* scene = canvas->gameObject->GetScene();
     if (scene == active || scene == persistent) canvases_.push_back(canvas);
   }
-  // Sorted every time: the orders are the game's to change.
+  // Sorted every time: the orders are the application's to change.
   const auto below = [](const Canvas* a, const Canvas* b) {
     const bool aScreen = a->renderMode == RenderMode::SCREEN_SPACE;
     const bool bScreen = b->renderMode == RenderMode::SCREEN_SPACE;
@@ -70,6 +70,13 @@ void UiSystem::OnInput(Engine& engine) {
   Prepare(engine, engine.ActiveScene(), screen);
   treeBuilt_ = false;
   rayScreenHeight_ = screen.y;
+  // Tells the game which new presses the interface took, so a tap on a control does not also reach
+  // the world behind it (asked before the press acts: it may open or close what lies there).
+  for (const Touch& touch : engine.input.Touches()) {
+    if (!touch.began) continue;
+    const Vector2 pressed = touch.position - touch.deltaPosition;
+    if (RaycastPoint({pressed.x, screen.y - pressed.y})) engine.input.MarkOverInterface(touch.fingerId);
+  }
   // Captures only this, so the callback needs no heap.
   router_.Route(engine.input, screen.y, [this](Vector2 point) { return RaycastPoint(point); });
 }

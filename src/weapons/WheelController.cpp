@@ -1,6 +1,0 @@
-#include "weapons/WheelController.h"
-
-#include "engine/core/Time.h"
-#include "engine/core/Transform.h"
-
-void WheelController::Update() { transform->Rotate({0.f, 0.f, spinSpeed * GetTime().deltaTime}); }

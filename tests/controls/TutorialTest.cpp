@@ -1,0 +1,103 @@
+#include <array>
+#include <string_view>
+
+#include "controls/TutorialManager.h"
+#include "tables/MessageConstant.h"
+#include "weapons/AbilityFixture.h"
+
+namespace {
+
+class TutorialTest : public AbilityFixture {
+ protected:
+  TutorialManager& Tutorial() const { return *controls.tutorial; }
+  engine::Button* Close() const {
+    return Tutorial().imgTutorial->transform->Find("Btn-Close")->gameObject->GetComponent<engine::Button>();
+  }
+  // The arrows shown now, by name.
+  std::vector<std::string> ShownArrows() const {
+    std::vector<std::string> names;
+    for (engine::Image* arrow :
+         {Tutorial().imgArrowBtnMoveRight, Tutorial().imgArrowBtnMoveLeft, Tutorial().imgArrowBtnShoot,
+          Tutorial().imgArrowBtnPowerShoot, Tutorial().imgArrowBtnReload, Tutorial().imgArrowBtnSwitch,
+          Tutorial().imgArrowBtnTransform}) {
+      if (Shown(arrow)) names.push_back(arrow->gameObject->name);
+    }
+    return names;
+  }
+};
+
+TEST_F(TutorialTest, SevenStepsPointAtTheControlsAndTheLevelStartsOnlyOnClose) {
+  StartLevel(1);
+  ASSERT_TRUE(Shown(Tutorial().imgTutorial));
+  EXPECT_EQ(Tutorial().textInstruction->text, MessageConstant::MESSAGE_TUTORIAL_MOVE);
+  EXPECT_EQ(ShownArrows(), (std::vector<std::string>{"Img-ArrowBtnMoveRight", "Img-ArrowBtnMoveLeft"}));
+
+  const std::array<const char*, 6> arrows = {"Img-ArrowBtnShoot",     "Img-ArrowBtnPowerShoot",
+                                             "Img-ArrowBtnReload",    "Img-ArrowBtnSwitch",
+                                             "Img-ArrowBtnTransform", nullptr};
+  for (int step = 1; step <= 6; ++step) {
+    Tap(Tutorial().btnNext);
+    EXPECT_EQ(Tutorial().messageIndex, step);
+    EXPECT_EQ(Tutorial().textInstruction->text,
+              MessageConstant::LEVEL_TUTORIAL_MESSAGES[static_cast<std::size_t>(step)]);
+    const char* arrow = arrows[static_cast<std::size_t>(step - 1)];
+    EXPECT_EQ(ShownArrows(), arrow ? std::vector<std::string>{arrow} : std::vector<std::string>{})
+        << "step " << step;
+  }
+  EXPECT_TRUE(Shown(Tutorial().imgPig));
+  EXPECT_FALSE(Tutorial().btnNext->Interactable());
+  EXPECT_EQ(Tutorial().textNext->color, engine::Color::Bytes(210, 210, 5));
+  Tap(Tutorial().btnNext);
+  EXPECT_EQ(Tutorial().messageIndex, 6) << "the next control no longer acts";
+  EXPECT_FALSE(LevelManager::Instance->isLevelStarted);
+
+  Tap(Close());
+  EXPECT_FALSE(Shown(Tutorial().imgTutorial));
+  EXPECT_TRUE(ShownArrows().empty());
+  EXPECT_TRUE(Info().isTutorialShowed);
+  EXPECT_TRUE(LevelManager::Instance->isLevelStarted);
+}
+
+TEST_F(TutorialTest, HoldsTheTransformAndPowerCoolDownsBackUntilItCloses) {
+  StartLevel(1);
+  world.Seconds(30.f);
+  for (engine::Button* button : {controls.btnTransform, controls.btnPower}) {
+    EXPECT_TRUE(Shown(Overlay(button)));
+    EXPECT_FLOAT_EQ(Overlay(button)->FillAmount(), 1.f) << button->gameObject->name;
+  }
+  Press(Close());
+  const float closed = Now();
+  Release(Close());
+  world.Seconds(11.f - (Now() - closed));
+  EXPECT_NEAR(Overlay(controls.btnTransform)->FillAmount(), 1.f - 11.f / 25.f, 0.01f);
+  EXPECT_NEAR(Overlay(controls.btnPower)->FillAmount(), 0.5f, 0.01f);
+  world.Seconds(11.1f);
+  EXPECT_FALSE(Shown(Overlay(controls.btnPower)));
+  world.Seconds(3.f);
+  EXPECT_FALSE(Shown(Overlay(controls.btnTransform)));
+}
+
+struct NoTutorialCase {
+  const char* name;
+  int mapLevel;
+  bool tutorialShowed;
+};
+
+class NoTutorialTest : public TutorialTest, public ::testing::WithParamInterface<NoTutorialCase> {};
+
+TEST_P(NoTutorialTest, StaysHiddenAndTheCoolDownsRunFromTheStart) {
+  const NoTutorialCase c = GetParam();
+  record.isTutorialShowed = c.tutorialShowed;
+  StartLevel(c.mapLevel);
+  EXPECT_FALSE(Shown(Tutorial().imgTutorial));
+  EXPECT_TRUE(ShownArrows().empty());
+  EXPECT_TRUE(Action(controls.btnTransform)->canUseTransform);
+  EXPECT_TRUE(Action(controls.btnPower)->canUsePower);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, NoTutorialTest,
+                         ::testing::Values(NoTutorialCase{"FirstLevelDone", 1, true},
+                                           NoTutorialCase{"SecondLevelFresh", 2, false}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+}  // namespace
