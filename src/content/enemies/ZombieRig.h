@@ -44,6 +44,7 @@ struct ZombieRig {
   engine::GameObject* parachute = nullptr;
   engine::GameObject* body = nullptr;
   engine::GameObject* head = nullptr;
+  engine::GameObject* legs = nullptr;  // the hit box from the hips down to the feet
   engine::GameObject* farArm = nullptr;
   engine::GameObject* nearArm = nullptr;
   engine::GameObject* farLeg = nullptr;
@@ -58,6 +59,8 @@ struct ZombieRig {
   // Physics layer of the enemies' bodies and their loose parts: they stand on the ground but pass
   // through one another and through the stickman (when he has a layer of his own).
   static constexpr int BODY_LAYER = 9;
+  // The legs' hit box is at least this share of the legs' length wide (their stride).
+  static constexpr float LEGS_WIDTH_SHARE = 0.4f;
   static void SetUpLayers(engine::Scene& scene);
 
   // Height of the health bar over the feet.
