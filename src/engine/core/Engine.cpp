@@ -13,6 +13,14 @@ Engine::~Engine() = default;
 
 void Engine::RemoveSystem(FrameSystem* system) { std::erase(systems_, system); }
 
+bool Engine::FindPointerTarget(Vector2 pixel, GameObject*& target) {
+  for (FrameSystem* s : systems_) {
+    if (s->FindPointerTarget(*this, pixel, target)) return true;
+  }
+  target = nullptr;
+  return false;
+}
+
 void Engine::FixedStep(Scene& scene) {
   scene.RunFixedUpdate();
   if (scene.HasPhysics()) scene.Physics().Step(time.fixedDeltaTime);

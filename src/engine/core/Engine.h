@@ -13,6 +13,7 @@
 
 namespace engine {
 
+class GameObject;
 class Platform;
 class Scene;
 
@@ -30,6 +31,11 @@ class FrameSystem {
   virtual void OnInput(Engine& /*engine*/) {}
   // After LateUpdate: the frame's state is final (animation blending, audio mixing).
   virtual void OnFrameEnd(Engine& /*engine*/) {}
+  // A system that routes pointers says what a finger at pixel (origin top left) would press: the
+  // top-most object that takes pointers there, nullptr when none. False when it routes none.
+  virtual bool FindPointerTarget(Engine& /*engine*/, Vector2 /*pixel*/, GameObject*& /*target*/) {
+    return false;
+  }
 };
 
 class Engine {
@@ -49,6 +55,9 @@ class Engine {
 
   void AddSystem(FrameSystem* system) { systems_.push_back(system); }
   void RemoveSystem(FrameSystem* system);
+  // What a finger at pixel (origin top left) would press, from the first system that routes
+  // pointers; false when none does (then nothing can say).
+  bool FindPointerTarget(Vector2 pixel, GameObject*& target);
 
   Platform& platform;
   Log& log;
