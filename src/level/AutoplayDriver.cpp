@@ -11,13 +11,6 @@
 #include "level/LevelManager.h"
 #include "player/StickmanController.h"
 
-namespace {
-
-// How long the run waits between two looks at an advertisement on the screen.
-constexpr std::chrono::milliseconds AD_POLL{2};
-
-}  // namespace
-
 AutoplayDriver::AutoplayDriver(engine::Engine& engine)
     : engine_(engine), startWall_(Clock::now()), startGame_(engine.time.time) {}
 
@@ -48,14 +41,16 @@ void AutoplayDriver::Keep() {
 
 bool AutoplayDriver::Step() {
   if (over_) return false;
+  // Under a full-screen ad the game stands still by itself; the frames still run, so a network on
+  // the frame clock counts them and the run never waits on the wall clock.
   if (AdCovers()) {
-    const auto waitStart = Clock::now();
-    std::this_thread::sleep_for(AD_POLL);
-    adSeconds_ += std::chrono::duration<double>(Clock::now() - waitStart).count();
-    if (adSeconds_ > MAX_AD_SECONDS) GiveUp("an advertisement stayed on the screen for too long");
-    return !over_;
+    if (++adFrames_ > static_cast<long long>(MAX_AD_SECONDS / FRAME_TIME)) {
+      GiveUp("an advertisement stayed on the screen for too long");
+      return false;
+    }
+  } else {
+    adFrames_ = 0;
   }
-  adSeconds_ = 0.0;
 
   engine_.Frame(FRAME_TIME);
   ++frames_;
@@ -73,13 +68,18 @@ bool AutoplayDriver::Step() {
     return false;
   }
   if (bot) bot->hands.Apply(engine_.input);
-  if (bot && bot->WaitsForNetwork()) {
-    // The network answers in real time: so does the game while it waits for it.
+  if (bot && bot->WaitsForNetwork() && !FramesAnswerTheNetwork()) {
+    // A network on the wall clock answers in real time: so does the game while it waits for it.
     std::this_thread::sleep_for(std::chrono::duration<float>(FRAME_TIME));
   }
   if (!bot && played > MAX_SECONDS_TO_LEVEL) GiveUp("no level to play was reached");
   if (played > MAX_GAME_SECONDS) GiveUp("the level did not end in time");
   return !over_;
+}
+
+bool AutoplayDriver::FramesAnswerTheNetwork() const {
+  const auto* ads = dynamic_cast<const engine::SimulatedAdsSdk*>(engine_.platform.Ads());
+  return !ads || ads->OnFrameClock();
 }
 
 AutoplayResult AutoplayDriver::Run(long long maxFrames) {

@@ -1,9 +1,9 @@
 #pragma once
 // Runs the game with the autoplay bot at the controls: puts a bot into each level scene as it loads,
 // feeds the bot's fingers to the input between frames as a backend would, and stops when the level
-// is over. It runs as fast as it can, except where the advertising network (which answers in real
-// time) is involved: it holds the game while a full-screen advertisement covers it (a phone's game
-// stops under one) and plays at real-time pace while the bot waits for one.
+// is over. It runs as fast as it can: under a full-screen advertisement the game stands still by
+// itself, and a simulated network on the frame clock answers on the run's frames. Only a network on
+// the wall clock makes it play at real-time pace while the bot waits for an answer.
 //
 //   AutoplayDriver driver(engine);              // a scene is loaded, the interface system added
 //   const AutoplayResult result = driver.Run();
@@ -25,7 +25,7 @@ class AutoplayDriver {
   static constexpr double MAX_GAME_SECONDS = 3600.0;
   // ... after this much game time without reaching a level (a scene with nothing to play) ...
   static constexpr double MAX_SECONDS_TO_LEVEL = 60.0;
-  // ... and after an advertisement has covered the screen this many wall seconds.
+  // ... and after an advertisement has covered the screen this many seconds of frames.
   static constexpr double MAX_AD_SECONDS = 120.0;
 
   explicit AutoplayDriver(engine::Engine& engine);
@@ -47,6 +47,8 @@ class AutoplayDriver {
 
   // A full-screen advertisement is on the screen.
   bool AdCovers() const;
+  // The advertising network counts the frames rather than the wall clock (or there is none).
+  bool FramesAnswerTheNetwork() const;
   // Gives a level scene that has no bot one.
   void AttachBot();
   void GiveUp(std::string problem);
@@ -59,7 +61,7 @@ class AutoplayDriver {
   long long frames_ = 0;
   bool hadBot_ = false;
   bool over_ = false;
-  double adSeconds_ = 0.0;
+  long long adFrames_ = 0;  // frames an advertisement has covered the screen
   std::string problem_;
   AutoplayResult kept_;
 };

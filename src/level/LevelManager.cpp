@@ -77,6 +77,11 @@ constexpr LevelReward LEVEL_REWARDS[] = {
 
 void LevelManager::Start() { Init(); }
 
+void LevelManager::OnApplicationFocus(bool hasFocus) {
+  if (hasFocus || level == 0 || (pauseBackground && pauseBackground->gameObject->ActiveSelf())) return;
+  OnButtonPausePressed();
+}
+
 void LevelManager::Init() {
   if (level == 0) return;
   levelMode = LEVEL_MODE::NORMAL;

@@ -90,6 +90,8 @@ class LevelManager final : public engine::Behaviour, public engine::SceneInstanc
 
   void Awake() override { RegisterInstance(this); }
   void Start() override;
+  // A level that loses the focus (the window left, the phone's app sent away) pauses itself.
+  void OnApplicationFocus(bool hasFocus) override;
 
   // Level set-up; nothing at home.
   void Init();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Scene.h"
+#include "engine/platform/Platform.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -12,6 +13,12 @@ Engine::Engine(Platform& platformIn, Log& logIn) : platform(platformIn), log(log
 Engine::~Engine() = default;
 
 void Engine::RemoveSystem(FrameSystem* system) { std::erase(systems_, system); }
+
+void Engine::SetApplicationFocus(bool hasFocus) {
+  if (hasFocus == hasFocus_) return;
+  hasFocus_ = hasFocus;
+  focusToTell_ = true;
+}
 
 bool Engine::FindPointerTarget(Vector2 pixel, GameObject*& target) {
   for (FrameSystem* s : systems_) {
@@ -32,10 +39,18 @@ void Engine::Frame(float realDelta) {
   Scene& persistent = sceneManager.PersistentScene();
 
   const float clamped = std::clamp(realDelta, 0.f, Time::MAXIMUM_DELTA_TIME);
+  AdsSdk* ads = platform.Ads();
+  if (ads) ads->Tick(clamped);
+  standingStill_ = minimised_ || (ads && ads->CoversScreen());
   time.unscaledDeltaTime = clamped;
   time.realtimeSinceStartup += realDelta;
-  time.deltaTime = clamped * time.timeScale;
+  time.deltaTime = standingStill_ ? 0.f : clamped * time.timeScale;
   time.time += time.deltaTime;
+  if (focusToTell_) {
+    focusToTell_ = false;
+    persistent.SendApplicationFocus(hasFocus_);
+    if (scene) scene->SendApplicationFocus(hasFocus_);
+  }
 
   for (FrameSystem* s : systems_) s->OnInput(*this);
 

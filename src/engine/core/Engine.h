@@ -51,6 +51,14 @@ class Engine {
   void RunFor(float seconds, float frameDelta = 1.f / 60.f);
 
   void SetTimeScale(float scale) { time.timeScale = scale < 0.f ? 0.f : scale; }
+
+  // The game stands still (no game time passes, the time scale is kept) while the window is
+  // minimised or a full-screen ad covers the screen, as a phone's game does under another app.
+  void SetMinimised(bool minimised) { minimised_ = minimised; }
+  bool IsStandingStill() const { return standingStill_; }
+  // The backend tells when the window gains or loses the focus; behaviours hear it at the next frame.
+  void SetApplicationFocus(bool hasFocus);
+  bool HasApplicationFocus() const { return hasFocus_; }
   Scene* ActiveScene() const { return sceneManager.ActiveScene(); }
 
   void AddSystem(FrameSystem* system) { systems_.push_back(system); }
@@ -72,6 +80,10 @@ class Engine {
   void FixedStep(Scene& scene);
   std::vector<FrameSystem*> systems_;
   double fixedAccumulator_ = 0.0;
+  bool minimised_ = false;
+  bool standingStill_ = false;
+  bool hasFocus_ = true;
+  bool focusToTell_ = false;  // a change of focus not yet told to the behaviours
 };
 
 }  // namespace engine
