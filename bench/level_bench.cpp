@@ -1,5 +1,7 @@
 // The level scenes under load, headless: (1) the busiest level played to its end by the autoplay
-// bot, in simulated seconds per wall second (goal: at least 500); (2) one frame of that level at
+// bot, in simulated seconds per wall second (goal: at least 500), and every level likewise, online
+// with the desktop's simulated ad network on the frame clock, as the command line runs them; a
+// level too hard for a fresh player, who dies, watches the revive's ad and dies again; (2) one frame of that level at
 // its busiest, every enemy of every wave on its feet while the bot's shots, shells and hit effects
 // fly (goal: at most 1 ms, and no heap allocation per frame in steady play); (3) building the level
 // scene (goal: at most 50 ms). The busiest level is the one with the most enemies in its data.
@@ -23,10 +25,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/SimulatedAdsSdk.h"
 #include "engine/ui/UiSystem.h"
 #include "level/AutoplayBot.h"
 #include "level/AutoplayDriver.h"
 #include "level/EnemiesManager.h"
+#include "level/LevelManager.h"
 #include "level/WaveManager.h"
 #include "player/StickmanController.h"
 #include "state/GameInfoConstant.h"
@@ -73,13 +77,23 @@ const Busiest& BusiestLevel() {
 // has every level open and the tutorial done.
 class Game {
  public:
-  Game() : dataDir_(MakeDataDir()), platform_(dataDir_), engine_(platform_, Quiet()) {
-    platform_.SetReachabilityOverride(0);  // no advertisements to wait for
+  enum class Player { VETERAN, FRESH };
+  // Offline there are no advertisements; online the simulated network answers on the frames.
+  explicit Game(bool online = false, Player player = Player::VETERAN)
+      : dataDir_(MakeDataDir()), platform_(dataDir_), engine_(platform_, Quiet()) {
+    platform_.SetReachabilityOverride(online ? 1 : 0);
+    if (online) {
+      engine::SimulatedAdsSdk::Settings ads;
+      ads.frameClock = true;
+      ads.closeWhenFinished = true;
+      ads.seed = SEED;
+      platform_.SetAds(std::make_unique<engine::SimulatedAdsSdk>(ads));
+    }
     engine_.random.Seed(SEED);
     engine_.AddSystem(&ui_);
     content::RegisterScenes(engine_.sceneManager);
     engine_.sceneManager.Register(EMPTY_SCENE, "Empty", [](engine::Scene&) {});
-    SaveLoadSystem(dataDir_, engine_.log).SaveGame(Veteran());
+    SaveLoadSystem(dataDir_, engine_.log).SaveGame(player == Player::VETERAN ? Veteran() : Fresh());
   }
   ~Game() {
     engine_.sceneManager.LoadSceneImmediately(EMPTY_SCENE);
@@ -114,6 +128,14 @@ class Game {
     record.inventoryItems.push_back({"ItemBenchGun5", ITEM_TYPE::GUN, "gun5", VETERAN_SKILL, 2, true});
     record.inventoryItems.push_back({"ItemBenchGun4", ITEM_TYPE::GUN, "gun4", VETERAN_SKILL, 2, true});
     record.equippedGuns = {"ItemBenchGun5", "ItemBenchGun4"};
+    return record;
+  }
+
+  // A fresh player who has seen the tutorial and has every level open, nothing more.
+  GameInfo Fresh() const {
+    GameInfo record = GameInfoConstant::GetDefaultGameInfos(platform_.Clock());
+    record.isTutorialShowed = true;
+    record.mapLevel = content::LAST_LEVEL_SCENE - 1;
     return record;
   }
 
@@ -177,6 +199,46 @@ void BM_AutoplayedBusiestLevel(benchmark::State& state) {
   state.counters["game_seconds"] = gameSeconds / static_cast<double>(state.iterations());
   state.counters["won_share"] = static_cast<double>(wins) / static_cast<double>(state.iterations());
   state.counters["x_real_time"] = wallSeconds > 0.0 ? gameSeconds / wallSeconds : 0.0;
+}
+
+// One level played to its end, state.range(0) its number; simulated seconds are the frames the
+// run took (under an advertisement no game time passes, but the player's time does).
+void AutoplayLevel(benchmark::State& state, int level, Game::Player player) {
+  double simulated = 0.0;
+  double wallSeconds = 0.0;
+  int wins = 0;
+  int revives = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto game = std::make_unique<Game>(true, player);
+    game->Load(level);
+    AutoplayDriver driver(game->Engine());
+    state.ResumeTiming();
+    const AutoplayResult result = driver.Run();
+    state.PauseTiming();
+    simulated += static_cast<double>(result.frames) * AutoplayDriver::FRAME_TIME;
+    wallSeconds += result.wallSeconds;
+    wins += result.won ? 1 : 0;
+    revives += LevelManager::Instance && LevelManager::Instance->isUsedRevive ? 1 : 0;
+    if (!driver.Problem().empty()) state.SkipWithError(driver.Problem().c_str());
+    game.reset();
+    state.ResumeTiming();
+  }
+  const auto runs = static_cast<double>(state.iterations());
+  state.counters["level"] = level;
+  state.counters["seconds"] = simulated / runs;
+  state.counters["won_share"] = wins / runs;
+  state.counters["revived_share"] = revives / runs;
+  state.counters["x_real_time"] = wallSeconds > 0.0 ? simulated / wallSeconds : 0.0;
+}
+
+void BM_AutoplayedLevel(benchmark::State& state) {
+  AutoplayLevel(state, static_cast<int>(state.range(0)), Game::Player::VETERAN);
+}
+
+// The last level with a fresh player: he falls, takes the revive's ad, and falls again.
+void BM_AutoplayedDeathAndRevive(benchmark::State& state) {
+  AutoplayLevel(state, content::LAST_LEVEL_SCENE - 1, Game::Player::FRESH);
 }
 
 void BM_BusiestFrame(benchmark::State& state) {
@@ -251,6 +313,15 @@ int main(int argc, char** argv) {
       ->Unit(benchmark::kMillisecond)
       ->UseRealTime()
       ->Iterations(3);
+  benchmark::RegisterBenchmark("AutoplayedDeathAndRevive", BM_AutoplayedDeathAndRevive)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime()
+      ->Iterations(3);
+  benchmark::RegisterBenchmark("AutoplayedLevel", BM_AutoplayedLevel)
+      ->DenseRange(1, content::LAST_LEVEL_SCENE - 1)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime()
+      ->Iterations(1);
   benchmark::RegisterBenchmark("BusiestFrame", BM_BusiestFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
   benchmark::RegisterBenchmark("BuildBusiestLevel", BM_BuildBusiestLevel)
       ->Unit(benchmark::kMillisecond)

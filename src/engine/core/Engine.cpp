@@ -65,17 +65,20 @@ void Engine::Frame(float realDelta) {
   }
   time.inFixedStep = false;
 
+  // Standing still, the active scene is not run at all (a phone's game gets no frames under another
+  // app); the persistent scene runs on: it holds what shows the ad and hears the network.
+  Scene* running = standingStill_ ? nullptr : scene;
   persistent.RunStart();
-  if (scene) scene->RunStart();
+  if (running) running->RunStart();
 
   persistent.RunUpdate();
-  if (scene) scene->RunUpdate();
+  if (running) running->RunUpdate();
   persistent.RunScheduled();
-  if (scene) scene->RunScheduled();
+  if (running) running->RunScheduled();
   persistent.RunRoutines();
-  if (scene) scene->RunRoutines();
+  if (running) running->RunRoutines();
   persistent.RunLateUpdate();
-  if (scene) scene->RunLateUpdate();
+  if (running) running->RunLateUpdate();
 
   for (FrameSystem* s : systems_) s->OnFrameEnd(*this);
 

@@ -52,8 +52,9 @@ class Engine {
 
   void SetTimeScale(float scale) { time.timeScale = scale < 0.f ? 0.f : scale; }
 
-  // The game stands still (no game time passes, the time scale is kept) while the window is
-  // minimised or a full-screen ad covers the screen, as a phone's game does under another app.
+  // The game stands still (no game time passes, the time scale is kept, and only the persistent
+  // scene runs its behaviours) while the window is minimised or a full-screen ad covers the screen,
+  // as a phone's game does under another app.
   void SetMinimised(bool minimised) { minimised_ = minimised; }
   bool IsStandingStill() const { return standingStill_; }
   // The backend tells when the window gains or loses the focus; behaviours hear it at the next frame.
