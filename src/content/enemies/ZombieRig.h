@@ -61,6 +61,10 @@ struct ZombieRig {
   static constexpr int BODY_LAYER = 9;
   // The legs' hit box is at least this share of the legs' length wide (their stride).
   static constexpr float LEGS_WIDTH_SHARE = 0.4f;
+  // Physics layer of their hit boxes, heads and strikes (triggers on the same bodies): they meet
+  // the stickman, his shots and his abilities, but neither one another nor the enemies' bodies, so
+  // a crowd makes no contacts among itself.
+  static constexpr int HIT_LAYER = 12;
   static void SetUpLayers(engine::Scene& scene);
 
   // Height of the health bar over the feet.

@@ -12,7 +12,7 @@
 #include <chrono>
 #include <string>
 
-#include "level/AutoplayResult.h"
+#include "autoplay/AutoplayResult.h"
 
 namespace engine {
 class Engine;
@@ -30,7 +30,7 @@ class AutoplayDriver {
 
   explicit AutoplayDriver(engine::Engine& engine);
 
-  // One frame with the bot's fingers fed after it (or, under an advertisement, a short wait);
+  // One frame with the bot's fingers fed after it (or, under an ad on the wall clock, a short wait);
   // false once the run is over: the level ended, or the run gave up.
   bool Step();
   // Steps until the run is over or maxFrames frames have run (negative: no limit).
@@ -39,16 +39,19 @@ class AutoplayDriver {
   // The run so far: the bot's result with the frames and times.
   AutoplayResult Result() const;
   bool IsOver() const { return over_; }
+  // A full-screen advertisement is on the screen of engine's platform.
+  static bool AdCovers(const engine::Engine& engine);
+  // Its advertising network counts the frames rather than the wall clock (or there is none): the
+  // run never waits for it, the game standing still under its ads by itself.
+  static bool FramesAnswerTheNetwork(const engine::Engine& engine);
+  // Wall seconds spent waiting on the advertising network (under an ad, or at real-time pace for one).
+  double WaitedSeconds() const { return waitedSeconds_; }
   // Why the run gave up; empty when it did not.
   const std::string& Problem() const { return problem_; }
 
  private:
   using Clock = std::chrono::steady_clock;
 
-  // A full-screen advertisement is on the screen.
-  bool AdCovers() const;
-  // The advertising network counts the frames rather than the wall clock (or there is none).
-  bool FramesAnswerTheNetwork() const;
   // Gives a level scene that has no bot one.
   void AttachBot();
   void GiveUp(std::string problem);
@@ -62,6 +65,8 @@ class AutoplayDriver {
   bool hadBot_ = false;
   bool over_ = false;
   long long adFrames_ = 0;  // frames an advertisement has covered the screen
+  double adSeconds_ = 0.0;  // wall seconds of them, on a network on the wall clock
+  double waitedSeconds_ = 0.0;
   std::string problem_;
   AutoplayResult kept_;
 };

@@ -1,21 +1,28 @@
-#include "level/AutoplayDriver.h"
+#include "autoplay/AutoplayDriver.h"
 
 #include <thread>
 
+#include "autoplay/AutoplayBot.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/SimulatedAdsSdk.h"
-#include "level/AutoplayBot.h"
 #include "level/LevelManager.h"
 #include "player/StickmanController.h"
+
+namespace {
+
+// How long the run waits between two looks at an advertisement on a network on the wall clock.
+constexpr std::chrono::milliseconds AD_POLL{2};
+
+}  // namespace
 
 AutoplayDriver::AutoplayDriver(engine::Engine& engine)
     : engine_(engine), startWall_(Clock::now()), startGame_(engine.time.time) {}
 
-bool AutoplayDriver::AdCovers() const {
-  const auto* ads = dynamic_cast<const engine::SimulatedAdsSdk*>(engine_.platform.Ads());
+bool AutoplayDriver::AdCovers(const engine::Engine& engine) {
+  const auto* ads = dynamic_cast<const engine::SimulatedAdsSdk*>(engine.platform.Ads());
   return ads && ads->Showing().has_value();
 }
 
@@ -41,15 +48,26 @@ void AutoplayDriver::Keep() {
 
 bool AutoplayDriver::Step() {
   if (over_) return false;
-  // Under a full-screen ad the game stands still by itself; the frames still run, so a network on
-  // the frame clock counts them and the run never waits on the wall clock.
-  if (AdCovers()) {
-    if (++adFrames_ > static_cast<long long>(MAX_AD_SECONDS / FRAME_TIME)) {
-      GiveUp("an advertisement stayed on the screen for too long");
-      return false;
+  const bool framesAnswer = FramesAnswerTheNetwork(engine_);
+  if (AdCovers(engine_)) {
+    if (framesAnswer) {
+      // The game stands still under the ad by itself; the frames run on, and the network counts them.
+      if (++adFrames_ > static_cast<long long>(MAX_AD_SECONDS / FRAME_TIME)) {
+        GiveUp("an advertisement stayed on the screen for too long");
+        return false;
+      }
+    } else {
+      const auto waitStart = Clock::now();
+      std::this_thread::sleep_for(AD_POLL);
+      const double waited = std::chrono::duration<double>(Clock::now() - waitStart).count();
+      adSeconds_ += waited;
+      waitedSeconds_ += waited;
+      if (adSeconds_ > MAX_AD_SECONDS) GiveUp("an advertisement stayed on the screen for too long");
+      return !over_;
     }
   } else {
     adFrames_ = 0;
+    adSeconds_ = 0.0;
   }
 
   engine_.Frame(FRAME_TIME);
@@ -68,17 +86,19 @@ bool AutoplayDriver::Step() {
     return false;
   }
   if (bot) bot->hands.Apply(engine_.input);
-  if (bot && bot->WaitsForNetwork() && !FramesAnswerTheNetwork()) {
+  if (bot && bot->WaitsForNetwork() && !framesAnswer) {
     // A network on the wall clock answers in real time: so does the game while it waits for it.
+    const auto waitStart = Clock::now();
     std::this_thread::sleep_for(std::chrono::duration<float>(FRAME_TIME));
+    waitedSeconds_ += std::chrono::duration<double>(Clock::now() - waitStart).count();
   }
   if (!bot && played > MAX_SECONDS_TO_LEVEL) GiveUp("no level to play was reached");
   if (played > MAX_GAME_SECONDS) GiveUp("the level did not end in time");
   return !over_;
 }
 
-bool AutoplayDriver::FramesAnswerTheNetwork() const {
-  const auto* ads = dynamic_cast<const engine::SimulatedAdsSdk*>(engine_.platform.Ads());
+bool AutoplayDriver::FramesAnswerTheNetwork(const engine::Engine& engine) {
+  const auto* ads = dynamic_cast<const engine::SimulatedAdsSdk*>(engine.platform.Ads());
   return !ads || ads->OnFrameClock();
 }
 
