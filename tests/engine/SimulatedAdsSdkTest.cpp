@@ -123,7 +123,8 @@ TEST(SimulatedAdsSdk, InterstitialCannotBeClosedBeforeItsCountdownEnds) {
 
 // On the frame clock (headless runs) the network answers inside Tick, on the frames it is handed.
 struct FrameClockRun {
-  explicit FrameClockRun(SimulatedAdsSdk::Network network, unsigned seed = 1) : sdk(Settings(network, seed)) {}
+  explicit FrameClockRun(SimulatedAdsSdk::Network network, unsigned seed = 1)
+      : sdk(Settings(network, seed)) {}
   static SimulatedAdsSdk::Settings Settings(SimulatedAdsSdk::Network network, unsigned seed) {
     SimulatedAdsSdk::Settings s;
     s.network = network;
@@ -171,11 +172,12 @@ TEST_P(FrameClock, LoadsAnswerOnTheTickingThreadAfterTheirFramesOnly) {
   bool answered = false;
   bool loaded = false;
   std::thread::id answeredOn;
-  run.sdk.LoadRewarded("unit", {}, [&](std::shared_ptr<engine::RewardedAd> ad, std::optional<engine::AdError>) {
-    answered = true;
-    loaded = ad != nullptr;
-    answeredOn = std::this_thread::get_id();
-  });
+  run.sdk.LoadRewarded("unit", {},
+                       [&](std::shared_ptr<engine::RewardedAd> ad, std::optional<engine::AdError>) {
+                         answered = true;
+                         loaded = ad != nullptr;
+                         answeredOn = std::this_thread::get_id();
+                       });
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_FALSE(answered) << "no frames, no answer";
   const int frames = run.FramesUntil([&] { return answered; });

@@ -36,7 +36,8 @@ class AbilitiesOnZombiesTest : public LevelFixture {
   }
   engine::GameObject* Enemy() { return Wave(0)->transform->GetChild(0)->gameObject; }
   Blows BlowsOf(engine::GameObject* enemy) {
-    if (auto* zombie = enemy->GetComponent<ZombieController>()) return {zombie->hitCount, zombie->lastDamageType, zombie->lastDamage};
+    if (auto* zombie = enemy->GetComponent<ZombieController>())
+      return {zombie->hitCount, zombie->lastDamageType, zombie->lastDamage};
     auto* boss = enemy->GetComponent<EvilHornController>();
     return {boss->hitCount, boss->lastDamageType, boss->lastDamage};
   }
@@ -79,8 +80,8 @@ TEST_P(MineOnWalkerTest, ALyingMineBurstsOnTheFirstWalkerThatReachesItAndIsNever
         return !mine->gameObject->ActiveSelf();
       },
       25.f);
-  ASSERT_TRUE(burst) << "the walker never set the mine off; it stands at x "
-                     << enemy->transform->Position().x << ", the mine at " << mine->transform->Position().x;
+  ASSERT_TRUE(burst) << "the walker never set the mine off; it stands at x " << enemy->transform->Position().x
+                     << ", the mine at " << mine->transform->Position().x;
   EXPECT_LT(farthestShove, 0.02f) << "the walker shoved the mine";
   EXPECT_NEAR(enemy->transform->Position().x, lyingX, 1.2f) << "it burst before the walker reached it";
   world.Frames(2);
@@ -92,7 +93,9 @@ TEST_P(MineOnWalkerTest, ALyingMineBurstsOnTheFirstWalkerThatReachesItAndIsNever
 
 INSTANTIATE_TEST_SUITE_P(EveryWalkingKind, MineOnWalkerTest,
                          ::testing::Values("Zombie1", "Zombie2", "Zombie4", "Zombie6", "EvilHorn"),
-                         [](const auto& test) { return std::string(test.param == "EvilHorn" ? "Boss" : test.param); });
+                         [](const auto& test) {
+                           return std::string(test.param == "EvilHorn" ? "Boss" : test.param);
+                         });
 
 struct ThrowCase {
   const char* kind;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Scene.h"
-#include "engine/platform/Platform.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Platform.h"
 
 namespace engine {
 

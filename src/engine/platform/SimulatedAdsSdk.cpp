@@ -70,7 +70,8 @@ void SimulatedAdsSdk::SetNetwork(Network network) {
 }
 
 double SimulatedAdsSdk::LoadDelay() {
-  const double base = settings_.network == Network::SLOW ? settings_.loadSeconds * 8.0 : settings_.loadSeconds;
+  const double base =
+      settings_.network == Network::SLOW ? settings_.loadSeconds * 8.0 : settings_.loadSeconds;
   return base * std::uniform_real_distribution<double>(0.75, 1.25)(random_);
 }
 
