@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "autoplay/AutoplayDriver.h"
+#include "backend/headless/DesktopPlatform.h"
 #include "content/SceneRegistry.h"
 #include "content/level/LevelDef.h"
 #include "content/level/LevelScene.h"

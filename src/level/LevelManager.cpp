@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "collectables/StickgirlController.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -15,9 +14,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "level/EnemiesManager.h"
+#include "level/LevelCompanion.h"
+#include "level/LevelHero.h"
 #include "level/NetworkManager.h"
 #include "level/PrizeManager.h"
-#include "player/StickmanController.h"
 #include "scenery/StarsController.h"
 #include "services/AdManager.h"
 #include "services/SoundManager.h"
@@ -172,8 +172,8 @@ void LevelManager::ReviveByKey() { EndLoss(); }
 
 void LevelManager::EndLoss() {
   isLose = false;
-  if (StickmanController::Instance) StickmanController::Instance->Revive();
-  if (StickgirlController::Instance) StickgirlController::Instance->ResetValues();
+  if (LevelHero* hero = LevelHero::Active()) hero->Revive();
+  LevelCompanion::TellHeroRevived();
   SetShown(btnRetry, false);
   SetShown(btnLoseHome, false);
   SetShown(btnRevive, false);
@@ -204,8 +204,8 @@ void LevelManager::OnButtonResumePressed() {
 }
 
 void LevelManager::ShowWinPanel() {
-  StickmanController* stickman = StickmanController::Instance;
-  if (stickman && stickman->isDead) return;
+  LevelHero* hero = LevelHero::Active();
+  if (hero && hero->GetDead()) return;
   // Also when the win waited for a revive: a won level does not pause.
   isWon = true;
   GameInfoManager* info = GameInfoManager::Instance;
@@ -227,7 +227,7 @@ void LevelManager::ShowWinPanel() {
     info->SaveGame();
   }
 
-  if (stickman) stickman->StopMoving();
+  if (hero) hero->StopMoving();
   SetShown(UIBackground, false);
   SetShown(WinBackground, true);
   if (!award.empty() && imgAlert) {
@@ -250,9 +250,9 @@ void LevelManager::ShowWinPanel() {
 }
 
 int LevelManager::GetLevelStars() const {
-  const StickmanController* stickman = StickmanController::Instance;
-  if (!stickman || stickman->startHealth <= 0.f) return 1;
-  const float share = stickman->health / stickman->startHealth;
+  const LevelHero* hero = LevelHero::Active();
+  if (!hero || hero->GetStartHealth() <= 0.f) return 1;
+  const float share = hero->GetHealth() / hero->GetStartHealth();
   if (static_cast<double>(share) >= THREE_STARS_HEALTH) return 3;
   if (static_cast<double>(share) >= TWO_STARS_HEALTH) return 2;
   return 1;
@@ -377,7 +377,7 @@ void LevelManager::AddCoins(int coins) {
   if (!info) return;
   info->totalCoins += coins;
   // The stickman counts from his own copy of the total: keep it in step.
-  if (StickmanController::Instance) StickmanController::Instance->totalCoins = info->totalCoins;
+  if (LevelHero* hero = LevelHero::Active()) hero->SetTotalCoins(info->totalCoins);
   SetText(textTotalCoins, TextFormat::Format("{0}", info->totalCoins));
 }
 

@@ -1,5 +1,7 @@
-#include "weapons/KeyboardController.h"
+#include "controls/KeyboardController.h"
 
+#include "controls/ButtonController.h"
+#include "controls/FunctionButtonController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -8,8 +10,6 @@
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/RectTransform.h"
 #include "player/StickmanController.h"
-#include "weapons/ButtonController.h"
-#include "weapons/FunctionButtonController.h"
 
 using engine::Key;
 
