@@ -45,4 +45,23 @@ TEST(TriangleRasterizer, BlendedSpansRoundEveryChannelToNearest) {
   }
 }
 
+// An edge that is all but level and crosses a row's centre gives that row the span up to where it
+// crosses it, not a span cut short by a capped slope.
+TEST(TriangleRasterizer, AnAlmostLevelEdgeEndsItsRowWhereItCrossesIt) {
+  constexpr int WIDTH = 100, HEIGHT = 32;
+  std::vector<std::uint32_t> pixels(WIDTH * HEIGHT, 0u);
+  engine::TriangleRasterizer rasterizer;
+  rasterizer.SetTarget({pixels.data(), WIDTH, HEIGHT, WIDTH});
+  const engine::Color white = engine::Color::White();
+  // From (2, 10.49999) to (98, 10.50001): it crosses row 10's centre (y 10.5) at x 50.
+  rasterizer.FillTriangle({{2.f, 10.49999f}, white}, {{98.f, 10.50001f}, white}, {{98.f, 30.f}, white});
+  const auto lit = [&](int x, int y) { return pixels[static_cast<std::size_t>(y * WIDTH + x)] != 0u; };
+  EXPECT_TRUE(lit(2, 10));
+  EXPECT_TRUE(lit(49, 10));
+  EXPECT_FALSE(lit(50, 10));
+  EXPECT_FALSE(lit(2, 9));
+  EXPECT_TRUE(lit(97, 11));
+  EXPECT_FALSE(lit(98, 11));
+}
+
 }  // namespace
