@@ -1,0 +1,114 @@
+#include "home/HomeAbilities.h"
+
+#include "engine/core/TextFormat.h"
+#include "engine/ui/Image.h"
+#include "home/HomeManager.h"
+#include "home/HomeUi.h"
+#include "services/SoundConstant.h"
+#include "state/GameInfoManager.h"
+#include "tables/AbilityConstant.h"
+
+using engine::TextFormat;
+
+namespace {
+
+bool IsAbility(std::string_view key) { return AbilityConstant::BASIC_DAMAGE.Contains(key); }
+
+int LevelOf(std::string_view ability) {
+  const GameInfoManager* record = GameInfoManager::Instance;
+  const int* level = record ? record->abilityLevel.Find(ability) : nullptr;
+  return level ? *level : 0;
+}
+
+engine::Text* BadgeText(const engine::Image* cell) {
+  if (!cell || cell->transform->ChildCount() < 2) return nullptr;
+  const engine::Transform* badge = cell->transform->GetChild(1);
+  return badge->ChildCount() > 0 ? badge->GetChild(0)->gameObject->GetComponent<engine::Text>() : nullptr;
+}
+
+}  // namespace
+
+int HomeAbilities::CoinPrice(std::string_view ability, int level) {
+  return IsAbility(ability) ? AbilityConstant::BASIC_UPGRADE_COIN_PRICE[ability] * (level + 1) : 0;
+}
+
+int HomeAbilities::BrainPrice(std::string_view ability, int level) {
+  return IsAbility(ability) ? AbilityConstant::BASIC_UPGRADE_BRAIN_PRICE[ability] * (level + 1) : 0;
+}
+
+void HomeAbilities::LoadAbilities() {
+  const GameInfoManager* record = GameInfoManager::Instance;
+  if (!record) return;
+  for (const auto& [key, unlocked] : record->abilityUnlocked) {
+    for (const AbilityBackground& cell : home_.abilityBackgrounds) {
+      if (cell.name != key || !cell.background) continue;
+      const engine::Transform* t = cell.background->transform;
+      if (t->ChildCount() > 1) t->GetChild(1)->gameObject->SetActive(unlocked);
+      HomeUi::SetText(BadgeText(cell.background), TextFormat::Format("{0}/30", LevelOf(key)));
+      if (t->ChildCount() > 2) t->GetChild(2)->gameObject->SetActive(!unlocked);
+      break;
+    }
+  }
+}
+
+void HomeAbilities::OpenUpgradeAbilityPanel(std::string_view abilityName) {
+  home_.currentAbility = std::string(abilityName);
+  HomeUi::Show(home_.inventoryBackground, true);
+  HomeUi::Show(home_.panelAbilityUpgrade, true);
+  ShowAbilityDetail(abilityName);
+  HomeUi::PlaySound(SoundConstant::SFX_BUTTON_CLICK);
+}
+
+void HomeAbilities::ShowAbilityDetail(std::string_view abilityName) {
+  const GameInfoManager* record = GameInfoManager::Instance;
+  if (!record) return;
+  if (home_.imgAbility) {
+    home_.imgAbility->picture = home_.Picture(std::string(PICTURE_PATH) + std::string(abilityName));
+  }
+  const int level = LevelOf(abilityName);
+  HomeUi::SetText(home_.textAbilityLevel, TextFormat::Format("LVL : {0}/30", level));
+  if (IsAbility(abilityName)) {
+    const auto damage = [&](int l) {
+      return TextFormat::PlainDecimal(AbilityConstant::BASIC_DAMAGE[abilityName] +
+                                      AbilityConstant::BASIC_DAMAGE_INCREASE * static_cast<float>(l));
+    };
+    HomeUi::SetText(home_.textAbilityUpgradeDescription,
+                    TextFormat::Format("DAMAGE +{0} > +{1}", damage(level), damage(level + 1)));
+  }
+  if (level == MAX_LEVEL) HomeUi::SetText(home_.textAbilityUpgradeDescription, "MAXIMUM LEVEL");
+  home_.abilityBar.Reset();
+  const int coins = CoinPrice(abilityName, level);
+  const int brains = BrainPrice(abilityName, level);
+  const bool affordable = record->totalCoins >= coins && record->totalBrains >= brains && level < MAX_LEVEL;
+  HomeUi::SetUsable(home_.btnAbilityUpgrade, home_.textAbilityUpgrade, affordable);
+  const bool priced = level < MAX_LEVEL;
+  HomeUi::Show(home_.imgAbilityUpgradeCoin, priced);
+  HomeUi::Show(home_.textAbilityUpgradeCoinPrice, priced);
+  HomeUi::Show(home_.imgAbilityUpgradeBrain, priced);
+  HomeUi::Show(home_.textAbilityUpgradeBrainPrice, priced);
+  HomeUi::SetText(home_.textAbilityUpgradeCoinPrice, TextFormat::Format("{0}", coins));
+  HomeUi::SetText(home_.textAbilityUpgradeBrainPrice, TextFormat::Format("{0}", brains));
+}
+
+void HomeAbilities::UpgradeAbility() {
+  GameInfoManager* record = GameInfoManager::Instance;
+  if (!record || home_.abilityBar.isUpgrading || !IsAbility(home_.currentAbility)) return;
+  const std::string ability = home_.currentAbility;
+  const int level = LevelOf(ability);
+  const int coins = CoinPrice(ability, level);
+  const int brains = BrainPrice(ability, level);
+  if (record->totalCoins < coins || level >= MAX_LEVEL || record->totalBrains < brains) return;
+  record->totalCoins -= coins;
+  record->totalBrains -= brains;
+  record->abilityLevel[ability] = level + 1;
+  record->SaveGame();
+  HomeUi::SetText(home_.textTotalCoins, TextFormat::Format("{0}", record->totalCoins));
+  HomeUi::SetText(home_.textTotalBrains, TextFormat::Format("{0}", record->totalBrains));
+  for (const AbilityBackground& cell : home_.abilityBackgrounds) {
+    if (cell.name != ability) continue;
+    HomeUi::SetText(BadgeText(cell.background), TextFormat::Format("{0}/30", level + 1));
+    break;
+  }
+  home_.abilityBar.Begin(home_.GameClock());
+  HomeUi::PlaySound(SoundConstant::SFX_BUTTON_CLICK);
+}

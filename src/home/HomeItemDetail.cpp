@@ -1,0 +1,169 @@
+#include "home/HomeItemDetail.h"
+
+#include <algorithm>
+
+#include "engine/core/TextFormat.h"
+#include "engine/ui/Image.h"
+#include "home/HomeManager.h"
+#include "home/HomeUi.h"
+#include "home/ItemCatalogue.h"
+#include "inventory/InventoryItemController.h"
+#include "services/SoundConstant.h"
+#include "state/GameInfoManager.h"
+
+using engine::TextFormat;
+
+bool HomeItemDetail::IsOnlyGun(const Item& item) const {
+  const GameInfoManager* record = GameInfoManager::Instance;
+  if (!record || item.type != ITEM_TYPE::GUN) return false;
+  return std::count_if(record->inventoryItems.begin(), record->inventoryItems.end(),
+                       [](const Item& owned) { return owned.type == ITEM_TYPE::GUN; }) == 1;
+}
+
+std::string HomeItemDetail::NowText(const Item& item) const {
+  if (currentItemBoost_) return ItemCatalogue::NowText(*currentItemBoost_, item.level);
+  return item.name;
+}
+
+void HomeItemDetail::OpenUpgradeSellPanel(InventoryItemController* sender, const Item& item) {
+  home_.currentSender = sender;
+  home_.currentItem = item;
+  home_.hasCurrentItem = true;
+  home_.btnUpgradePressCount = 0;
+  home_.btnSellPressCount = 0;
+  HomeUi::Show(home_.inventoryBackground, true);
+  HomeUi::Show(home_.panelUpgradeSell, true);
+  const ItemCatalogue::Entry entry = ItemCatalogue::Find(item);
+  currentItemBoost_ = entry.boost;
+  currentItemPrice_ = entry.price;
+  if (home_.imgItem) {
+    home_.imgItem->picture = home_.Picture(std::string(PICTURE_PATH) + std::string(ItemCatalogue::Folder(item.type)) +
+                                           "/" + item.name);
+  }
+  HomeUi::SetText(home_.textItemLevel, TextFormat::Format("LVL : {0}/10", item.level));
+  HomeUi::Show(home_.textItemDescription, true);
+  HomeUi::Show(home_.textItemUpgradeDescription, false);
+  HomeUi::SetText(home_.textItemDescription, NowText(item));
+  home_.itemBar.Reset();
+  // An item without a boost (a pet, a name the catalogue does not know) has nothing to upgrade.
+  HomeUi::Show(home_.btnItemUpgrade, true);
+  HomeUi::SetUsable(home_.btnItemUpgrade, home_.textItemUpgrade,
+                    item.level < ItemCatalogue::MAX_ITEM_LEVEL && currentItemBoost_.has_value());
+  HomeUi::Show(home_.btnItemSell, true);
+  HomeUi::SetUsable(home_.btnItemSell, home_.textItemSell, !IsOnlyGun(item));
+  for (const engine::Component* c :
+       std::initializer_list<const engine::Component*>{home_.imgItemUpgradeCoin, home_.textItemUpgradeCoinPrice,
+                                                       home_.imgItemUpgradeBrain, home_.textItemUpgradeBrainPrice,
+                                                       home_.imgItemSellCoin, home_.textItemSellCoinPrice}) {
+    HomeUi::Show(c, false);
+  }
+  HomeUi::PlaySound(SoundConstant::SFX_BUTTON_CLICK);
+}
+
+void HomeItemDetail::UpgradeItem() {
+  if (!home_.hasCurrentItem) return;
+  if (home_.btnUpgradePressCount == 0) {
+    home_.btnUpgradePressCount = 1;
+    ShowUpgradeDetail();
+  } else {
+    ProcessUpgrade();
+  }
+  HomeUi::PlaySound(SoundConstant::SFX_BUTTON_CLICK);
+}
+
+void HomeItemDetail::SellItem() {
+  if (!home_.hasCurrentItem) return;
+  if (home_.btnSellPressCount == 0) {
+    home_.btnSellPressCount = 1;
+    ShowSellDetail();
+  } else {
+    ProcessSell();
+  }
+  HomeUi::PlaySound(SoundConstant::SFX_BUTTON_CLICK);
+}
+
+void HomeItemDetail::ShowUpgradeDetail() {
+  const GameInfoManager* record = GameInfoManager::Instance;
+  if (!record || !home_.hasCurrentItem) return;
+  const Item& item = home_.currentItem;
+  HomeUi::SetText(home_.textItemLevel, TextFormat::Format("LVL : {0}/10", item.level));
+  HomeUi::Show(home_.textItemDescription, false);
+  HomeUi::Show(home_.textItemUpgradeDescription, true);
+  std::string preview = currentItemBoost_ ? ItemCatalogue::PreviewText(*currentItemBoost_, item.level) : item.name;
+  if (item.level >= ItemCatalogue::MAX_ITEM_LEVEL) preview = "MAXIMUM LEVEL";
+  HomeUi::SetText(home_.textItemUpgradeDescription, preview);
+  HomeUi::Show(home_.btnItemSell, false);
+  const int coins = ItemCatalogue::UpgradeCoinPrice(currentItemPrice_, item.level);
+  const int brains = ItemCatalogue::UpgradeBrainPrice(item.level);
+  HomeUi::Show(home_.imgItemUpgradeCoin, true);
+  HomeUi::Show(home_.textItemUpgradeCoinPrice, true);
+  HomeUi::Show(home_.imgItemUpgradeBrain, true);
+  HomeUi::Show(home_.textItemUpgradeBrainPrice, true);
+  HomeUi::SetText(home_.textItemUpgradeCoinPrice, TextFormat::Format("{0}", coins));
+  HomeUi::SetText(home_.textItemUpgradeBrainPrice, TextFormat::Format("{0}", brains));
+  const bool usable = record->totalCoins >= coins && record->totalBrains >= brains &&
+                      item.level < ItemCatalogue::MAX_ITEM_LEVEL && currentItemBoost_.has_value();
+  HomeUi::SetUsable(home_.btnItemUpgrade, home_.textItemUpgrade, usable);
+}
+
+void HomeItemDetail::ProcessUpgrade() {
+  GameInfoManager* record = GameInfoManager::Instance;
+  if (!record || home_.itemBar.isUpgrading || !currentItemBoost_) return;
+  Item& item = home_.currentItem;
+  const int level = item.level;
+  const int coins = ItemCatalogue::UpgradeCoinPrice(currentItemPrice_, level);
+  const int brains = ItemCatalogue::UpgradeBrainPrice(level);
+  if (record->totalCoins < coins || level > 9 || record->totalBrains < brains) return;
+  record->totalCoins -= coins;
+  record->totalBrains -= brains;
+  item.level = level + 1;
+  record->UpdateInventoryItem(item);
+  record->SaveGame();
+  HomeUi::SetText(home_.textTotalCoins, TextFormat::Format("{0}", record->totalCoins));
+  HomeUi::SetText(home_.textTotalBrains, TextFormat::Format("{0}", record->totalBrains));
+  if (home_.currentSender) {
+    home_.currentSender->SetItem(item);
+    home_.currentSender->ShowLevelText();
+  }
+  home_.LoadStats();
+  home_.UpdateUIValue();
+  home_.itemBar.Begin(home_.GameClock());
+  HomeUi::PlaySound(SoundConstant::SFX_BUTTON_CLICK);
+}
+
+void HomeItemDetail::ShowSellDetail() {
+  if (!home_.hasCurrentItem) return;
+  const Item& item = home_.currentItem;
+  HomeUi::SetText(home_.textItemLevel, TextFormat::Format("LVL : {0}/10", item.level));
+  HomeUi::Show(home_.btnItemUpgrade, false);
+  HomeUi::Show(home_.imgItemSellCoin, true);
+  HomeUi::Show(home_.textItemSellCoinPrice, true);
+  HomeUi::SetText(home_.textItemSellCoinPrice,
+                  TextFormat::Format("{0}", ItemCatalogue::SellPrice(currentItemPrice_, item.level)));
+  HomeUi::SetUsable(home_.btnItemSell, home_.textItemSell, !IsOnlyGun(item));
+}
+
+void HomeItemDetail::ProcessSell() {
+  GameInfoManager* record = GameInfoManager::Instance;
+  if (!record || !home_.hasCurrentItem) return;
+  const Item item = home_.currentItem;
+  // The record's last gun stays: a level needs a gun.
+  if (IsOnlyGun(item)) return;
+  const int price = currentItemPrice_;
+  const int level = item.level;
+  if (!record->RemoveInventoryItem(item)) return;
+  if (item.type == ITEM_TYPE::GUN) {
+    // The slot that held the sold gun is the one emptied, whichever is in front.
+    for (std::string& entry : record->equippedGuns) {
+      if (entry == item.id) entry.clear();
+    }
+  }
+  record->totalCoins += ItemCatalogue::SellPrice(price, level);
+  record->SaveGame();
+  HomeUi::SetText(home_.textTotalCoins, TextFormat::Format("{0}", record->totalCoins));
+  if (home_.currentSender) home_.currentSender->RemoveFromInventory();
+  home_.HideDetails();
+  home_.LoadStats();
+  home_.UpdateUIValue();
+  HomeUi::PlaySound(SoundConstant::SFX_BUTTON_CLICK);
+}
