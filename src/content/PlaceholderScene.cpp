@@ -1,11 +1,16 @@
 #include "content/PlaceholderScene.h"
 
+#include "content/home/HomeTabs.h"
+#include "home/HomeManager.h"
+#include "home/ShopManager.h"
+
 #include "content/sounds/GameSounds.h"
 #include "content/startup/LoadingOverlay.h"
 #include "content/ui/Widgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TextFormat.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "level/LevelManager.h"
@@ -32,6 +37,16 @@ void BuildPlaceholderScene(engine::Scene& scene, int buildIndex) {
   if (level == 0) {
     MakeButton(scene, "btnLevel1", canvas->transform, {0.5f, 0.5f}, {0.f, -40.f}, {420.f, 120.f}, "LEVEL 1",
                buttonColor, [levels] { levels->OnButtonLevelPressed(1); });
+    const HomeTabs tabs = AddHomeTabs(scene, canvas->transform);
+    HomeManager* home = tabs.home;
+    ShopManager* shop = tabs.shop;
+    auto* homeButton = MakeButton(scene, "btnHouseHome", canvas->transform, {0.5f, 0.5f}, {-460.f, -40.f},
+                                  {420.f, 120.f}, "HOME", buttonColor, [home] { home->OpenPanel(); });
+    auto* shopButton = MakeButton(scene, "btnHouseShop", canvas->transform, {0.5f, 0.5f}, {460.f, -40.f},
+                                  {420.f, 120.f}, "SHOP", buttonColor, [shop] { shop->OpenPanel(); });
+    // The panels draw above the house buttons.
+    homeButton->transform->SetSiblingIndex(2);
+    shopButton->transform->SetSiblingIndex(3);
   } else {
     MakeButton(scene, "btnRetry", canvas->transform, {0.5f, 0.5f}, {-460.f, -40.f}, {420.f, 120.f}, "RETRY",
                buttonColor, [levels] { levels->OnButtonRetryPressed(); });

@@ -109,13 +109,12 @@ void BuildGrid(engine::Scene& scene, HomeManager& home, engine::Transform* panel
 
   engine::RectTransform* pool = engine::RectTransform::Create(scene, "ItemsPool", panelInventory);
   pool->Place({0.5f, 0.5f}, {}, {0.f, 0.f});
+  // The pool itself stays on (its marker registers then); the views in it are hidden one by one.
   pool->gameObject->AddComponent<ItemsPool>();
-  pool->gameObject->SetActive(false);
   home.itemsPool = pool->transform;
   engine::RectTransform* removed = engine::RectTransform::Create(scene, "RemovedItemsPool", panelInventory);
   removed->Place({0.5f, 0.5f}, {}, {0.f, 0.f});
   removed->gameObject->AddComponent<RemovedItemsPool>();
-  removed->gameObject->SetActive(false);
 }
 
 template <class Kind>
