@@ -3,7 +3,7 @@
 #include <string>
 
 #include "content/DemoScene.h"
-#include "content/PlaceholderScene.h"
+#include "content/home/HomeScene.h"
 #include "content/level/LevelScene.h"
 #include "content/startup/StartupScene.h"
 #include "content/testlevel/TestLevelScene.h"
@@ -13,7 +13,7 @@ namespace content {
 
 void RegisterScenes(engine::SceneManager& scenes) {
   scenes.Register(STARTUP_SCENE, "Startup", BuildStartupScene);
-  scenes.Register(1, "Home", [](engine::Scene& s) { BuildPlaceholderScene(s, 1); });
+  scenes.Register(HOME_SCENE, "Home", BuildHomeScene);
   for (int index = FIRST_LEVEL_SCENE; index <= LAST_LEVEL_SCENE; ++index) {
     scenes.Register(index, "Level" + std::to_string(index - 1),
                     [index](engine::Scene& s) { BuildLevelScene(s, index); });

@@ -76,7 +76,8 @@ void HomeAbilities::ShowAbilityDetail(std::string_view abilityName) {
                     TextFormat::Format("DAMAGE +{0} > +{1}", damage(level), damage(level + 1)));
   }
   if (level == MAX_LEVEL) HomeUi::SetText(home_.textAbilityUpgradeDescription, "MAXIMUM LEVEL");
-  home_.abilityBar.Reset();
+  if (home_.abilityUpgradeBar) home_.abilityUpgradeBar->SetFillAmount(0.f);
+  HomeUi::Show(home_.abilityUpgradeBackground, false);
   const int coins = CoinPrice(abilityName, level);
   const int brains = BrainPrice(abilityName, level);
   const bool affordable = record->totalCoins >= coins && record->totalBrains >= brains && level < MAX_LEVEL;
@@ -92,7 +93,7 @@ void HomeAbilities::ShowAbilityDetail(std::string_view abilityName) {
 
 void HomeAbilities::UpgradeAbility() {
   GameInfoManager* record = GameInfoManager::Instance;
-  if (!record || home_.abilityBar.isUpgrading || !IsAbility(home_.currentAbility)) return;
+  if (!record || home_.IsAbilityUpgrading() || !IsAbility(home_.currentAbility)) return;
   const std::string ability = home_.currentAbility;
   const int level = LevelOf(ability);
   const int coins = CoinPrice(ability, level);
@@ -109,6 +110,6 @@ void HomeAbilities::UpgradeAbility() {
     HomeUi::SetText(BadgeText(cell.background), TextFormat::Format("{0}/30", level + 1));
     break;
   }
-  home_.abilityBar.Begin(home_.GameClock());
+  home_.StartAbilityUpgradeBar();
   HomeUi::PlaySound(SoundConstant::SFX_BUTTON_CLICK);
 }

@@ -58,7 +58,7 @@ std::array<EquipmentSlot*, 9> HomeInventory::Slots() {
 
 engine::Transform* HomeInventory::PooledView(const std::string& id) const {
   if (!home_.itemsPool) return nullptr;
-  for (engine::Transform* child : home_.itemsPool->Children()) {
+  for (engine::Transform* child : home_.itemsPool->transform->Children()) {
     if (child->gameObject->name == id) return child;
   }
   return nullptr;
@@ -95,7 +95,7 @@ void HomeInventory::LoadInventory() {
   }
   const std::array<EquipmentSlot*, 9> slots = Slots();
   for (EquipmentSlot* slot : slots) {
-    if (engine::Transform* held = slot ? slot->HeldView() : nullptr) ToPool(held, home_.itemsPool);
+    if (engine::Transform* held = slot ? slot->HeldView() : nullptr) ToPool(held, home_.itemsPool ? home_.itemsPool->transform : nullptr);
   }
   InitItemsPool();
 
@@ -161,7 +161,7 @@ void HomeInventory::InitItemsPool() {
   for (const Item& item : record->inventoryItems) {
     if (PooledView(item.id)) continue;
     if (engine::GameObject* view = home_.makeItemView(item)) {
-      view->transform->SetParent(home_.itemsPool, false);
+      view->transform->SetParent(home_.itemsPool ? home_.itemsPool->transform : nullptr, false);
       if (auto* rect = view->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition({});
       view->SetActive(false);
     }

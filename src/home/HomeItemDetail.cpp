@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/TextFormat.h"
 #include "engine/ui/Image.h"
 #include "home/HomeManager.h"
@@ -20,12 +21,16 @@ bool HomeItemDetail::IsOnlyGun(const Item& item) const {
                        [](const Item& owned) { return owned.type == ITEM_TYPE::GUN; }) == 1;
 }
 
+InventoryItemController* HomeItemDetail::Sender() const {
+  return home_.currentSender ? home_.currentSender->GetComponent<InventoryItemController>() : nullptr;
+}
+
 std::string HomeItemDetail::NowText(const Item& item) const {
-  if (currentItemBoost_) return ItemCatalogue::NowText(*currentItemBoost_, item.level);
+  if (home_.currentItemBoost) return ItemCatalogue::NowText(*home_.currentItemBoost, item.level);
   return item.name;
 }
 
-void HomeItemDetail::OpenUpgradeSellPanel(InventoryItemController* sender, const Item& item) {
+void HomeItemDetail::OpenUpgradeSellPanel(engine::GameObject* sender, const Item& item) {
   home_.currentSender = sender;
   home_.currentItem = item;
   home_.hasCurrentItem = true;
@@ -34,8 +39,8 @@ void HomeItemDetail::OpenUpgradeSellPanel(InventoryItemController* sender, const
   HomeUi::Show(home_.inventoryBackground, true);
   HomeUi::Show(home_.panelUpgradeSell, true);
   const ItemCatalogue::Entry entry = ItemCatalogue::Find(item);
-  currentItemBoost_ = entry.boost;
-  currentItemPrice_ = entry.price;
+  home_.currentItemBoost = entry.boost;
+  home_.currentItemPrice = entry.price;
   if (home_.imgItem) {
     home_.imgItem->picture = home_.Picture(std::string(PICTURE_PATH) + std::string(ItemCatalogue::Folder(item.type)) +
                                            "/" + item.name);
@@ -44,11 +49,12 @@ void HomeItemDetail::OpenUpgradeSellPanel(InventoryItemController* sender, const
   HomeUi::Show(home_.textItemDescription, true);
   HomeUi::Show(home_.textItemUpgradeDescription, false);
   HomeUi::SetText(home_.textItemDescription, NowText(item));
-  home_.itemBar.Reset();
+  if (home_.itemUpgradeBar) home_.itemUpgradeBar->SetFillAmount(0.f);
+  HomeUi::Show(home_.itemUpgradeBackground, false);
   // An item without a boost (a pet, a name the catalogue does not know) has nothing to upgrade.
   HomeUi::Show(home_.btnItemUpgrade, true);
   HomeUi::SetUsable(home_.btnItemUpgrade, home_.textItemUpgrade,
-                    item.level < ItemCatalogue::MAX_ITEM_LEVEL && currentItemBoost_.has_value());
+                    item.level < ItemCatalogue::MAX_ITEM_LEVEL && home_.currentItemBoost.has_value());
   HomeUi::Show(home_.btnItemSell, true);
   HomeUi::SetUsable(home_.btnItemSell, home_.textItemSell, !IsOnlyGun(item));
   for (const engine::Component* c :
@@ -89,11 +95,11 @@ void HomeItemDetail::ShowUpgradeDetail() {
   HomeUi::SetText(home_.textItemLevel, TextFormat::Format("LVL : {0}/10", item.level));
   HomeUi::Show(home_.textItemDescription, false);
   HomeUi::Show(home_.textItemUpgradeDescription, true);
-  std::string preview = currentItemBoost_ ? ItemCatalogue::PreviewText(*currentItemBoost_, item.level) : item.name;
+  std::string preview = home_.currentItemBoost ? ItemCatalogue::PreviewText(*home_.currentItemBoost, item.level) : item.name;
   if (item.level >= ItemCatalogue::MAX_ITEM_LEVEL) preview = "MAXIMUM LEVEL";
   HomeUi::SetText(home_.textItemUpgradeDescription, preview);
   HomeUi::Show(home_.btnItemSell, false);
-  const int coins = ItemCatalogue::UpgradeCoinPrice(currentItemPrice_, item.level);
+  const int coins = ItemCatalogue::UpgradeCoinPrice(home_.currentItemPrice, item.level);
   const int brains = ItemCatalogue::UpgradeBrainPrice(item.level);
   HomeUi::Show(home_.imgItemUpgradeCoin, true);
   HomeUi::Show(home_.textItemUpgradeCoinPrice, true);
@@ -102,16 +108,16 @@ void HomeItemDetail::ShowUpgradeDetail() {
   HomeUi::SetText(home_.textItemUpgradeCoinPrice, TextFormat::Format("{0}", coins));
   HomeUi::SetText(home_.textItemUpgradeBrainPrice, TextFormat::Format("{0}", brains));
   const bool usable = record->totalCoins >= coins && record->totalBrains >= brains &&
-                      item.level < ItemCatalogue::MAX_ITEM_LEVEL && currentItemBoost_.has_value();
+                      item.level < ItemCatalogue::MAX_ITEM_LEVEL && home_.currentItemBoost.has_value();
   HomeUi::SetUsable(home_.btnItemUpgrade, home_.textItemUpgrade, usable);
 }
 
 void HomeItemDetail::ProcessUpgrade() {
   GameInfoManager* record = GameInfoManager::Instance;
-  if (!record || home_.itemBar.isUpgrading || !currentItemBoost_) return;
+  if (!record || home_.IsItemUpgrading() || !home_.currentItemBoost) return;
   Item& item = home_.currentItem;
   const int level = item.level;
-  const int coins = ItemCatalogue::UpgradeCoinPrice(currentItemPrice_, level);
+  const int coins = ItemCatalogue::UpgradeCoinPrice(home_.currentItemPrice, level);
   const int brains = ItemCatalogue::UpgradeBrainPrice(level);
   if (record->totalCoins < coins || level > 9 || record->totalBrains < brains) return;
   record->totalCoins -= coins;
@@ -121,13 +127,13 @@ void HomeItemDetail::ProcessUpgrade() {
   record->SaveGame();
   HomeUi::SetText(home_.textTotalCoins, TextFormat::Format("{0}", record->totalCoins));
   HomeUi::SetText(home_.textTotalBrains, TextFormat::Format("{0}", record->totalBrains));
-  if (home_.currentSender) {
-    home_.currentSender->SetItem(item);
-    home_.currentSender->ShowLevelText();
+  if (auto* view = Sender()) {
+    view->SetItem(item);
+    view->ShowLevelText();
   }
   home_.LoadStats();
   home_.UpdateUIValue();
-  home_.itemBar.Begin(home_.GameClock());
+  home_.StartItemUpgradeBar();
   HomeUi::PlaySound(SoundConstant::SFX_BUTTON_CLICK);
 }
 
@@ -139,7 +145,7 @@ void HomeItemDetail::ShowSellDetail() {
   HomeUi::Show(home_.imgItemSellCoin, true);
   HomeUi::Show(home_.textItemSellCoinPrice, true);
   HomeUi::SetText(home_.textItemSellCoinPrice,
-                  TextFormat::Format("{0}", ItemCatalogue::SellPrice(currentItemPrice_, item.level)));
+                  TextFormat::Format("{0}", ItemCatalogue::SellPrice(home_.currentItemPrice, item.level)));
   HomeUi::SetUsable(home_.btnItemSell, home_.textItemSell, !IsOnlyGun(item));
 }
 
@@ -149,7 +155,7 @@ void HomeItemDetail::ProcessSell() {
   const Item item = home_.currentItem;
   // The record's last gun stays: a level needs a gun.
   if (IsOnlyGun(item)) return;
-  const int price = currentItemPrice_;
+  const int price = home_.currentItemPrice;
   const int level = item.level;
   if (!record->RemoveInventoryItem(item)) return;
   if (item.type == ITEM_TYPE::GUN) {
@@ -161,7 +167,7 @@ void HomeItemDetail::ProcessSell() {
   record->totalCoins += ItemCatalogue::SellPrice(price, level);
   record->SaveGame();
   HomeUi::SetText(home_.textTotalCoins, TextFormat::Format("{0}", record->totalCoins));
-  if (home_.currentSender) home_.currentSender->RemoveFromInventory();
+  if (auto* view = Sender()) view->RemoveFromInventory();
   home_.HideDetails();
   home_.LoadStats();
   home_.UpdateUIValue();

@@ -3,10 +3,14 @@
 // actions, each confirmed by a second press: one level up for coins and brains (to level 10), or a
 // sale for coins. The record's only gun is never sold.
 
-#include <optional>
+#include <string>
+#include <string_view>
 
 #include "state/Item.h"
-#include "tables/ItemBoost.h"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
 
 class HomeManager;
 class InventoryItemController;
@@ -17,7 +21,7 @@ class HomeItemDetail {
 
   explicit HomeItemDetail(HomeManager& home) : home_(home) {}
 
-  void OpenUpgradeSellPanel(InventoryItemController* sender, const Item& item);
+  void OpenUpgradeSellPanel(engine::GameObject* sender, const Item& item);
   void UpgradeItem();
   void SellItem();
   void ShowUpgradeDetail();
@@ -25,16 +29,14 @@ class HomeItemDetail {
   void ProcessUpgrade();
   void ProcessSell();
 
-  const std::optional<ItemBoost>& CurrentItemBoost() const { return currentItemBoost_; }
-  int CurrentItemPrice() const { return currentItemPrice_; }
-
  private:
   // The record's only gun: its sale is refused.
   bool IsOnlyGun(const Item& item) const;
   // The boost's "now" text, or the item's plain name for an item without one.
   std::string NowText(const Item& item) const;
 
+  // The tapped view's controller, or nullptr.
+  InventoryItemController* Sender() const;
+
   HomeManager& home_;
-  std::optional<ItemBoost> currentItemBoost_;
-  int currentItemPrice_ = 0;
 };

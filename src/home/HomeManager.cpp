@@ -3,18 +3,36 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TextFormat.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "home/HomeUi.h"
-#include "services/SoundConstant.h"
+#include "engine/ui/Text.h"
+#include "home/HomeTabs.h"
+#include "home/HouseManager.h"
+#include "player/GunsManager.h"
+#include "player/RightHandController.h"
+#include "player/StickmanController.h"
+#include "services/SoundManager.h"
 #include "state/GameInfoManager.h"
 
 namespace {
 
-void ScaleTab(engine::Button* button, float scale) {
-  if (button) button->transform->SetLocalScale({scale, scale, 1.f});
+void SetShown(const engine::Component* c, bool shown) {
+  if (c) c->gameObject->SetActive(shown);
+}
+
+void PlaySound(const char* name) {
+  if (SoundManager::Instance) SoundManager::Instance->PlaySoundEffect(name);
+}
+
+void SetScale(const engine::Component* c, float scale) {
+  if (c) c->transform->SetLocalScale({scale, scale, 1.f});
+}
+
+void SaveGame() {
+  if (GameInfoManager::Instance) GameInfoManager::Instance->SaveGame();
 }
 
 }  // namespace
@@ -27,91 +45,151 @@ void HomeManager::Awake() {
   });
 }
 
-void HomeManager::Start() {
-  itemBar = {false, 0.f, itemUpgradeBar, itemUpgradeBackground ? itemUpgradeBackground->gameObject : nullptr};
-  skillBar = {false, 0.f, skillUpgradeBar, skillUpgradeBackground ? skillUpgradeBackground->gameObject : nullptr};
-  abilityBar = {false, 0.f, abilityUpgradeBar,
-                abilityUpgradeBackground ? abilityUpgradeBackground->gameObject : nullptr};
-  upgradeDuration = 1.f;
-}
-
-float HomeManager::GameClock() const { return static_cast<float>(GetEngine().time.time); }
-
 engine::PictureRef HomeManager::Picture(std::string_view path) const {
   const auto it = pictures.find(path);
   return it == pictures.end() ? nullptr : it->second;
 }
 
+void HomeManager::Start() {
+  itemBar_ = {};
+  skillBar_ = {};
+  abilityBar_ = {};
+}
+
+double HomeManager::Now() const { return GetTime().time; }
+
 void HomeManager::Update() {
-  const float now = GameClock();
-  if (itemBar.Tick(now, upgradeDuration) && hasCurrentItem) ShowUpgradeDetail();
-  if (skillBar.Tick(now, upgradeDuration) && !currentSkill.empty()) ShowSkillDetail(currentSkill);
-  if (abilityBar.Tick(now, upgradeDuration) && !currentAbility.empty()) ShowAbilityDetail(currentAbility);
+  // In the order item, skill, ability; each refreshes its detail only if one is still selected.
+  if (itemBar_.Advance(Now(), itemUpgradeBar, itemUpgradeBackground) && hasCurrentItem) ShowUpgradeDetail();
+  if (skillBar_.Advance(Now(), skillUpgradeBar, skillUpgradeBackground) && !currentSkill.empty()) {
+    ShowSkillDetail(currentSkill);
+  }
+  if (abilityBar_.Advance(Now(), abilityUpgradeBar, abilityUpgradeBackground) && !currentAbility.empty()) {
+    ShowAbilityDetail(currentAbility);
+  }
 }
 
 void HomeManager::OpenPanel() {
-  HomeUi::Show(houseBackground, true);
-  HomeUi::Show(panelHome, true);
-  SwitchTab("Inventory");
+  SetShown(houseBackground, true);
+  SetShown(panelHome, true);
+  SwitchTab(TAB_INVENTORY);
   HideDetails();
 }
 
-void HomeManager::SwitchTab(std::string_view tabName) {
-  GameInfoManager* record = GameInfoManager::Instance;
-  ScaleTab(btnInventory, 1.f);
-  ScaleTab(btnSkill, 1.f);
-  ScaleTab(btnAbility, 1.f);
-  for (const engine::Component* panel : {panelEquipments, panelInventory, panelSkills, panelAbilities}) {
-    HomeUi::Show(panel, false);
-  }
-  auto* closeRect = btnClose ? btnClose->gameObject->GetComponent<engine::RectTransform>() : nullptr;
-  if (closeRect) closeRect->SetAnchoredPosition({-5.7f, closeRect->AnchoredPosition().y});
-  if (tabName == "Inventory") {
-    ScaleTab(btnInventory, 1.2f);
-    HomeUi::Show(panelEquipments, true);
-    HomeUi::Show(panelInventory, true);
-    if (auto* scroll = panelCells ? panelCells->gameObject->GetComponent<engine::ScrollRect>() : nullptr) {
-      scroll->SetVerticalNormalizedPosition(1.f);
+void HomeManager::SelectTab(engine::Button* tab) { SetScale(tab, SELECTED_TAB_SCALE); }
+
+void HomeManager::SwitchTab(const std::string& tabName) {
+  SetScale(btnInventory, 1.f);
+  SetScale(btnSkill, 1.f);
+  SetScale(btnAbility, 1.f);
+  SetShown(panelEquipments, false);
+  SetShown(panelInventory, false);
+  SetShown(panelSkills, false);
+  SetShown(panelAbilities, false);
+  auto* close = btnClose ? btnClose->gameObject->GetComponent<engine::RectTransform>() : nullptr;
+  if (close) close->SetAnchoredPosition({CLOSE_X, close->AnchoredPosition().y});
+
+  if (tabName == TAB_INVENTORY) {
+    SelectTab(btnInventory);
+    SetShown(panelEquipments, true);
+    SetShown(panelInventory, true);
+    if (panelCells) {
+      if (auto* scroll = panelCells->gameObject->GetComponent<engine::ScrollRect>()) {
+        scroll->SetVerticalNormalizedPosition(1.f);
+      }
     }
     LoadStats();
     LoadInventory();
-  } else if (tabName == "Skill") {
-    ScaleTab(btnSkill, 1.2f);
-    HomeUi::Show(panelSkills, true);
+  } else if (tabName == TAB_SKILL) {
+    SelectTab(btnSkill);
+    SetShown(panelSkills, true);
     LoadSkills();
-    if (record) record->SaveGame();
-  } else if (tabName == "Ability") {
-    ScaleTab(btnAbility, 1.2f);
-    HomeUi::Show(panelAbilities, true);
-    if (closeRect) closeRect->SetAnchoredPosition({-658.f, closeRect->AnchoredPosition().y});
+    SaveGame();
+  } else if (tabName == TAB_ABILITY) {
+    SelectTab(btnAbility);
+    SetShown(panelAbilities, true);
+    if (close) close->SetAnchoredPosition({CLOSE_X_ABILITY, close->AnchoredPosition().y});
     LoadAbilities();
-    if (record) record->SaveGame();
+    SaveGame();
   }
-  if (record) {
-    HomeUi::Show(textSkillPoints, record->skillPoints > 0);
-    HomeUi::SetText(textSkillPoints, engine::TextFormat::Format("{0}", record->skillPoints));
-  }
-  HomeUi::PlaySound(SoundConstant::SFX_BUTTON_CLICK);
+
+  const int points = GameInfoManager::Instance ? GameInfoManager::Instance->skillPoints : 0;
+  SetShown(textSkillPoints, points > 0);
+  if (textSkillPoints) textSkillPoints->text = engine::TextFormat::Format("{0}", points);
+  PlaySound("button click");
 }
 
 void HomeManager::HideDetails() {
   currentSender = nullptr;
-  hasCurrentItem = false;
   currentItem = Item();
+  hasCurrentItem = false;
   btnUpgradePressCount = 0;
   btnSellPressCount = 0;
   currentSkill.clear();
   currentAbility.clear();
-  for (const engine::Component* panel :
-       {inventoryBackground, panelUnlockRow, panelUpgradeSell, panelSkillUpgrade, panelAbilityUpgrade}) {
-    HomeUi::Show(panel, false);
-  }
-  HomeUi::PlaySound(SoundConstant::SFX_BUTTON_CLOSE);
+  SetShown(inventoryBackground, false);
+  SetShown(panelUnlockRow, false);
+  SetShown(panelUpgradeSell, false);
+  SetShown(panelSkillUpgrade, false);
+  SetShown(panelAbilityUpgrade, false);
+  PlaySound("button close");
 }
 
 void HomeManager::ClosePanel() {
-  HomeUi::Show(houseBackground, false);
-  HomeUi::Show(panelHome, false);
-  HomeUi::PlaySound(SoundConstant::SFX_BUTTON_CLOSE);
-  if (GameInfoManager* record = GameInfoManager::Instance) record->SaveGame();
+  SetShown(houseBackground, false);
+  SetShown(panelHome, false);
+  if (HouseManager::Instance) HouseManager::Instance->SetHouseClosed();
+  // What the panel changed shows on the stickman at once.
+  if (GunsManager::Instance) GunsManager::Instance->LoadGuns();
+  if (RightHandController::Instance) RightHandController::Instance->LoadCurrentGun();
+  if (StickmanController* stickman = StickmanController::Instance) {
+    stickman->LoadHelmet();
+    stickman->LoadArmor();
+    stickman->LoadBackpack();
+    stickman->UpdateSpeed();
+  }
+  SaveGame();
+}
+
+void HomeManager::LoadStats() {
+  if (tabs) return tabs->LoadStats();
+  stats_.LoadStats();
+}
+
+void HomeManager::LoadInventory() {
+  if (tabs) return tabs->LoadInventory();
+  inventory_.LoadInventory();
+}
+
+void HomeManager::LoadSkills() {
+  if (tabs) return tabs->LoadSkills();
+  skills_.LoadSkills();
+}
+
+void HomeManager::LoadAbilities() {
+  if (tabs) return tabs->LoadAbilities();
+  abilities_.LoadAbilities();
+}
+
+void HomeManager::ShowUpgradeDetail() {
+  if (tabs) return tabs->ShowUpgradeDetail();
+  itemDetail_.ShowUpgradeDetail();
+}
+
+void HomeManager::ShowSkillDetail(const std::string& skillName) {
+  if (tabs) return tabs->ShowSkillDetail(skillName);
+  skills_.ShowSkillDetail(skillName);
+}
+
+void HomeManager::ShowAbilityDetail(const std::string& abilityName) {
+  if (tabs) return tabs->ShowAbilityDetail(abilityName);
+  abilities_.ShowAbilityDetail(abilityName);
+}
+
+void HomeManager::StartItemUpgradeBar() { itemBar_.Begin(Now(), itemUpgradeBar, itemUpgradeBackground); }
+
+void HomeManager::StartSkillUpgradeBar() { skillBar_.Begin(Now(), skillUpgradeBar, skillUpgradeBackground); }
+
+void HomeManager::StartAbilityUpgradeBar() {
+  abilityBar_.Begin(Now(), abilityUpgradeBar, abilityUpgradeBackground);
 }

@@ -1,11 +1,15 @@
 #pragma once
-// The home panel: its three tabs (Inventory with the equipment slots, the grid and the stats; Skill;
-// Ability), the detail panels over them and their one-second upgrade bars. A facade: each tab's
-// rules live in a part of their own (HomeStats, HomeSkills, HomeAbilities, HomeInventory,
-// HomeItemDetail); the fields are the scene's and shared by the parts.
+// The home panel: the backdrop and panel that the "Home" house opens, its three tabs (Inventory,
+// Skill, Ability) with their root panels, the detail panels over them, the close button, the home
+// screen's counters and the three one-second upgrade bars (item, skill, ability).
+//
+// A facade: the frame (tabs, details, bars) is here; each tab's rules live in a part of their own
+// (HomeStats, HomeSkills, HomeAbilities, HomeInventory, HomeItemDetail) that reads and sets the
+// scene's fields below.
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,40 +20,66 @@
 #include "home/HomeAbilities.h"
 #include "home/HomeInventory.h"
 #include "home/HomeItemDetail.h"
-#include "home/HomeRecords.h"
 #include "home/HomeSkills.h"
 #include "home/HomeStats.h"
-#include "home/UpgradeBar.h"
+#include "home/HousePanel.h"
+#include "home/UpgradeProgress.h"
 #include "state/GunSlotSource.h"
 #include "state/Item.h"
+#include "tables/ItemBoost.h"
+
+class HomeTabs;
 
 namespace engine {
 class Button;
 class GameObject;
 class Image;
-class ScrollRect;
 class Text;
-class Transform;
 }  // namespace engine
 
-class InventoryItemController;
+// One row of the inventory grid, as the scene lays it out.
+struct RowCells {
+  std::string rowName;                // "Row1" ... "Row10"
+  std::vector<engine::Image*> cells;  // left to right
+  engine::Image* imgRowLocked = nullptr;
+};
+
+struct SkillBackground {
+  std::string name;  // the skill's key, e.g. "Health"
+  engine::Image* background = nullptr;
+};
+
+struct AbilityBackground {
+  std::string name;  // "Mine", "Grenade" or "SUV"
+  engine::Image* background = nullptr;
+};
 
 class HomeManager final : public engine::Behaviour,
                           public engine::SceneInstance<HomeManager>,
+                          public HousePanel,
                           public GunSlotSource {
  public:
+  static constexpr const char* TAB_INVENTORY = "Inventory";
+  static constexpr const char* TAB_SKILL = "Skill";
+  static constexpr const char* TAB_ABILITY = "Ability";
+  // Anchored x of the close button: on the Ability tab it moves clear of the abilities' list.
+  static constexpr float CLOSE_X = -5.7f;
+  static constexpr float CLOSE_X_ABILITY = -658.f;
+  static constexpr float SELECTED_TAB_SCALE = 1.2f;
+
   // Frame.
-  engine::Image* houseBackground = nullptr;
+  engine::Image* houseBackground = nullptr;  // the backdrop of the open house panel
   engine::Image* panelHome = nullptr;
   engine::Button* btnInventory = nullptr;
   engine::Button* btnSkill = nullptr;
   engine::Button* btnAbility = nullptr;
   engine::Image* panelEquipments = nullptr;
   engine::Image* panelInventory = nullptr;
-  engine::Image* panelCells = nullptr;  // the scrolling grid area
+  engine::Image* panelCells = nullptr;  // the scrolling grid area (carries the ScrollRect)
   engine::Image* panelSkills = nullptr;
   engine::Image* panelAbilities = nullptr;
-  engine::Image* inventoryBackground = nullptr;  // behind any detail panel
+  engine::Image* inventoryBackground = nullptr;  // the backdrop behind any detail panel
+
   // Stats.
   engine::Text* textGunIndex = nullptr;
   engine::Text* textDamageStat = nullptr;
@@ -58,11 +88,13 @@ class HomeManager final : public engine::Behaviour,
   engine::Text* textDefenseStat = nullptr;
   engine::Text* textDodgeStat = nullptr;
   engine::Text* textSpeedStat = nullptr;
+
   // Row unlock.
   engine::Image* panelUnlockRow = nullptr;
   engine::Text* textUnlock = nullptr;
   engine::Button* btnUnlockRowYes = nullptr;
   engine::Text* textUnlockRowYes = nullptr;
+
   // Item upgrade and sale.
   engine::Image* panelUpgradeSell = nullptr;
   engine::Image* imgItem = nullptr;
@@ -81,6 +113,7 @@ class HomeManager final : public engine::Behaviour,
   engine::Text* textItemSell = nullptr;
   engine::Image* imgItemSellCoin = nullptr;
   engine::Text* textItemSellCoinPrice = nullptr;
+
   // Skills.
   engine::Text* textSkillPoints = nullptr;
   engine::Image* panelSkillUpgrade = nullptr;
@@ -91,6 +124,7 @@ class HomeManager final : public engine::Behaviour,
   engine::Image* skillUpgradeBar = nullptr;
   engine::Button* btnSkillUpgrade = nullptr;
   engine::Text* textSkillUpgrade = nullptr;
+
   // Abilities.
   engine::Image* panelAbilityUpgrade = nullptr;
   engine::Image* imgAbility = nullptr;
@@ -104,21 +138,21 @@ class HomeManager final : public engine::Behaviour,
   engine::Text* textAbilityUpgradeCoinPrice = nullptr;
   engine::Image* imgAbilityUpgradeBrain = nullptr;
   engine::Text* textAbilityUpgradeBrainPrice = nullptr;
-  // Shared.
+
+  // Shared: the panel's close button and the home screen's counters.
   engine::Button* btnClose = nullptr;
   engine::Text* textTotalCoins = nullptr;
   engine::Text* textTotalBrains = nullptr;
   engine::Text* textHealth = nullptr;
   engine::Text* textMagic = nullptr;
-  // Grid.
-  std::vector<RowCells> cells;  // top row first
-  engine::Transform* itemsPool = nullptr;
-  // Skill and ability cells.
+
+  // Grid, top row first, and the hidden holder of the item views not placed.
+  std::vector<RowCells> cells;
+  engine::GameObject* itemsPool = nullptr;
   std::vector<SkillBackground> skillBackgrounds;
   std::vector<AbilityBackground> abilityBackgrounds;
-  // Which gun slot is in front: 0 the first, 1 the second.
-  int currentGunIndex = 0;
-  float upgradeDuration = 1.f;
+
+  int currentGunIndex = 0;  // the gun slot shown in front: 0 the first, 1 the second
   int SelectedGunSlot() const override { return currentGunIndex; }
 
   // Pictures by resource path ("Graphic/UI/Skills/Img-Health", "Graphic/UI/Shop Items/Guns/gun1"),
@@ -126,32 +160,38 @@ class HomeManager final : public engine::Behaviour,
   std::map<std::string, engine::PictureRef, std::less<>> pictures;
   // Builds an item's view in the items pool (hidden); given by the scene.
   std::function<engine::GameObject*(const Item& item)> makeItemView;
+  // Stands in for the tabs' own parts when set (tests of the frame alone).
+  HomeTabs* tabs = nullptr;
 
   void Awake() override;
   void Start() override;
   void Update() override;
 
-  // The frame.
-  void OpenPanel();
-  void SwitchTab(std::string_view tabName);
+  // The "Home" house: backdrop and panel shown, Inventory tab, no detail.
+  void OpenPanel() override;
+  // "Inventory", "Skill" or "Ability" (the tab buttons).
+  void SwitchTab(const std::string& tabName);
+  // Closes whatever detail is open and clears the detail state; a running bar runs on.
   void HideDetails();
-  void ClosePanel();
+  // The close button: hides the panel, re-equips the stickman from the record and saves.
+  void ClosePanel() override;
 
   // Stats.
-  void LoadStats() { stats_.LoadStats(); }
+  void LoadStats();
   void UpdateUIValue() { stats_.UpdateUIValue(); }
-  // Skills and abilities.
-  void LoadSkills() { skills_.LoadSkills(); }
+  // Skills and abilities (the cells' and the details' buttons).
+  void LoadSkills();
   void OpenUpgradeSkillPanel(std::string_view skillName) { skills_.OpenUpgradeSkillPanel(skillName); }
-  void ShowSkillDetail(std::string_view skillName) { skills_.ShowSkillDetail(skillName); }
+  void ShowSkillDetail(const std::string& skillName);
   void UpgradeSkill() { skills_.UpgradeSkill(); }
-  void LoadAbilities() { abilities_.LoadAbilities(); }
+  void LoadAbilities();
   void OpenUpgradeAbilityPanel(std::string_view abilityName) { abilities_.OpenUpgradeAbilityPanel(abilityName); }
-  void ShowAbilityDetail(std::string_view abilityName) { abilities_.ShowAbilityDetail(abilityName); }
+  void ShowAbilityDetail(const std::string& abilityName);
   void UpgradeAbility() { abilities_.UpgradeAbility(); }
-  // Inventory.
-  void LoadInventory() { inventory_.LoadInventory(); }
+  // The inventory grid and slots; the colour resets are for dragging.
+  void LoadInventory();
   void InitItemsPool() { inventory_.InitItemsPool(); }
+  // Whether one more unequipped item of that size would fit in the open rows (the shop asks).
   bool IsItemSlotAvailable(int requiredSpace) const { return inventory_.IsItemSlotAvailable(requiredSpace); }
   void SwitchGunEquipmentSlot() { inventory_.SwitchGunEquipmentSlot(); }
   void OpenUnlockRowPanel(int rowNumber) { inventory_.OpenUnlockRowPanel(rowNumber); }
@@ -162,35 +202,47 @@ class HomeManager final : public engine::Behaviour,
   }
   void ResetAllCellsColor() { inventory_.ResetAllCellsColor(); }
   void ResetEquipmentCellsColor() { inventory_.ResetEquipmentCellsColor(); }
-  // Item upgrade and sale.
-  void OpenUpgradeSellPanel(InventoryItemController* sender, const Item& item) {
+  // Item upgrade and sale (a tap on an item view; the panel's two buttons).
+  void OpenUpgradeSellPanel(engine::GameObject* sender, const Item& item) {
     itemDetail_.OpenUpgradeSellPanel(sender, item);
   }
   void UpgradeItem() { itemDetail_.UpgradeItem(); }
   void SellItem() { itemDetail_.SellItem(); }
-  void ShowUpgradeDetail() { itemDetail_.ShowUpgradeDetail(); }
+  void ShowUpgradeDetail();
   void ShowSellDetail() { itemDetail_.ShowSellDetail(); }
 
-  // The detail state, for the parts.
-  InventoryItemController* currentSender = nullptr;
-  bool hasCurrentItem = false;
+  // The picture under a resource path, or nullptr.
+  engine::PictureRef Picture(std::string_view path) const;
+
+  // The upgrade bars, started by an upgrade after its purchase was made and saved; while one runs
+  // its upgrade is refused.
+  void StartItemUpgradeBar();
+  void StartSkillUpgradeBar();
+  void StartAbilityUpgradeBar();
+  bool IsItemUpgrading() const { return itemBar_.isUpgrading; }
+  bool IsSkillUpgrading() const { return skillBar_.isUpgrading; }
+  bool IsAbilityUpgrading() const { return abilityBar_.isUpgrading; }
+
+  // Detail state, read and set by the tabs.
+  engine::GameObject* currentSender = nullptr;  // the item view whose detail is open
+  // A copy of that view's item (the record's list may grow under it); its id names the record's.
   Item currentItem;
+  bool hasCurrentItem = false;
+  std::optional<ItemBoost> currentItemBoost;  // none for an item without a catalogue boost
+  int currentItemPrice = 0;
   int currentRowNumber = 0;
   int btnUpgradePressCount = 0;
   int btnSellPressCount = 0;
   std::string currentSkill;
   std::string currentAbility;
-  UpgradeBar itemBar;
-  UpgradeBar skillBar;
-  UpgradeBar abilityBar;
-
-  const HomeItemDetail& ItemDetail() const { return itemDetail_; }
-  // The picture under a resource path, or nullptr.
-  engine::PictureRef Picture(std::string_view path) const;
-  // The game clock that the upgrade bars run on.
-  float GameClock() const;
 
  private:
+  double Now() const;
+  void SelectTab(engine::Button* tab);
+
+  UpgradeProgress itemBar_;
+  UpgradeProgress skillBar_;
+  UpgradeProgress abilityBar_;
   HomeStats stats_{*this};
   HomeSkills skills_{*this};
   HomeAbilities abilities_{*this};

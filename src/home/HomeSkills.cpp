@@ -94,13 +94,14 @@ void HomeSkills::ShowSkillDetail(std::string_view skillName) {
   const std::string description = Description(skillName, level);
   if (!description.empty()) HomeUi::SetText(home_.textSkillUpgradeDescription, description);
   if (level == MAX_LEVEL) HomeUi::SetText(home_.textSkillUpgradeDescription, "MAXIMUM LEVEL");
-  home_.skillBar.Reset();
+  if (home_.skillUpgradeBar) home_.skillUpgradeBar->SetFillAmount(0.f);
+  HomeUi::Show(home_.skillUpgradeBackground, false);
   HomeUi::SetUsable(home_.btnSkillUpgrade, home_.textSkillUpgrade, record->skillPoints > 0 && level < MAX_LEVEL);
 }
 
 void HomeSkills::UpgradeSkill() {
   GameInfoManager* record = GameInfoManager::Instance;
-  if (!record || home_.skillBar.isUpgrading || home_.currentSkill.empty()) return;
+  if (!record || home_.IsSkillUpgrading() || home_.currentSkill.empty()) return;
   const std::string skill = home_.currentSkill;
   const int level = LevelOf(skill);
   if (record->skillPoints <= 0 || level >= MAX_LEVEL) return;
@@ -122,6 +123,6 @@ void HomeSkills::UpgradeSkill() {
     const std::string magic = TextFormat::PlainDecimal(record->GetCurrentMagic());
     HomeUi::SetText(home_.textMagic, TextFormat::Format("{0}/{1}", magic, magic));
   }
-  home_.skillBar.Begin(home_.GameClock());
+  home_.StartSkillUpgradeBar();
   HomeUi::PlaySound(SoundConstant::SFX_BUTTON_CLICK);
 }

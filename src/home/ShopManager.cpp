@@ -14,6 +14,7 @@
 #include "home/BoughtItemId.h"
 #include "home/HomeManager.h"
 #include "home/HomeUi.h"
+#include "home/HouseManager.h"
 #include "services/SoundConstant.h"
 #include "state/GameInfoManager.h"
 #include "tables/ShopItemsConstant.h"
@@ -220,5 +221,5 @@ void ShopManager::ClosePanel() {
   HomeUi::Show(imgShopAlert, false);
   HomeUi::Show(houseBackground, false);
   HomeUi::Show(panelShop, false);
-  HomeUi::PlaySound(SoundConstant::SFX_BUTTON_CLOSE);
+  if (HouseManager::Instance) HouseManager::Instance->SetHouseClosed();
 }

@@ -10,6 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/SceneInstance.h"
+#include "home/HousePanel.h"
 #include "state/ITEM_TYPE.h"
 
 namespace engine {
@@ -19,7 +20,9 @@ class Image;
 class Text;
 }  // namespace engine
 
-class ShopManager final : public engine::Behaviour, public engine::SceneInstance<ShopManager> {
+class ShopManager final : public engine::Behaviour,
+                          public engine::SceneInstance<ShopManager>,
+                          public HousePanel {
  public:
   static constexpr float MESSAGE_DURATION = 4.f;
   static constexpr const char* IS_SHOWING = "isShowing";
@@ -56,14 +59,14 @@ class ShopManager final : public engine::Behaviour, public engine::SceneInstance
 
   void Awake() override { RegisterInstance(this); }
 
-  void OpenPanel();
+  void OpenPanel() override;
   void SwitchTab(std::string_view tabName);
   void OpenDetail(int itemIndex);
   void CloseDetail(int itemIndex);
   void BuyItem(int itemIndex);
   void HideDetails();
   void HideMessage();
-  void ClosePanel();
+  void ClosePanel() override;
 
   const std::string& CurrentTab() const { return currentTab; }
   bool IsAlertShowed() const { return isAlertShowed; }

@@ -107,7 +107,7 @@ void InventoryItemController::OnPointerDown(const engine::PointerEvent& /*event*
 void InventoryItemController::OnPointerUp(const engine::PointerEvent& /*event*/) {
   if (!isClicked) return;
   isClicked = false;
-  if (HomeManager::Instance) HomeManager::Instance->OpenUpgradeSellPanel(this, item);
+  if (HomeManager::Instance) HomeManager::Instance->OpenUpgradeSellPanel(gameObject, item);
 }
 
 void InventoryItemController::OnBeginDrag(const engine::PointerEvent& /*event*/) {

@@ -1,25 +1,28 @@
 #pragma once
-// The home scene built as the game builds it, over a record the test sets, with a fixed clock, an
-// ear on the panel sounds and a finger (or the mouse) on the screen.
+// The real home scene built headless over a saved record the test sets, at a local time the test
+// sets, with an advertising SDK the test answers, an ear on the buttons' sounds, and a finger on the
+// screen.
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "TestWorld.h"
-#include "content/SceneRegistry.h"
+#include "content/home/HomeScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/input/Input.h"
 #include "engine/platform/LocalClock.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
-#include "home/HomeManager.h"
-#include "home/ShopManager.h"
+#include "home/HouseManager.h"
+#include "level/ScriptedAdsSdk.h"
 #include "level/SoundEar.h"
 #include "services/SoundManager.h"
 #include "state/GameInfoConstant.h"
@@ -31,132 +34,88 @@ using Heard = std::vector<std::string>;
 class HomeFixture : public ::testing::Test {
  protected:
   static constexpr engine::Vector2 SCREEN{1920.f, 1080.f};
-  static constexpr int FINGER = 3;
+  static constexpr int HOME_SCENE = 1;
 
   HomeFixture() {
     world.Platform().SetClock(&clock);
-    world.Platform().SetReachabilityOverride(0);
-    world.Engine().input.SetScreenSize(SCREEN);
-    world.Engine().AddSystem(&ui);
+    record = GameInfoConstant::GetDefaultGameInfos(clock);
     record.isTutorialShowed = true;
     record.isHomeTutorialShowed = true;
+    auto sdk = std::make_unique<ScriptedAdsSdk>();
+    ads = sdk.get();
+    world.Platform().SetAds(std::move(sdk));
+    world.Platform().SetReachabilityOverride(1);
+    world.Engine().input.SetScreenSize(SCREEN);
+    world.Engine().AddSystem(&ui);
   }
   ~HomeFixture() override { world.Engine().RemoveSystem(&ui); }
 
-  // Saves the record and builds the home scene.
+  // Saves the record, builds the home scene and runs its first frames (the ads get ready).
   void Start() {
     SaveLoadSystem(world.DataDir(), world.Engine().log).SaveGame(record);
-    content::RegisterScenes(world.Engine().sceneManager);
-    world.Engine().sceneManager.LoadSceneImmediately(1);
+    world.Load(HOME_SCENE, content::BuildHomeScene);
     ear.Attach(*SoundManager::Instance);
-    world.Frames(2);
-    ear.Heard();
-  }
-  // Starts and opens the home panel on its Inventory tab.
-  void StartInventory() {
-    Start();
-    Home().OpenPanel();
+    world.Frames(1);
+    ads->AnswerAll();
+    world.Frames(1);
+    ads->AnswerAll();
     world.Frames(1);
     ear.Heard();
   }
 
-  HomeManager& Home() { return *HomeManager::Instance; }
-  ShopManager& Shop() { return *ShopManager::Instance; }
   GameInfoManager& Info() { return *GameInfoManager::Instance; }
+  HouseManager& Houses() { return *HouseManager::Instance; }
   GameInfo Saved() { return *SaveLoadSystem(world.DataDir(), world.Engine().log).LoadGame(); }
 
   static bool Shown(const engine::Component* c) { return c && c->gameObject->ActiveInHierarchy(); }
-  static engine::Vector2 Centre(const engine::Component* c) {
-    const engine::Rect r = c->gameObject->GetComponent<engine::RectTransform>()->ScreenRect();
-    return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
-  }
-  engine::GameObject* Object(const std::string& name) { return world.Scene().Find(name); }
-  engine::Button* ButtonNamed(const std::string& name) {
-    engine::GameObject* o = Object(name);
+  static bool Shown(const engine::GameObject* o) { return o && o->ActiveInHierarchy(); }
+  engine::GameObject* Find(const std::string& name) { return world.Scene().Find(name); }
+  engine::Button* FindButton(const std::string& name) {
+    engine::GameObject* o = Find(name);
     return o ? o->GetComponent<engine::Button>() : nullptr;
   }
+  std::string TextOf(const engine::Text* text) { return text ? text->text : "<none>"; }
 
-  // A finger taps the middle of what c shows.
-  void Tap(const engine::Component* c) {
-    ASSERT_TRUE(Shown(c)) << "not on screen";
-    const engine::Vector2 at = Centre(c);
-    world.Engine().input.TouchDown(FINGER, at);
+  // A finger presses and lifts at a screen point (pixels from the top left).
+  void TapAt(engine::Vector2 point) {
+    world.Engine().input.TouchDown(0, point);
     world.Frames(1);
-    world.Engine().input.TouchUp(FINGER, at);
+    world.Engine().input.TouchUp(0, point);
     world.Frames(1);
   }
-  void Press(engine::Vector2 at) {
-    world.Engine().input.TouchDown(FINGER, at);
-    world.Frames(1);
+  // A finger taps the middle of the button, as the player would.
+  void Tap(const engine::Button* button) {
+    ASSERT_TRUE(Shown(button)) << "the button is not on screen";
+    const engine::Rect r = button->gameObject->GetComponent<engine::RectTransform>()->ScreenRect();
+    TapAt({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
   }
-  // Moves the held finger to `to` in steps of one frame each.
-  void MoveTo(engine::Vector2 from, engine::Vector2 to, int steps = 8) {
-    for (int i = 1; i <= steps; ++i) {
-      const float t = static_cast<float>(i) / static_cast<float>(steps);
-      world.Engine().input.TouchMove(FINGER, from + (to - from) * t);
+  void Tap(const std::string& buttonName) {
+    engine::Button* button = FindButton(buttonName);
+    ASSERT_NE(button, nullptr) << buttonName;
+    Tap(button);
+  }
+  // A finger taps the middle of a house in the world.
+  void TapHouse(const std::string& houseName) {
+    engine::GameObject* house = Find("House" + houseName);
+    ASSERT_NE(house, nullptr) << houseName;
+    const engine::Vector3 at = house->transform->Position();
+    const engine::Camera* camera = engine::Camera::Main(world.Scene());
+    TapAt(camera->WorldToScreenPoint({at.x, at.y}, SCREEN));
+  }
+  // Runs frames until the condition holds or the seconds run out; true when it holds.
+  bool RunUntil(const std::function<bool()>& condition, float seconds = 10.f) {
+    const double end = world.Engine().time.time + seconds;
+    while (!condition()) {
+      if (world.Engine().time.time > end) return false;
       world.Frames(1);
     }
-  }
-  void Release(engine::Vector2 at) {
-    world.Engine().input.TouchUp(FINGER, at);
-    world.Frames(1);
-  }
-  // Presses c, drags it to `to` (pixels) and lets go there.
-  void Drag(const engine::Component* c, engine::Vector2 to) {
-    const engine::Vector2 from = Centre(c);
-    Press(from);
-    MoveTo(from, to);
-    Release(to);
-  }
-  // Drags onto another element's middle.
-  void DragOnto(const engine::Component* c, const engine::Component* target) { Drag(c, Centre(target)); }
-
-  // A finger drags the grid up by pixels (down for a negative number), pressing in the gap between
-  // its first two columns, and lets it settle.
-  void ScrollGrid(float pixels) {
-    const engine::Vector2 from = Centre(Home().panelCells) + engine::Vector2{-195.f, 250.f};
-    const engine::Vector2 to = from - engine::Vector2{0.f, pixels};
-    Press(from);
-    MoveTo(from, to, 20);
-    world.Frames(10);  // held still: no glide after the release
-    Release(to);
-    world.Frames(30);
+    return true;
   }
 
-  // The view of an owned item (views are named by the item's id).
-  engine::Image* View(const std::string& id) {
-    engine::GameObject* o = Object(id);
-    return o ? o->GetComponent<engine::Image>() : nullptr;
-  }
-  engine::Image* Cell(int row, int column) {
-    return Home().cells[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)];
-  }
-  // What an item view sits in: a cell, a joint or a slot.
-  std::string PlaceOf(const std::string& id) {
-    engine::Image* view = View(id);
-    if (!view || !view->transform->Parent()) return "";
-    engine::Transform* parent = view->transform->Parent();
-    const std::string row = parent->Parent() ? parent->Parent()->gameObject->name : "";
-    return row.starts_with("Row") ? row + "/" + parent->gameObject->name : parent->gameObject->name;
-  }
-  const Item* Owned(const std::string& id) {
-    for (const Item& item : Info().inventoryItems) {
-      if (item.id == id) return &item;
-    }
-    return nullptr;
-  }
-
-  static Item Gun(const std::string& id, const std::string& name, int level = 0, bool equipped = false) {
-    return Item(id, ITEM_TYPE::GUN, name, level, 2, equipped);
-  }
-  static Item One(const std::string& id, ITEM_TYPE type, const std::string& name, int level = 0,
-                  bool equipped = false) {
-    return Item(id, type, name, level, 1, equipped);
-  }
-
+  engine::FixedClock clock{{2026, 12, 25, 9, 0}};
   TestWorld world;
   engine::UiSystem ui;
-  engine::FixedClock clock{{2026, 12, 25, 12}};
-  SoundEar ear{{"button click", "button close", "button buy", "button error", "drop item"}};
-  GameInfo record = GameInfoConstant::GetDefaultGameInfos(clock);
+  ScriptedAdsSdk* ads = nullptr;
+  SoundEar ear{{"button click", "button close", "button error"}};
+  GameInfo record;
 };

@@ -1,6 +1,6 @@
 // Item views dragged by a finger (or the mouse) between the grid's cells and the equipment slots.
 
-#include "HomeFixture.h"
+#include "HomeTabsFixture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "inventory/ArmorEquipmentSlot.h"
@@ -14,7 +14,7 @@ namespace {
 
 using engine::Vector2;
 
-class InventoryDragTest : public HomeFixture {
+class InventoryDragTest : public HomeTabsFixture {
  protected:
   template <class Kind>
   engine::Image* SlotImage() {
@@ -165,7 +165,7 @@ TEST_F(InventoryDragTest, AnItemLetGoOverNothingGoesBackUnchanged) {
   record.inventoryItems.push_back(One("n", ITEM_TYPE::NECKLACE, "necklace1", 0, true));
   StartInventory();
   ASSERT_EQ(PlaceOf("n"), "SlotNecklace");
-  Drag(View("n"), {960.f + 5.f, 540.f + 470.f});  // the panel's bottom edge, far from cells and slots
+  Drag(View("n"), {960.f, 100.f});  // above the panel, far from cells and slots
   EXPECT_EQ(PlaceOf("n"), "SlotNecklace");
   EXPECT_TRUE(Owned("n")->isEquipped);
   EXPECT_EQ(ear.Heard(), Heard{});
@@ -193,18 +193,20 @@ TEST_F(InventoryDragTest, HeldNearTheGridsTopOrBottomTheGridScrollsFivePerFrameU
   StartInventory();
   engine::RectTransform* content = Home().panelCells->gameObject->GetComponent<engine::ScrollRect>()->Content();
   const float top = content->AnchoredPosition().y;
+  const float range =
+      content->Size().y - Home().panelCells->gameObject->GetComponent<engine::RectTransform>()->Size().y;
   // Held at y = -405 (canvas units), over the grid's lowest cells.
-  Hold(View("n"), {960.f + 520.f - 195.f + 65.f, 540.f + 405.f});
+  Hold(View("n"), {Centre(Cell(0, 1)).x, 540.f + 405.f});
   const float before = content->AnchoredPosition().y;
   world.Frames(10);
   EXPECT_NEAR(content->AnchoredPosition().y - before, 50.f, 0.01f);
   world.Frames(200);
-  EXPECT_NEAR(content->AnchoredPosition().y, top + 1300.f - 690.f, 0.01f);
-  // And back up while held at y = 290.
-  MoveTo(held_, {held_.x, 540.f - 290.f});
+  EXPECT_NEAR(content->AnchoredPosition().y, top + range, 0.01f);
+  // And back up while held at y = 300.
+  MoveTo(held_, {held_.x, 540.f - 300.f});
   world.Frames(200);
   EXPECT_NEAR(content->AnchoredPosition().y, top, 0.01f);
-  held_ = {held_.x, 540.f - 290.f};
+  held_ = {held_.x, 540.f - 300.f};
   LetGo();
 }
 

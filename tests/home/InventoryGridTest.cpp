@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "HomeFixture.h"
+#include "HomeTabsFixture.h"
 #include "inventory/GunEquipmentSlot.h"
 
 namespace {
 
-class InventoryGridTest : public HomeFixture {
+class InventoryGridTest : public HomeTabsFixture {
  protected:
   // Adds unequipped items: guns "g00".. named gun1.., one-cell items "h00".. named helmet1...
   void Own(int guns, int ones, ITEM_TYPE kind = ITEM_TYPE::HELMET, const char* name = "helmet1") {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "HomeFixture.h"
+#include "HomeTabsFixture.h"
 
 namespace {
 
-class ItemUpgradeSellTest : public HomeFixture {};
+class ItemUpgradeSellTest : public HomeTabsFixture {};
 
 TEST_F(ItemUpgradeSellTest, TheFirstPressShowsThePricesTheSecondUpgradesAndTheBarHoldsTheThird) {
   record.inventoryItems.push_back(One("h", ITEM_TYPE::HELMET, "helmet1"));

@@ -1,11 +1,11 @@
 // The Skill and Ability tabs: details, upgrades, prices and refusals, through the panel's buttons.
 
-#include "HomeFixture.h"
+#include "HomeTabsFixture.h"
 #include "engine/core/TextFormat.h"
 
 namespace {
 
-class SkillAbilityTest : public HomeFixture {
+class SkillAbilityTest : public HomeTabsFixture {
  protected:
   engine::Image* SkillCell(const std::string& key) {
     for (const SkillBackground& cell : Home().skillBackgrounds) {

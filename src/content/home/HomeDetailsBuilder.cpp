@@ -17,10 +17,19 @@ namespace {
 namespace Kit = HomePanelKit;
 using engine::Vector2;
 
-constexpr Vector2 DETAIL{980.f, 640.f};
+// A detail card of the frame, or a new hidden one of size.
+engine::Image* Card(engine::Scene& scene, engine::Image* existing, const char* name, engine::Transform* parent,
+                    Vector2 size) {
+  return existing ? existing : Kit::Panel(scene, name, parent, size);
+}
+
+Vector2 SizeOf(const engine::Image* panel) {
+  return panel->gameObject->GetComponent<engine::RectTransform>()->SizeDelta();
+}
 
 // A one-second bar: its background (shown while it runs) with the fill as its child.
 void Bar(engine::Scene& scene, engine::Transform* panel, engine::Image*& background, engine::Image*& fill) {
+  if (background && fill) return;  // the frame's
   background = MakeImage(scene, "UpgradeBackground", panel, {0.5f, 0.5f}, {0.f, -150.f}, {560.f, 36.f},
                          engine::Color::Bytes(20, 22, 30), 18.f);
   fill = MakeFullPanel(scene, "UpgradeBar", background->transform, engine::Color::Bytes(90, 210, 90));
@@ -43,24 +52,26 @@ void Price(engine::Scene& scene, engine::Transform* panel, const char* name, Vec
 
 void SkillDetail(engine::Scene& scene, HomeManager& home, engine::Transform* panelHome) {
   HomeManager* m = &home;
-  engine::Image* panel = Kit::Panel(scene, "PanelSkillUpgrade", panelHome, DETAIL);
+  engine::Image* panel = Card(scene, home.panelSkillUpgrade, "panelSkillUpgrade", panelHome, {1000.f, 620.f});
   home.panelSkillUpgrade = panel;
-  Kit::CloseButton(scene, panel->transform, DETAIL, [m] { m->HideDetails(); });
+  const Vector2 size = SizeOf(panel);
+  Kit::CloseButton(scene, panel->transform, size, [m] { m->HideDetails(); });
   home.imgSkill = Kit::Picture(scene, "ImgSkill", panel->transform, {-300.f, 90.f}, {220.f, 220.f}, nullptr);
   home.textSkillLevel = Kit::Label(scene, "TextSkillLevel", panel->transform, {120.f, 170.f}, {560.f, 60.f}, "", 44.f);
   home.textSkillUpgradeDescription =
       Kit::Label(scene, "TextSkillUpgradeDescription", panel->transform, {120.f, 60.f}, {620.f, 60.f}, "", 36.f);
   Bar(scene, panel->transform, home.skillUpgradeBackground, home.skillUpgradeBar);
-  home.btnSkillUpgrade = Kit::Button(scene, "btnSkillUpgrade", panel->transform, {0.f, -240.f}, {320.f, 96.f},
+  home.btnSkillUpgrade = Kit::Button(scene, "btnSkillUpgrade", panel->transform, {0.f, -size.y * 0.5f + 80.f}, {320.f, 96.f},
                                      "UPGRADE", Kit::BUY, [m] { m->UpgradeSkill(); });
   home.textSkillUpgrade = ButtonLabel(home.btnSkillUpgrade);
 }
 
 void AbilityDetail(engine::Scene& scene, HomeManager& home, engine::Transform* panelHome) {
   HomeManager* m = &home;
-  engine::Image* panel = Kit::Panel(scene, "PanelAbilityUpgrade", panelHome, DETAIL);
+  engine::Image* panel = Card(scene, home.panelAbilityUpgrade, "panelAbilityUpgrade", panelHome, {1000.f, 620.f});
   home.panelAbilityUpgrade = panel;
-  Kit::CloseButton(scene, panel->transform, DETAIL, [m] { m->HideDetails(); });
+  const Vector2 size = SizeOf(panel);
+  Kit::CloseButton(scene, panel->transform, size, [m] { m->HideDetails(); });
   home.imgAbility = Kit::Picture(scene, "ImgAbility", panel->transform, {-300.f, 90.f}, {220.f, 220.f}, nullptr);
   home.textAbilityLevel =
       Kit::Label(scene, "TextAbilityLevel", panel->transform, {120.f, 170.f}, {560.f, 60.f}, "", 44.f);
@@ -73,16 +84,17 @@ void AbilityDetail(engine::Scene& scene, HomeManager& home, engine::Transform* p
   home.textAbilityUpgradeCoinPrice->gameObject->name = "TextAbilityUpgradeCoinPrice";
   home.textAbilityUpgradeBrainPrice->gameObject->name = "TextAbilityUpgradeBrainPrice";
   Bar(scene, panel->transform, home.abilityUpgradeBackground, home.abilityUpgradeBar);
-  home.btnAbilityUpgrade = Kit::Button(scene, "btnAbilityUpgrade", panel->transform, {0.f, -240.f}, {320.f, 96.f},
+  home.btnAbilityUpgrade = Kit::Button(scene, "btnAbilityUpgrade", panel->transform, {0.f, -size.y * 0.5f + 80.f}, {320.f, 96.f},
                                        "UPGRADE", Kit::BUY, [m] { m->UpgradeAbility(); });
   home.textAbilityUpgrade = ButtonLabel(home.btnAbilityUpgrade);
 }
 
 void ItemDetail(engine::Scene& scene, HomeManager& home, engine::Transform* panelHome) {
   HomeManager* m = &home;
-  engine::Image* panel = Kit::Panel(scene, "PanelUpgradeSell", panelHome, DETAIL);
+  engine::Image* panel = Card(scene, home.panelUpgradeSell, "panelUpgradeSell", panelHome, {1100.f, 700.f});
   home.panelUpgradeSell = panel;
-  Kit::CloseButton(scene, panel->transform, DETAIL, [m] { m->HideDetails(); });
+  const Vector2 size = SizeOf(panel);
+  Kit::CloseButton(scene, panel->transform, size, [m] { m->HideDetails(); });
   home.imgItem = Kit::Picture(scene, "ImgItem", panel->transform, {-270.f, 90.f}, {300.f, 220.f}, nullptr);
   home.textItemLevel = Kit::Label(scene, "TextItemLevel", panel->transform, {150.f, 170.f}, {560.f, 60.f}, "", 44.f);
   home.textItemDescription =
@@ -99,19 +111,19 @@ void ItemDetail(engine::Scene& scene, HomeManager& home, engine::Transform* pane
   home.textItemUpgradeBrainPrice->gameObject->name = "TextItemUpgradeBrainPrice";
   home.textItemSellCoinPrice->gameObject->name = "TextItemSellCoinPrice";
   Bar(scene, panel->transform, home.itemUpgradeBackground, home.itemUpgradeBar);
-  home.btnItemUpgrade = Kit::Button(scene, "btnItemUpgrade", panel->transform, {-190.f, -240.f}, {320.f, 96.f},
+  home.btnItemUpgrade = Kit::Button(scene, "btnItemUpgrade", panel->transform, {-190.f, -size.y * 0.5f + 80.f}, {320.f, 96.f},
                                     "UPGRADE", Kit::BUY, [m] { m->UpgradeItem(); });
   home.textItemUpgrade = ButtonLabel(home.btnItemUpgrade);
-  home.btnItemSell = Kit::Button(scene, "btnItemSell", panel->transform, {190.f, -240.f}, {320.f, 96.f}, "SELL",
+  home.btnItemSell = Kit::Button(scene, "btnItemSell", panel->transform, {190.f, -size.y * 0.5f + 80.f}, {320.f, 96.f}, "SELL",
                                  Kit::CLOSE, [m] { m->SellItem(); });
   home.textItemSell = ButtonLabel(home.btnItemSell);
 }
 
 void RowDetail(engine::Scene& scene, HomeManager& home, engine::Transform* panelHome) {
   HomeManager* m = &home;
-  const Vector2 size{900.f, 420.f};
-  engine::Image* panel = Kit::Panel(scene, "PanelUnlockRow", panelHome, size);
+  engine::Image* panel = Card(scene, home.panelUnlockRow, "panelUnlockRow", panelHome, {900.f, 520.f});
   home.panelUnlockRow = panel;
+  const Vector2 size = SizeOf(panel);
   Kit::CloseButton(scene, panel->transform, size, [m] { m->HideDetails(); });
   home.textUnlock = Kit::Label(scene, "TextUnlock", panel->transform, {0.f, 60.f}, {820.f, 80.f}, "", 42.f);
   home.btnUnlockRowYes = Kit::Button(scene, "btnUnlockRowYes", panel->transform, {-170.f, -100.f}, {280.f, 96.f},
@@ -123,10 +135,13 @@ void RowDetail(engine::Scene& scene, HomeManager& home, engine::Transform* panel
 
 }  // namespace
 
-void BuildHomeDetailPanels(engine::Scene& scene, HomeManager& home, engine::Transform* panelHome) {
-  // The backdrop takes every press behind a detail.
-  home.inventoryBackground = MakeFullPanel(scene, "InventoryBackground", panelHome, Kit::BACKDROP);
-  home.inventoryBackground->gameObject->SetActive(false);
+void BuildHomeDetailPanels(engine::Scene& scene, HomeManager& home) {
+  engine::Transform* panelHome = home.panelHome->transform;
+  if (!home.inventoryBackground) {
+    // The backdrop takes every press behind a detail.
+    home.inventoryBackground = MakeFullPanel(scene, "inventoryBackground", panelHome, Kit::BACKDROP);
+    home.inventoryBackground->gameObject->SetActive(false);
+  }
   RowDetail(scene, home, panelHome);
   ItemDetail(scene, home, panelHome);
   SkillDetail(scene, home, panelHome);

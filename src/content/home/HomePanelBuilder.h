@@ -15,26 +15,24 @@ struct Item;
 
 namespace content {
 
-// The home panel's layout, in canvas units from the screen's centre (the panel sits there).
-namespace HomeLayout {
-inline constexpr engine::Vector2 PANEL_SIZE{1840.f, 1000.f};
-inline constexpr engine::Vector2 GRID_CENTRE{520.f, -55.f};
-inline constexpr engine::Vector2 GRID_VIEW{660.f, 690.f};  // its top at 290, its bottom at -400
-inline constexpr float CELL_PITCH = 130.f;
-inline constexpr float CELL_SIZE = 115.f;
+// The grid's measures, in canvas units: ten rows of five cells in the frame's scrolling content.
+namespace GridLayout {
+inline constexpr float ROW_PITCH = 150.f;
+inline constexpr float COLUMN_PITCH = 150.f;
+inline constexpr float CELL_SIZE = 130.f;
+inline constexpr float ITEM_SIZE = 115.f;  // a one-cell item's view; a gun's is GUN_WIDTH wide
 inline constexpr float GUN_WIDTH = 250.f;
 inline constexpr int ROWS = 10;
-}  // namespace HomeLayout
+}  // namespace GridLayout
 
-// Everything under panelHome; the frame's fields the manager already holds are kept. canvas gets the
-// marker under which dragged item views draw.
-void BuildHomePanelTabs(engine::Scene& scene, HomeManager& home, engine::Transform* canvas,
-                        engine::Transform* panelHome);
+// Fills the frame's tab roots and detail cards (BuildHomePanelFrame made them) and hands the home
+// manager every reference the tabs need. canvas gets the marker at whose top dragged views draw.
+void BuildHomePanelTabs(engine::Scene& scene, HomeManager& home, engine::Transform* canvas);
 
 // The parts, for the builder above.
-void BuildInventoryTab(engine::Scene& scene, HomeManager& home, engine::Transform* panelHome);
-void BuildSkillAndAbilityTabs(engine::Scene& scene, HomeManager& home, engine::Transform* panelHome);
-void BuildHomeDetailPanels(engine::Scene& scene, HomeManager& home, engine::Transform* panelHome);
+void BuildInventoryTab(engine::Scene& scene, HomeManager& home);
+void BuildSkillAndAbilityTabs(engine::Scene& scene, HomeManager& home);
+void BuildHomeDetailPanels(engine::Scene& scene, HomeManager& home);
 // An item's view: its picture, a fade group, its controller and its level label; named by its id.
 engine::GameObject* BuildItemView(engine::Scene& scene, const Item& item, engine::Transform* parent);
 

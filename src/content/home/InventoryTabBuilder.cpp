@@ -35,11 +35,11 @@ namespace {
 
 namespace Kit = HomePanelKit;
 using engine::Vector2;
-using namespace HomeLayout;
+using namespace GridLayout;
 
 engine::Image* Cell(engine::Scene& scene, engine::Transform* row, int column, bool lockable) {
   engine::Image* cell = Kit::Picture(scene, "Cell" + std::to_string(column), row,
-                                     {(static_cast<float>(column) - 2.f) * CELL_PITCH, 0.f}, {CELL_SIZE, CELL_SIZE},
+                                     {(static_cast<float>(column) - 2.f) * COLUMN_PITCH, 0.f}, {CELL_SIZE, CELL_SIZE},
                                      ItemPictures::Cell());
   cell->preserveAspect = false;
   cell->gameObject->tag = std::string(InventoryTags::ITEM_SLOT);
@@ -58,8 +58,8 @@ void BuildRow(engine::Scene& scene, HomeManager& home, engine::Transform* conten
   engine::RectTransform* row = engine::RectTransform::Create(scene, "Row" + std::to_string(number), content);
   row->SetAnchors({0.5f, 1.f}, {0.5f, 1.f});
   row->SetPivot({0.5f, 0.5f});
-  row->SetSizeDelta({CELL_PITCH * 5.f, CELL_PITCH});
-  row->SetAnchoredPosition({0.f, -CELL_PITCH * (static_cast<float>(rowIndex) + 0.5f)});
+  row->SetSizeDelta({COLUMN_PITCH * 5.f, ROW_PITCH});
+  row->SetAnchoredPosition({0.f, -ROW_PITCH * (static_cast<float>(rowIndex) + 0.5f)});
   RowCells cells;
   cells.rowName = row->gameObject->name;
   const bool lockable = number > 5;
@@ -68,7 +68,7 @@ void BuildRow(engine::Scene& scene, HomeManager& home, engine::Transform* conten
   for (int c = 0; c < 4; ++c) {
     engine::RectTransform* joint = engine::RectTransform::Create(
         scene, "Cell" + std::to_string(c) + "-" + std::to_string(c + 1), row->transform);
-    joint->Place({0.5f, 0.5f}, {(static_cast<float>(c) - 1.5f) * CELL_PITCH, 0.f}, {10.f, CELL_SIZE});
+    joint->Place({0.5f, 0.5f}, {(static_cast<float>(c) - 1.5f) * COLUMN_PITCH, 0.f}, {10.f, CELL_SIZE});
     joint->gameObject->tag = std::string(InventoryTags::ITEM_SLOT);
     joints.push_back(joint->transform);
   }
@@ -82,7 +82,7 @@ void BuildRow(engine::Scene& scene, HomeManager& home, engine::Transform* conten
   if (lockable) {
     // The row's overlay offers the row for sale.
     engine::Image* overlay = MakeImage(scene, "ImgRowLocked", row->transform, {0.5f, 0.5f}, {},
-                                       {CELL_PITCH * 5.f, CELL_PITCH - 6.f}, engine::Color::Bytes(0, 0, 0, 110), 14.f);
+                                       {COLUMN_PITCH * 5.f, ROW_PITCH - 6.f}, engine::Color::Bytes(0, 0, 0, 110), 14.f);
     auto* buy = overlay->gameObject->AddComponent<engine::Button>();
     HomeManager* manager = &home;
     buy->onClick.AddListener([manager, number] { manager->OpenUnlockRowPanel(number); });
@@ -91,28 +91,18 @@ void BuildRow(engine::Scene& scene, HomeManager& home, engine::Transform* conten
   home.cells.push_back(std::move(cells));
 }
 
-void BuildGrid(engine::Scene& scene, HomeManager& home, engine::Transform* panelInventory) {
-  Kit::Label(scene, "TextInventoryTitle", panelInventory, {GRID_CENTRE.x, 340.f}, {600.f, 70.f}, "INVENTORY", 52.f);
-  engine::Image* view =
-      MakeImage(scene, "PanelCells", panelInventory, {0.5f, 0.5f}, GRID_CENTRE, GRID_VIEW, Kit::PANEL_DARK, 16.f);
-  home.panelCells = view;
-  auto* scroll = view->gameObject->AddComponent<engine::ScrollRect>();
-  scroll->horizontal = false;
-  engine::RectTransform* content = engine::RectTransform::Create(scene, "Content", view->transform);
-  content->SetAnchors({0.5f, 1.f}, {0.5f, 1.f});
-  content->SetPivot({0.5f, 1.f});
-  content->SetSizeDelta({CELL_PITCH * 5.f, CELL_PITCH * static_cast<float>(ROWS)});
-  content->SetAnchoredPosition({});
+void BuildGrid(engine::Scene& scene, HomeManager& home) {
+  auto* scroll = home.panelCells->gameObject->GetComponent<engine::ScrollRect>();
+  engine::RectTransform* content = scroll->Content();
   content->gameObject->AddComponent<InventoryContent>();
-  scroll->SetContent(content);
   for (int r = 0; r < ROWS; ++r) BuildRow(scene, home, content->transform, r);
-
-  engine::RectTransform* pool = engine::RectTransform::Create(scene, "ItemsPool", panelInventory);
+  engine::Transform* inventory = home.panelInventory->transform;
+  // The pools stay on (their markers register then); the views in them are hidden one by one.
+  engine::RectTransform* pool = engine::RectTransform::Create(scene, "ItemsPool", inventory);
   pool->Place({0.5f, 0.5f}, {}, {0.f, 0.f});
-  // The pool itself stays on (its marker registers then); the views in it are hidden one by one.
   pool->gameObject->AddComponent<ItemsPool>();
-  home.itemsPool = pool->transform;
-  engine::RectTransform* removed = engine::RectTransform::Create(scene, "RemovedItemsPool", panelInventory);
+  home.itemsPool = pool->gameObject;
+  engine::RectTransform* removed = engine::RectTransform::Create(scene, "RemovedItemsPool", inventory);
   removed->Place({0.5f, 0.5f}, {}, {0.f, 0.f});
   removed->gameObject->AddComponent<RemovedItemsPool>();
 }
@@ -120,7 +110,7 @@ void BuildGrid(engine::Scene& scene, HomeManager& home, engine::Transform* panel
 template <class Kind>
 EquipmentSlot* Slot(engine::Scene& scene, engine::Transform* parent, const char* name, ITEM_TYPE type,
                     Vector2 position) {
-  const Vector2 size = type == ITEM_TYPE::GUN ? Vector2{270.f, 130.f} : Vector2{130.f, 130.f};
+  const Vector2 size = type == ITEM_TYPE::GUN ? Vector2{260.f, 120.f} : Vector2{120.f, 120.f};
   engine::Image* frame = Kit::Picture(scene, name, parent, position, size, ItemPictures::Cell());
   frame->preserveAspect = false;
   frame->gameObject->tag = std::string(InventoryTags::EQUIPMENT_SLOT);
@@ -136,67 +126,61 @@ EquipmentSlot* Slot(engine::Scene& scene, engine::Transform* parent, const char*
   return slot;
 }
 
-void BuildEquipments(engine::Scene& scene, HomeManager& home, engine::Transform* panelEquipments) {
+void BuildEquipments(engine::Scene& scene, HomeManager& home, engine::Transform* panel) {
   // The stickman's figure, drawn large, with the slots around him.
-  StickFigureDef def;
-  def.color = engine::Color::Bytes(235, 236, 242);
+  const engine::Color chalk = engine::Color::Bytes(235, 236, 242);
   auto figure = std::make_shared<engine::Picture>("figure");
-  figure->Circle({0.f, 1.55f}, 0.22f, def.color);
-  figure->Line({0.f, 1.33f}, {0.f, 0.7f}, 0.1f, def.color);
-  figure->Line({0.f, 1.2f}, {-0.38f, 0.82f}, 0.09f, def.color);
-  figure->Line({0.f, 1.2f}, {0.38f, 0.82f}, 0.09f, def.color);
-  figure->Line({0.f, 0.7f}, {-0.26f, 0.f}, 0.1f, def.color);
-  figure->Line({0.f, 0.7f}, {0.26f, 0.f}, 0.1f, def.color);
-  Kit::Picture(scene, "ImgFigure", panelEquipments, {-600.f, -20.f}, {300.f, 600.f}, figure)->raycastTarget = false;
-  Slot<HelmetEquipmentSlot>(scene, panelEquipments, "SlotHelmet", ITEM_TYPE::HELMET, {-600.f, 300.f});
-  Slot<NecklaceEquipmentSlot>(scene, panelEquipments, "SlotNecklace", ITEM_TYPE::NECKLACE, {-440.f, 170.f});
-  Slot<ArmorEquipmentSlot>(scene, panelEquipments, "SlotArmor", ITEM_TYPE::ARMOR, {-760.f, 170.f});
-  Slot<RingEquipmentSlot>(scene, panelEquipments, "SlotRing", ITEM_TYPE::RING, {-760.f, 10.f});
-  Slot<BackpackEquipmentSlot>(scene, panelEquipments, "SlotBackpack", ITEM_TYPE::BACKPACK, {-760.f, -150.f});
-  Slot<BootEquipmentSlot>(scene, panelEquipments, "SlotBoot", ITEM_TYPE::BOOT, {-600.f, -330.f});
-  Slot<PetEquipmentSlot>(scene, panelEquipments, "SlotPet", ITEM_TYPE::PET, {-760.f, -330.f});
+  figure->Circle({0.f, 1.55f}, 0.22f, chalk);
+  figure->Line({0.f, 1.33f}, {0.f, 0.7f}, 0.1f, chalk);
+  figure->Line({0.f, 1.2f}, {-0.38f, 0.82f}, 0.09f, chalk);
+  figure->Line({0.f, 1.2f}, {0.38f, 0.82f}, 0.09f, chalk);
+  figure->Line({0.f, 0.7f}, {-0.26f, 0.f}, 0.1f, chalk);
+  figure->Line({0.f, 0.7f}, {0.26f, 0.f}, 0.1f, chalk);
+  Kit::Picture(scene, "ImgFigure", panel, {-60.f, 60.f}, {200.f, 400.f}, figure)->raycastTarget = false;
+  Slot<HelmetEquipmentSlot>(scene, panel, "SlotHelmet", ITEM_TYPE::HELMET, {-60.f, 305.f});
+  Slot<ArmorEquipmentSlot>(scene, panel, "SlotArmor", ITEM_TYPE::ARMOR, {-225.f, 230.f});
+  Slot<RingEquipmentSlot>(scene, panel, "SlotRing", ITEM_TYPE::RING, {-225.f, 90.f});
+  Slot<BackpackEquipmentSlot>(scene, panel, "SlotBackpack", ITEM_TYPE::BACKPACK, {-225.f, -50.f});
+  Slot<BootEquipmentSlot>(scene, panel, "SlotBoot", ITEM_TYPE::BOOT, {-60.f, -190.f});
+  Slot<NecklaceEquipmentSlot>(scene, panel, "SlotNecklace", ITEM_TYPE::NECKLACE, {130.f, 305.f});
+  Slot<PetEquipmentSlot>(scene, panel, "SlotPet", ITEM_TYPE::PET, {130.f, -190.f});
   // The two gun slots on one spot; the later sibling is in front.
-  Slot<GunEquipmentSlot2>(scene, panelEquipments, "SlotGun2", ITEM_TYPE::GUN, {-380.f, -20.f});
-  Slot<GunEquipmentSlot>(scene, panelEquipments, "SlotGun1", ITEM_TYPE::GUN, {-380.f, -20.f});
+  Slot<GunEquipmentSlot2>(scene, panel, "SlotGun2", ITEM_TYPE::GUN, {155.f, 150.f});
+  Slot<GunEquipmentSlot>(scene, panel, "SlotGun1", ITEM_TYPE::GUN, {155.f, 150.f});
   HomeManager* manager = &home;
-  Kit::Button(scene, "btnSwitchGun", panelEquipments, {-380.f, -150.f}, {200.f, 80.f}, "SWITCH", Kit::BUTTON,
+  Kit::Button(scene, "btnSwitchGun", panel, {130.f, 30.f}, {200.f, 76.f}, "SWITCH", Kit::BUTTON,
               [manager] { manager->SwitchGunEquipmentSlot(); });
-  engine::Image* badge = MakeImage(scene, "ImgGunIndex", panelEquipments, {0.5f, 0.5f}, {-240.f, 45.f},
-                                   {56.f, 56.f}, engine::Color::Bytes(240, 190, 50), 28.f);
+  engine::Image* badge = MakeImage(scene, "ImgGunIndex", panel, {0.5f, 0.5f}, {262.f, 30.f}, {60.f, 60.f},
+                                   engine::Color::Bytes(240, 190, 50), 30.f);
   badge->raycastTarget = false;
-  home.textGunIndex = Kit::Label(scene, "TextGunIndex", badge->transform, {}, {56.f, 56.f}, "1", 40.f);
+  home.textGunIndex = Kit::Label(scene, "TextGunIndex", badge->transform, {}, {60.f, 60.f}, "1", 40.f);
 }
 
-void BuildStats(engine::Scene& scene, HomeManager& home, engine::Transform* panelEquipments) {
-  engine::Image* block = MakeImage(scene, "PanelStats", panelEquipments, {0.5f, 0.5f}, {-20.f, -20.f},
-                                   {300.f, 600.f}, Kit::PANEL_DARK, 16.f);
+void BuildStats(engine::Scene& scene, HomeManager& home, engine::Transform* panel) {
+  engine::Image* block =
+      MakeImage(scene, "PanelStats", panel, {0.5f, 0.5f}, {0.f, -320.f}, {580.f, 120.f}, Kit::PANEL_DARK, 16.f);
+  block->raycastTarget = false;
   const char* names[6] = {"DAMAGE", "HEALTH", "MAGIC", "DEFENSE", "DODGE", "SPEED"};
   engine::Text** fields[6] = {&home.textDamageStat, &home.textHealthStat, &home.textMagicStat,
                               &home.textDefenseStat, &home.textDodgeStat, &home.textSpeedStat};
   for (int i = 0; i < 6; ++i) {
-    const float y = 240.f - 96.f * static_cast<float>(i);
-    engine::Text* label = Kit::Label(scene, std::string("Label") + names[i], block->transform, {0.f, y + 20.f},
-                                     {280.f, 40.f}, names[i], 30.f);
+    const engine::Vector2 at{-190.f + 190.f * static_cast<float>(i % 3), 28.f - 58.f * static_cast<float>(i / 3)};
+    engine::Text* label = Kit::Label(scene, std::string("Label") + names[i], block->transform, {at.x - 40.f, at.y},
+                                     {110.f, 40.f}, names[i], 22.f);
     label->color = engine::Color::Bytes(170, 176, 196);
-    *fields[i] = Kit::Label(scene, std::string("TextStat") + names[i], block->transform, {0.f, y - 18.f},
-                            {280.f, 50.f}, "0", 44.f);
+    label->alignment = engine::TextAlign::MIDDLE_RIGHT;
+    *fields[i] = Kit::Label(scene, std::string("TextStat") + names[i], block->transform, {at.x + 55.f, at.y},
+                            {80.f, 44.f}, "0", 32.f);
+    (*fields[i])->alignment = engine::TextAlign::MIDDLE_LEFT;
   }
 }
 
 }  // namespace
 
-void BuildInventoryTab(engine::Scene& scene, HomeManager& home, engine::Transform* panelHome) {
-  engine::RectTransform* equipments = engine::RectTransform::Create(scene, "PanelEquipments", panelHome);
-  equipments->Stretch();
-  home.panelEquipments = equipments->gameObject->AddComponent<engine::Image>(engine::Color::Bytes(0, 0, 0, 0));
-  home.panelEquipments->raycastTarget = false;
-  engine::RectTransform* inventory = engine::RectTransform::Create(scene, "PanelInventory", panelHome);
-  inventory->Stretch();
-  home.panelInventory = inventory->gameObject->AddComponent<engine::Image>(engine::Color::Bytes(0, 0, 0, 0));
-  home.panelInventory->raycastTarget = false;
-  BuildEquipments(scene, home, equipments->transform);
-  BuildStats(scene, home, equipments->transform);
-  BuildGrid(scene, home, inventory->transform);
+void BuildInventoryTab(engine::Scene& scene, HomeManager& home) {
+  BuildEquipments(scene, home, home.panelEquipments->transform);
+  BuildStats(scene, home, home.panelEquipments->transform);
+  BuildGrid(scene, home);
 }
 
 }  // namespace content

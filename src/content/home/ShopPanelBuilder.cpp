@@ -148,10 +148,9 @@ void Details(engine::Scene& scene, ShopManager& shop, engine::Transform* panel, 
 
 }  // namespace
 
-void BuildShopPanel(engine::Scene& scene, ShopManager& shop, engine::Transform* canvas) {
+void BuildShopPanel(engine::Scene& scene, ShopManager& shop, engine::Transform* canvas, engine::Image* houseBackground) {
   ShopManager* s = &shop;
-  shop.houseBackground = MakeFullPanel(scene, "ShopHouseBackground", canvas, Kit::BACKDROP);
-  shop.houseBackground->gameObject->SetActive(false);
+  shop.houseBackground = houseBackground;
   shop.panelShop = MakeImage(scene, "PanelShop", canvas, {0.5f, 0.5f}, {}, PANEL, Kit::PANEL, 28.f);
   engine::Transform* panel = shop.panelShop->transform;
   Kit::Label(scene, "TextShopTitle", panel, {-600.f, PANEL.y * 0.5f - 60.f}, {400.f, 80.f}, "SHOP", 64.f);

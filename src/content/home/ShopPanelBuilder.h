@@ -4,6 +4,7 @@
 // shop manager every reference it needs.
 
 namespace engine {
+class Image;
 class Scene;
 class Transform;
 }  // namespace engine
@@ -12,6 +13,7 @@ class ShopManager;
 
 namespace content {
 
-void BuildShopPanel(engine::Scene& scene, ShopManager& shop, engine::Transform* canvas);
+// houseBackground is the backdrop the house panels share.
+void BuildShopPanel(engine::Scene& scene, ShopManager& shop, engine::Transform* canvas, engine::Image* houseBackground);
 
 }  // namespace content

@@ -44,31 +44,23 @@ engine::Image* UpgradeCell(engine::Scene& scene, engine::Transform* parent, cons
 
 }  // namespace
 
-void BuildSkillAndAbilityTabs(engine::Scene& scene, HomeManager& home, engine::Transform* panelHome) {
+void BuildSkillAndAbilityTabs(engine::Scene& scene, HomeManager& home) {
   HomeManager* manager = &home;
-  engine::RectTransform* skills = engine::RectTransform::Create(scene, "PanelSkills", panelHome);
-  skills->Stretch();
-  home.panelSkills = skills->gameObject->AddComponent<engine::Image>(engine::Color::Bytes(0, 0, 0, 0));
-  home.panelSkills->raycastTarget = false;
-  Kit::Label(scene, "TextSkillsTitle", skills->transform, {0.f, 340.f}, {800.f, 70.f}, "SKILLS", 52.f);
+  engine::Transform* skills = home.panelSkills->transform;
   for (int i = 0; i < 10; ++i) {
     const std::string key = SKILLS[i];
-    const Vector2 at{-680.f + 340.f * static_cast<float>(i % 5), 140.f - 320.f * static_cast<float>(i / 5)};
-    engine::Image* cell = UpgradeCell(scene, skills->transform, "Skill " + key, SKILL_TITLES[i], at, {280.f, 280.f},
+    const Vector2 at{-660.f + 330.f * static_cast<float>(i % 5), 180.f - 350.f * static_cast<float>(i / 5)};
+    engine::Image* cell = UpgradeCell(scene, skills, "Skill " + key, SKILL_TITLES[i], at, {280.f, 280.f},
                                       ItemPictures::SkillIcon(key), [manager, key] { manager->OpenUpgradeSkillPanel(key); });
     home.skillBackgrounds.push_back({key, cell});
   }
-  engine::RectTransform* abilities = engine::RectTransform::Create(scene, "PanelAbilities", panelHome);
-  abilities->Stretch();
-  home.panelAbilities = abilities->gameObject->AddComponent<engine::Image>(engine::Color::Bytes(0, 0, 0, 0));
-  home.panelAbilities->raycastTarget = false;
-  Kit::Label(scene, "TextAbilitiesTitle", abilities->transform, {0.f, 340.f}, {800.f, 70.f}, "ABILITIES", 52.f);
+  engine::Transform* abilities = home.panelAbilities->transform;
   for (int i = 0; i < 3; ++i) {
     const std::string key = ABILITIES[i];
     std::string title = key;
     for (char& ch : title) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    engine::Image* cell = UpgradeCell(scene, abilities->transform, "Ability " + key, title,
-                                      {-420.f + 420.f * static_cast<float>(i), 0.f}, {340.f, 340.f},
+    engine::Image* cell = UpgradeCell(scene, abilities, "Ability " + key, title,
+                                      {-310.f + 310.f * static_cast<float>(i), 0.f}, {280.f, 340.f},
                                       ItemPictures::AbilityIcon(key), [manager, key] { manager->OpenUpgradeAbilityPanel(key); });
     home.abilityBackgrounds.push_back({key, cell});
   }

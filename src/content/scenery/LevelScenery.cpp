@@ -105,6 +105,8 @@ void BuildStrip(engine::Scene& scene, engine::Transform* layer, const StripDef& 
   }
 }
 
+}  // namespace
+
 void BuildClouds(engine::Scene& scene, engine::Transform* layer, const CloudsDef& def) {
   for (int i = 0; i < def.count; ++i) {
     const float x =
@@ -117,6 +119,8 @@ void BuildClouds(engine::Scene& scene, engine::Transform* layer, const CloudsDef
     drift->resetPosX = def.resetPosX;
   }
 }
+
+namespace {
 
 engine::AnimatorControllerRef BirdAnimation() {
   auto glide = std::make_shared<engine::AnimationClip>("Glide", true);
@@ -137,6 +141,8 @@ engine::AnimatorControllerRef BirdAnimation() {
       .Duration(0.1f);
   return controller;
 }
+
+}  // namespace
 
 void BuildBirds(engine::Scene& scene, engine::Transform* layer, const BirdsDef& def) {
   const engine::PictureRef body = P::BirdBody(def.size, def.color);
@@ -174,6 +180,8 @@ void BuildKite(engine::Scene& scene, engine::Transform* layer, const KiteDef& de
                             {def.position.x, def.position.y, 0.f}, P::KiteRope(def), def.sortingOrder - 1);
   rope->AddComponent<KiteRopeController>()->pos = tie->transform;
 }
+
+namespace {
 
 void BuildWindmill(engine::Scene& scene, engine::Transform* layer, const WindmillDef& def, int index) {
   GameObject* mill = Sprite(scene, "Windmill " + std::to_string(index), layer,
@@ -218,6 +226,8 @@ void BuildCar(engine::Scene& scene, engine::Transform* vehicle, const std::strin
   car->AddComponent<WagonController>()->moveTime = moveTime;
 }
 
+}  // namespace
+
 GameObject* BuildVehicle(engine::Scene& scene, engine::Transform* parent, const VehicleDef& def, int index) {
   const std::string name = (def.look == "train" ? "Train " : "Truck ") + std::to_string(index);
   GameObject* vehicle =
@@ -239,6 +249,8 @@ GameObject* BuildVehicle(engine::Scene& scene, engine::Transform* parent, const 
   vehicle->SetActive(false);
   return vehicle;
 }
+
+namespace {
 
 void BuildDeck(engine::Scene& scene, engine::Transform* root, const DeckDef& def, float groundTop) {
   GameObject* deck = Sprite(scene, "Deck", root, {0.f, groundTop, 0.f}, P::Deck(def), def.sortingOrder);

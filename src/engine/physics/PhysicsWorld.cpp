@@ -211,12 +211,44 @@ class OverlapCallback final : public b2QueryCallback {
   unsigned mask_;
   std::vector<Collider2D*>& out_;
 };
+
+// The colliders whose shape holds a point: what a ray of no length finds.
+constexpr float POINT_QUERY_MARGIN = 0.001f;
+
+class PointCallback final : public b2QueryCallback {
+ public:
+  PointCallback(b2Vec2 point, unsigned mask, bool triggers)
+      : point_(point), mask_(mask), triggers_(triggers) {}
+  bool ReportFixture(b2Fixture* fixture) override {
+    Collider2D* c = ColliderOf(fixture);
+    if (!c || (!triggers_ && fixture->IsSensor()) || !((mask_ >> c->gameObject->layer) & 1u)) return true;
+    if (!fixture->TestPoint(point_)) return true;
+    hit.collider = c;
+    hit.point = {point_.x, point_.y};
+    return false;
+  }
+  RaycastHit2D hit;
+
+ private:
+  b2Vec2 point_;
+  unsigned mask_;
+  bool triggers_;
+};
 }  // namespace
 
 RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float distance, unsigned layerMask,
                                    bool hitTriggers) {
   const Vector2 d = direction.Normalized();
-  if (d.SqrMagnitude() == 0.f || distance <= 0.f) return {};
+  if (d.SqrMagnitude() == 0.f) {
+    // No direction: the collider under the origin, as a tap on the world asks.
+    PointCallback callback({origin.x, origin.y}, layerMask, hitTriggers);
+    b2AABB box;
+    box.lowerBound.Set(origin.x - POINT_QUERY_MARGIN, origin.y - POINT_QUERY_MARGIN);
+    box.upperBound.Set(origin.x + POINT_QUERY_MARGIN, origin.y + POINT_QUERY_MARGIN);
+    world_->QueryAABB(&callback, box);
+    return callback.hit;
+  }
+  if (distance <= 0.f) return {};
   RayCallback callback(layerMask, hitTriggers);
   const Vector2 end = origin + d * distance;
   world_->RayCast(&callback, {origin.x, origin.y}, {end.x, end.y});

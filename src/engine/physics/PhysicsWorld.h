@@ -34,7 +34,8 @@ class PhysicsWorld {
   // One fixed step: transforms to bodies, Box2D step, bodies to transforms, callbacks.
   void Step(float dt);
 
-  // The first collider along a ray (triggers too unless told otherwise).
+  // The first collider along a ray (triggers too unless told otherwise). A ray without a direction
+  // finds a collider whose shape holds the origin.
   RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance, unsigned layerMask = ALL_LAYERS,
                        bool hitTriggers = true);
   // Colliders whose shape overlaps a circle.

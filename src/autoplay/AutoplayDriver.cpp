@@ -1,0 +1,102 @@
+#include "autoplay/AutoplayDriver.h"
+
+#include <thread>
+
+#include "autoplay/AutoplayBot.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/SimulatedAdsSdk.h"
+#include "level/LevelManager.h"
+#include "player/StickmanController.h"
+
+namespace {
+
+// How long the run waits between two looks at an advertisement on the screen.
+constexpr std::chrono::milliseconds AD_POLL{2};
+
+}  // namespace
+
+AutoplayDriver::AutoplayDriver(engine::Engine& engine)
+    : engine_(engine), startWall_(Clock::now()), startGame_(engine.time.time) {}
+
+bool AutoplayDriver::AdCovers(const engine::Engine& engine) {
+  const auto* ads = dynamic_cast<const engine::SimulatedAdsSdk*>(engine.platform.Ads());
+  return ads && ads->Showing().has_value();
+}
+
+void AutoplayDriver::AttachBot() {
+  if (AutoplayBot::Instance || engine_.sceneManager.IsLoading()) return;
+  const LevelManager* manager = LevelManager::Instance;
+  engine::Scene* scene = engine_.ActiveScene();
+  if (!scene || !manager || manager->level <= 0 || !StickmanController::Instance) return;
+  scene->CreateObject("Autoplay Bot")->AddComponent<AutoplayBot>();
+  scene->FlushPending();
+  hadBot_ = true;
+}
+
+void AutoplayDriver::GiveUp(std::string problem) {
+  Keep();
+  over_ = true;
+  problem_ = std::move(problem);
+}
+
+void AutoplayDriver::Keep() {
+  if (AutoplayBot::Instance) kept_ = AutoplayBot::Instance->Result();
+}
+
+bool AutoplayDriver::Step() {
+  if (over_) return false;
+  if (AdCovers(engine_)) {
+    const auto waitStart = Clock::now();
+    std::this_thread::sleep_for(AD_POLL);
+    const double waited = std::chrono::duration<double>(Clock::now() - waitStart).count();
+    adSeconds_ += waited;
+    waitedSeconds_ += waited;
+    if (adSeconds_ > MAX_AD_SECONDS) GiveUp("an advertisement stayed on the screen for too long");
+    return !over_;
+  }
+  adSeconds_ = 0.0;
+
+  engine_.Frame(FRAME_TIME);
+  ++frames_;
+  if (hadBot_ && !AutoplayBot::Instance) {
+    // The bot's scene went away under it: its fingers go with it.
+    engine_.input.CancelAllTouches();
+    hadBot_ = false;
+  }
+  AttachBot();
+  AutoplayBot* bot = AutoplayBot::Instance;
+  const double played = engine_.time.time - startGame_;
+  if (bot && bot->IsFinished()) {
+    Keep();
+    over_ = true;
+    return false;
+  }
+  if (bot) bot->hands.Apply(engine_.input);
+  if (bot && bot->WaitsForNetwork()) {
+    // The network answers in real time: so does the game while it waits for it.
+    const auto waitStart = Clock::now();
+    std::this_thread::sleep_for(std::chrono::duration<float>(FRAME_TIME));
+    waitedSeconds_ += std::chrono::duration<double>(Clock::now() - waitStart).count();
+  }
+  if (!bot && played > MAX_SECONDS_TO_LEVEL) GiveUp("no level to play was reached");
+  if (played > MAX_GAME_SECONDS) GiveUp("the level did not end in time");
+  return !over_;
+}
+
+AutoplayResult AutoplayDriver::Run(long long maxFrames) {
+  while (!over_ && (maxFrames < 0 || frames_ < maxFrames)) Step();
+  if (!over_) Keep();
+  return Result();
+}
+
+AutoplayResult AutoplayDriver::Result() const {
+  AutoplayResult result = kept_;
+  if (!over_ && AutoplayBot::Instance) result = AutoplayBot::Instance->Result();
+  result.gameSeconds = engine_.time.time - startGame_;
+  result.frames = frames_;
+  result.wallSeconds = std::chrono::duration<double>(Clock::now() - startWall_).count();
+  return result;
+}
