@@ -28,7 +28,9 @@ TEST_P(HouseTapTest, ATapOnAHouseOpensItsPanelWithAClick) {
   EXPECT_TRUE(Houses().isHouseOpened);
   // The home panel's own sounds follow its click (see its tests); the others click once.
   const Heard heard = ear.Heard();
-  if (std::string(GetParam().house) != "Home") EXPECT_EQ(heard, Heard{"button click"});
+  if (std::string(GetParam().house) != "Home") {
+    EXPECT_EQ(heard, Heard{"button click"});
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Houses, HouseTapTest,
@@ -74,13 +76,13 @@ TEST_F(HouseLockTest, ATapOnTheSkyOrOnAButtonOverTheWorldOpensNoHouse) {
   // The walking button's corner lies over the miner's house: the button takes the press.
   const engine::Rect button =
       FindButton("btnMoveRight")->gameObject->GetComponent<engine::RectTransform>()->ScreenRect();
-  const engine::Vector2 corner{button.x + button.width - 10.f, button.y + 20.f};
+  const engine::Vector2 corner{button.x + 20.f, button.y + 20.f};
   const engine::Camera* camera = engine::Camera::Main(world.Scene());
   const engine::Vector2 onWorld = camera->ScreenToWorldPoint(corner, SCREEN);
   ASSERT_EQ(world.Scene().Physics().Raycast(onWorld, {}, 0.f).collider->gameObject->name, "HouseMiner");
   TapAt(corner);
   EXPECT_FALSE(Houses().isHouseOpened);
-  TapAt({corner.x + 60.f, corner.y});  // beside the button: the house
+  TapAt({corner.x - 40.f, corner.y});  // between the two buttons: the house
   EXPECT_TRUE(Shown(Find("panelMiner")));
 }
 

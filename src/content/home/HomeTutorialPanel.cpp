@@ -28,7 +28,7 @@ void BuildHomeTutorialPanel(engine::Scene& scene, engine::Transform* canvas, Hom
              "CLOSE", RED, [&tutorial] { tutorial.CloseTutorial(); });
   // Over the home house while the camera stands at the start.
   engine::Image* hint =
-      Icon(scene, "touchTutorial", canvas, CENTER, {324.f, -150.f}, {140.f, 140.f}, HomePictures::TapHint());
+      Icon(scene, "touchTutorial", canvas, CENTER, {-108.f, -150.f}, {140.f, 140.f}, HomePictures::TapHint());
   hint->gameObject->SetActive(false);
   tutorial.touchTutorial = hint->gameObject;
 }

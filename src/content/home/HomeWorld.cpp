@@ -170,11 +170,11 @@ void BuildTrain(engine::Scene& scene, engine::Transform* root) {
 }  // namespace
 
 float HomeLayout::HouseX(const std::string& houseName) {
-  if (houseName == HouseController::MAP) return -12.5f;
-  if (houseName == HouseController::GYM) return -8.3f;
-  if (houseName == HouseController::MINER) return -3.8f;
-  if (houseName == HouseController::HOME) return 3.f;
-  return 8.f;
+  if (houseName == HouseController::GYM) return -12.5f;
+  if (houseName == HouseController::MINER) return -6.5f;
+  if (houseName == HouseController::HOME) return -1.f;
+  if (houseName == HouseController::MAP) return 3.8f;
+  return 8.6f;
 }
 
 HomeWorld BuildHomeWorld(engine::Scene& scene, TimeManager& time) {

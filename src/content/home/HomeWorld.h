@@ -33,7 +33,8 @@ class HomeLayout {
   static constexpr int HOUSE_LAYER = 13;  // meets nothing: houses are only tapped
   static constexpr int PROP_LAYER = 14;   // the miner's coin and the pig: they meet the ground and each other
   static constexpr int BALL_LAYER = 15;   // the ball: it meets everything but the miner's coin
-  // x of the middle of each house, in the order Map, Gym, Miner, Home, Shop from the left.
+  // x of the middle of each house: Gym, Miner, Home, Map, Shop from the left (all but the gym in view
+  // where the stickman starts).
   static float HouseX(const std::string& houseName);
 };
 

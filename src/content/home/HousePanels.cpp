@@ -32,10 +32,15 @@ using namespace home_ui;
 
 constexpr Vector2 HOUSE_CARD{1300.f, 820.f};
 constexpr Vector2 HOUSE_CARD_POS{0.f, -60.f};
+// The map is wide enough to show all its levels at once.
+constexpr Vector2 MAP_CARD{1820.f, 860.f};
+constexpr Vector2 FOREST_SIZE{1740.f, 620.f};
+constexpr Vector2 LEVEL_BUTTON{130.f, 160.f};
+constexpr float LEVEL_STEP = 142.f;
 
 engine::Image* HouseCard(engine::Scene& scene, const char* name, engine::Transform* canvas, const char* title,
-                         Color titleColor) {
-  engine::Image* card = Hidden(Card(scene, name, canvas, HOUSE_CARD_POS, HOUSE_CARD));
+                         Color titleColor, Vector2 size = HOUSE_CARD) {
+  engine::Image* card = Hidden(Card(scene, name, canvas, HOUSE_CARD_POS, size));
   MakeText(scene, "Title", card->transform, TOP, {0.f, -70.f}, {900.f, 100.f}, title, 80.f, titleColor)
       ->outlineWidth = 4.f;
   return card;
@@ -138,25 +143,25 @@ namespace {
 
 void LevelButton(engine::Scene& scene, engine::Transform* row, int level, float x, UILevelsManager& levels) {
   const std::string name = "Level" + std::to_string(level);
-  engine::Image* face = MakeImage(scene, name, row, {0.f, 0.5f}, {x, 0.f}, {150.f, 170.f}, Color::Clear());
+  engine::Image* face = MakeImage(scene, name, row, {0.f, 0.5f}, {x, 0.f}, LEVEL_BUTTON, Color::Clear());
   auto* button = face->gameObject->AddComponent<engine::Button>();
   button->onClick.AddListener([&levels, level] { levels.OnButtonLevelPressed(level); });
-  engine::Image* open = MakeImage(scene, "Face", face->transform, CENTER, {0.f, 15.f}, {130.f, 130.f},
-                                  Color::Bytes(90, 160, 90), 65.f);
+  engine::Image* open = MakeImage(scene, "Face", face->transform, CENTER, {0.f, 15.f}, {116.f, 116.f},
+                                  Color::Bytes(90, 160, 90), 58.f);
   open->raycastTarget = false;
   engine::RectTransform* stars = engine::RectTransform::Create(scene, "Stars", open->transform);
-  stars->Place(CENTER, {0.f, -85.f}, {150.f, 44.f});
+  stars->Place(CENTER, {0.f, -78.f}, {140.f, 42.f});
   // The holder draws the three empty places; the earned stars show over them.
   auto* places = stars->gameObject->AddComponent<engine::Image>(Color::White(), HomePictures::StarPlaces());
   places->raycastTarget = false;
   for (int i = 0; i < 3; ++i) {
-    Icon(scene, ("Star" + std::to_string(i + 1)).c_str(), stars->transform, CENTER, {-46.f + 46.f * i, 0.f},
-         {42.f, 42.f}, LevelPictures::Star(GOLD));
+    Icon(scene, ("Star" + std::to_string(i + 1)).c_str(), stars->transform, CENTER, {-44.f + 44.f * i, 0.f},
+         {40.f, 40.f}, LevelPictures::Star(GOLD));
   }
   MakeText(scene, "Number", open->transform, CENTER, {}, {120.f, 90.f}, std::to_string(level), 60.f)
       ->raycastTarget = false;
-  engine::Image* lock = MakeImage(scene, "Lock", face->transform, CENTER, {0.f, 15.f}, {130.f, 130.f},
-                                  Color::Bytes(70, 70, 85), 65.f);
+  engine::Image* lock = MakeImage(scene, "Lock", face->transform, CENTER, {0.f, 15.f}, {116.f, 116.f},
+                                  Color::Bytes(70, 70, 85), 58.f);
   lock->raycastTarget = false;
   Icon(scene, "Sign", lock->transform, CENTER, {}, {70.f, 80.f}, HomePictures::LockSign());
 }
@@ -166,19 +171,19 @@ void LevelButton(engine::Scene& scene, engine::Transform* row, int level, float 
 void BuildMapPanel(engine::Scene& scene, engine::Transform* canvas, engine::Image* houseBackground,
                    MapManager& map, UILevelsManager& levels) {
   map.houseBackground = houseBackground;
-  engine::Image* card = HouseCard(scene, "panelMap", canvas, "MAP", Color::Bytes(120, 220, 120));
+  engine::Image* card = HouseCard(scene, "panelMap", canvas, "MAP", Color::Bytes(120, 220, 120), MAP_CARD);
   map.panelMap = card;
   engine::Transform* c = card->transform;
 
   // The list of maps: one entry, the forest.
   engine::Image* selection =
-      MakeImage(scene, "panelMapSelection", c, CENTER, {0.f, -40.f}, {1160.f, 560.f}, INSET, 24.f);
+      MakeImage(scene, "panelMapSelection", c, CENTER, {0.f, -40.f}, {FOREST_SIZE.x, 560.f}, INSET, 24.f);
   map.panelMapSelection = selection;
   engine::RectTransform* entries = engine::RectTransform::Create(scene, "Content", selection->transform);
   entries->SetAnchors({0.f, 0.f}, {0.f, 1.f});
   entries->SetPivot({0.f, 0.5f});
   entries->SetAnchoredPosition({});
-  entries->SetSizeDelta({1160.f, 0.f});
+  entries->SetSizeDelta({FOREST_SIZE.x, 0.f});
   auto* selectionScroll = selection->gameObject->AddComponent<engine::ScrollRect>();
   selectionScroll->vertical = false;
   selectionScroll->SetContent(entries);
@@ -188,19 +193,19 @@ void BuildMapPanel(engine::Scene& scene, engine::Transform* canvas, engine::Imag
   MakeText(scene, "Name", forest->transform, CENTER, {0.f, -140.f}, {400.f, 80.f}, "FOREST", 60.f);
   Icon(scene, "Trees", forest->transform, CENTER, {0.f, 40.f}, {300.f, 240.f}, HomePictures::Tree(2.f));
 
-  engine::Image* maps = Hidden(MakeImage(scene, "mapBackground", c, CENTER, {0.f, -40.f}, {1240.f, 640.f},
-                                         Color::Bytes(40, 70, 50, 255), 24.f));
+  engine::Image* maps =
+      Hidden(MakeImage(scene, "mapBackground", c, CENTER, {0.f, -40.f}, FOREST_SIZE + Vector2{40.f, 40.f},
+                       Color::Bytes(40, 70, 50, 255), 24.f));
   map.mapBackground = maps;
   engine::Image* forestView = Hidden(MakeImage(scene, "forestBackground", maps->transform, CENTER, {0.f, 0.f},
-                                               {1200.f, 600.f}, Color::Bytes(70, 120, 70), 20.f));
+                                               FOREST_SIZE, Color::Bytes(70, 120, 70), 20.f));
   map.forestBackground = forestView;
   constexpr int PER_ROW = LevelConstant::CURRENT_MAX_MAP_LEVEL / 2;
-  constexpr float STEP = 190.f;
   engine::RectTransform* rows = engine::RectTransform::Create(scene, "Rows", forestView->transform);
   rows->SetAnchors({0.f, 0.f}, {0.f, 1.f});
   rows->SetPivot({0.f, 0.5f});
   rows->SetAnchoredPosition({});
-  rows->SetSizeDelta({STEP * PER_ROW + 60.f, 0.f});
+  rows->SetSizeDelta({FOREST_SIZE.x, 0.f});
   for (int r = 0; r < 2; ++r) {
     engine::RectTransform* row =
         engine::RectTransform::Create(scene, "Row" + std::to_string(r + 1), rows->transform);
@@ -208,7 +213,8 @@ void BuildMapPanel(engine::Scene& scene, engine::Transform* canvas, engine::Imag
     row->SetSizeDelta({});
     row->SetAnchoredPosition({});
     for (int i = 0; i < PER_ROW; ++i) {
-      LevelButton(scene, row->transform, r * PER_ROW + i + 1, 110.f + STEP * static_cast<float>(i), levels);
+      LevelButton(scene, row->transform, r * PER_ROW + i + 1, 89.f + LEVEL_STEP * static_cast<float>(i),
+                  levels);
     }
   }
   auto* forestScroll = forestView->gameObject->AddComponent<engine::ScrollRect>();
