@@ -81,6 +81,10 @@ void SdlWindow::ToggleFullscreen() {
   SDL_SetWindowFullscreen(window_, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+SDL_Surface* SdlWindow::SoftwareSurface() const {
+  return software_ ? SDL_GetWindowSurface(window_) : nullptr;
+}
+
 std::string SdlWindow::RendererName() const {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_, &info);

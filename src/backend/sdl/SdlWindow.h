@@ -29,6 +29,10 @@ class SdlWindow {
   void ToggleFullscreen();
   bool IsFullscreen() const;
   bool IsSoftware() const { return software_; }
+  // The pixels SDL's software renderer paints and shows (the window's surface, found again each
+  // frame: a resize makes a new one), so our own rasterizer can fill them; nullptr with a hardware
+  // renderer.
+  SDL_Surface* SoftwareSurface() const;
   bool HasVsync() const { return vsync_; }
   // The renderer's name, for the log.
   std::string RendererName() const;
