@@ -3,7 +3,7 @@
 #include "engine/core/TextFormat.h"
 #include "engine/ui/Image.h"
 #include "home/HomeManager.h"
-#include "home/HomeUi.h"
+#include "home/home_panel.h"
 #include "services/SoundConstant.h"
 #include "state/GameInfoManager.h"
 #include "tables/AbilityConstant.h"
@@ -44,7 +44,7 @@ void HomeAbilities::LoadAbilities() {
       if (cell.name != key || !cell.background) continue;
       const engine::Transform* t = cell.background->transform;
       if (t->ChildCount() > 1) t->GetChild(1)->gameObject->SetActive(unlocked);
-      HomeUi::SetText(BadgeText(cell.background), TextFormat::Format("{0}/30", LevelOf(key)));
+      home_panel::SetText(BadgeText(cell.background), TextFormat::Format("{0}/30", LevelOf(key)));
       if (t->ChildCount() > 2) t->GetChild(2)->gameObject->SetActive(!unlocked);
       break;
     }
@@ -53,10 +53,10 @@ void HomeAbilities::LoadAbilities() {
 
 void HomeAbilities::OpenUpgradeAbilityPanel(std::string_view abilityName) {
   home_.currentAbility = std::string(abilityName);
-  HomeUi::Show(home_.inventoryBackground, true);
-  HomeUi::Show(home_.panelAbilityUpgrade, true);
+  home_panel::Show(home_.inventoryBackground, true);
+  home_panel::Show(home_.panelAbilityUpgrade, true);
   ShowAbilityDetail(abilityName);
-  HomeUi::PlaySound(SoundConstant::SFX_BUTTON_CLICK);
+  home_panel::PlaySound(SoundConstant::SFX_BUTTON_CLICK);
 }
 
 void HomeAbilities::ShowAbilityDetail(std::string_view abilityName) {
@@ -66,29 +66,29 @@ void HomeAbilities::ShowAbilityDetail(std::string_view abilityName) {
     home_.imgAbility->picture = home_.Picture(std::string(PICTURE_PATH) + std::string(abilityName));
   }
   const int level = LevelOf(abilityName);
-  HomeUi::SetText(home_.textAbilityLevel, TextFormat::Format("LVL : {0}/30", level));
+  home_panel::SetText(home_.textAbilityLevel, TextFormat::Format("LVL : {0}/30", level));
   if (IsAbility(abilityName)) {
     const auto damage = [&](int l) {
       return TextFormat::PlainDecimal(AbilityConstant::BASIC_DAMAGE[abilityName] +
                                       AbilityConstant::BASIC_DAMAGE_INCREASE * static_cast<float>(l));
     };
-    HomeUi::SetText(home_.textAbilityUpgradeDescription,
-                    TextFormat::Format("DAMAGE +{0} > +{1}", damage(level), damage(level + 1)));
+    home_panel::SetText(home_.textAbilityUpgradeDescription,
+                        TextFormat::Format("DAMAGE +{0} > +{1}", damage(level), damage(level + 1)));
   }
-  if (level == MAX_LEVEL) HomeUi::SetText(home_.textAbilityUpgradeDescription, "MAXIMUM LEVEL");
+  if (level == MAX_LEVEL) home_panel::SetText(home_.textAbilityUpgradeDescription, "MAXIMUM LEVEL");
   if (home_.abilityUpgradeBar) home_.abilityUpgradeBar->SetFillAmount(0.f);
-  HomeUi::Show(home_.abilityUpgradeBackground, false);
+  home_panel::Show(home_.abilityUpgradeBackground, false);
   const int coins = CoinPrice(abilityName, level);
   const int brains = BrainPrice(abilityName, level);
   const bool affordable = record->totalCoins >= coins && record->totalBrains >= brains && level < MAX_LEVEL;
-  HomeUi::SetUsable(home_.btnAbilityUpgrade, home_.textAbilityUpgrade, affordable);
+  home_panel::SetUsable(home_.btnAbilityUpgrade, home_.textAbilityUpgrade, affordable);
   const bool priced = level < MAX_LEVEL;
-  HomeUi::Show(home_.imgAbilityUpgradeCoin, priced);
-  HomeUi::Show(home_.textAbilityUpgradeCoinPrice, priced);
-  HomeUi::Show(home_.imgAbilityUpgradeBrain, priced);
-  HomeUi::Show(home_.textAbilityUpgradeBrainPrice, priced);
-  HomeUi::SetText(home_.textAbilityUpgradeCoinPrice, TextFormat::Format("{0}", coins));
-  HomeUi::SetText(home_.textAbilityUpgradeBrainPrice, TextFormat::Format("{0}", brains));
+  home_panel::Show(home_.imgAbilityUpgradeCoin, priced);
+  home_panel::Show(home_.textAbilityUpgradeCoinPrice, priced);
+  home_panel::Show(home_.imgAbilityUpgradeBrain, priced);
+  home_panel::Show(home_.textAbilityUpgradeBrainPrice, priced);
+  home_panel::SetText(home_.textAbilityUpgradeCoinPrice, TextFormat::Format("{0}", coins));
+  home_panel::SetText(home_.textAbilityUpgradeBrainPrice, TextFormat::Format("{0}", brains));
 }
 
 void HomeAbilities::UpgradeAbility() {
@@ -103,13 +103,13 @@ void HomeAbilities::UpgradeAbility() {
   record->totalBrains -= brains;
   record->abilityLevel[ability] = level + 1;
   record->SaveGame();
-  HomeUi::SetText(home_.textTotalCoins, TextFormat::Format("{0}", record->totalCoins));
-  HomeUi::SetText(home_.textTotalBrains, TextFormat::Format("{0}", record->totalBrains));
+  home_panel::SetText(home_.textTotalCoins, TextFormat::Format("{0}", record->totalCoins));
+  home_panel::SetText(home_.textTotalBrains, TextFormat::Format("{0}", record->totalBrains));
   for (const AbilityBackground& cell : home_.abilityBackgrounds) {
     if (cell.name != ability) continue;
-    HomeUi::SetText(BadgeText(cell.background), TextFormat::Format("{0}/30", level + 1));
+    home_panel::SetText(BadgeText(cell.background), TextFormat::Format("{0}/30", level + 1));
     break;
   }
   home_.StartAbilityUpgradeBar();
-  HomeUi::PlaySound(SoundConstant::SFX_BUTTON_CLICK);
+  home_panel::PlaySound(SoundConstant::SFX_BUTTON_CLICK);
 }

@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "home/HomeManager.h"
-#include "home/HomeUi.h"
+#include "home/home_panel.h"
 #include "inventory/ArmorEquipmentSlot.h"
 #include "inventory/BackpackEquipmentSlot.h"
 #include "inventory/BootEquipmentSlot.h"
@@ -51,9 +51,9 @@ void ToPool(engine::Transform* view, engine::Transform* pool) {
 }  // namespace
 
 std::array<EquipmentSlot*, 9> HomeInventory::Slots() {
-  return {SlotOf<GunEquipmentSlot>(),  SlotOf<GunEquipmentSlot2>(),    SlotOf<PetEquipmentSlot>(),
-          SlotOf<HelmetEquipmentSlot>(), SlotOf<ArmorEquipmentSlot>(), SlotOf<BootEquipmentSlot>(),
-          SlotOf<BackpackEquipmentSlot>(), SlotOf<RingEquipmentSlot>(), SlotOf<NecklaceEquipmentSlot>()};
+  return {SlotOf<GunEquipmentSlot>(),      SlotOf<GunEquipmentSlot2>(),  SlotOf<PetEquipmentSlot>(),
+          SlotOf<HelmetEquipmentSlot>(),   SlotOf<ArmorEquipmentSlot>(), SlotOf<BootEquipmentSlot>(),
+          SlotOf<BackpackEquipmentSlot>(), SlotOf<RingEquipmentSlot>(),  SlotOf<NecklaceEquipmentSlot>()};
 }
 
 engine::Transform* HomeInventory::PooledView(const std::string& id) const {
@@ -67,13 +67,15 @@ engine::Transform* HomeInventory::PooledView(const std::string& id) const {
 void HomeInventory::ShowRowLock(int rowIndex, bool locked) {
   if (rowIndex < 0 || rowIndex >= static_cast<int>(home_.cells.size())) return;
   RowCells& row = home_.cells[static_cast<std::size_t>(rowIndex)];
-  HomeUi::Show(row.imgRowLocked, locked);
+  home_panel::Show(row.imgRowLocked, locked);
   for (engine::Image* cell : row.cells) {
-    if (cell && cell->transform->ChildCount() > 0) cell->transform->GetChild(0)->gameObject->SetActive(locked);
+    if (cell && cell->transform->ChildCount() > 0)
+      cell->transform->GetChild(0)->gameObject->SetActive(locked);
   }
 }
 
-void HomeInventory::Place(engine::Transform* view, engine::Transform* parent, int siblingIndex, const Item& item) {
+void HomeInventory::Place(engine::Transform* view, engine::Transform* parent, int siblingIndex,
+                          const Item& item) {
   view->SetParent(parent, false);
   if (siblingIndex >= 0) view->SetSiblingIndex(siblingIndex);
   if (auto* rect = view->gameObject->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition({});
@@ -95,7 +97,8 @@ void HomeInventory::LoadInventory() {
   }
   const std::array<EquipmentSlot*, 9> slots = Slots();
   for (EquipmentSlot* slot : slots) {
-    if (engine::Transform* held = slot ? slot->HeldView() : nullptr) ToPool(held, home_.itemsPool ? home_.itemsPool->transform : nullptr);
+    if (engine::Transform* held = slot ? slot->HeldView() : nullptr)
+      ToPool(held, home_.itemsPool ? home_.itemsPool->transform : nullptr);
   }
   InitItemsPool();
 
@@ -109,7 +112,8 @@ void HomeInventory::LoadInventory() {
       const RowCells& row = home_.cells[static_cast<std::size_t>(step.row)];
       const std::size_t column = static_cast<std::size_t>(step.column);
       if (step.item->requiredSpace == 2 && step.column <= 3 && column < row.cells.size()) {
-        if (auto* slot = row.cells[column]->gameObject->GetComponent<ItemSlot>()) parent = slot->nextJointCell;
+        if (auto* slot = row.cells[column]->gameObject->GetComponent<ItemSlot>())
+          parent = slot->nextJointCell;
       } else if (step.item->requiredSpace != 2 && step.column <= 4 && column < row.cells.size()) {
         parent = row.cells[column]->transform;
       }
@@ -124,7 +128,7 @@ void HomeInventory::LoadInventory() {
   }
 
   home_.currentGunIndex = 0;
-  HomeUi::SetText(home_.textGunIndex, "1");
+  home_panel::SetText(home_.textGunIndex, "1");
   PutGunSlotInFront(0);
 
   const Item* equipped[9] = {};
@@ -138,20 +142,36 @@ void HomeInventory::LoadInventory() {
     // Slot order of Slots(): pet 2, helmet 3, armour 4, boot 5, backpack 6, ring 7, necklace 8.
     int index = -1;
     switch (item.type) {
-      case ITEM_TYPE::PET: index = 2; break;
-      case ITEM_TYPE::HELMET: index = 3; break;
-      case ITEM_TYPE::ARMOR: index = 4; break;
-      case ITEM_TYPE::BOOT: index = 5; break;
-      case ITEM_TYPE::BACKPACK: index = 6; break;
-      case ITEM_TYPE::RING: index = 7; break;
-      case ITEM_TYPE::NECKLACE: index = 8; break;
-      default: break;
+      case ITEM_TYPE::PET:
+        index = 2;
+        break;
+      case ITEM_TYPE::HELMET:
+        index = 3;
+        break;
+      case ITEM_TYPE::ARMOR:
+        index = 4;
+        break;
+      case ITEM_TYPE::BOOT:
+        index = 5;
+        break;
+      case ITEM_TYPE::BACKPACK:
+        index = 6;
+        break;
+      case ITEM_TYPE::RING:
+        index = 7;
+        break;
+      case ITEM_TYPE::NECKLACE:
+        index = 8;
+        break;
+      default:
+        break;
     }
     if (index >= 0 && !equipped[index]) equipped[index] = &item;
   }
   for (std::size_t i = 0; i < slots.size(); ++i) {
     if (!equipped[i] || !slots[i]) continue;
-    if (engine::Transform* view = PooledView(equipped[i]->id)) Place(view, slots[i]->transform, 1, *equipped[i]);
+    if (engine::Transform* view = PooledView(equipped[i]->id))
+      Place(view, slots[i]->transform, 1, *equipped[i]);
   }
 }
 
@@ -200,10 +220,10 @@ void HomeInventory::PutGunSlotInFront(int index) {
 
 void HomeInventory::SwitchGunEquipmentSlot() {
   home_.currentGunIndex = 1 - home_.currentGunIndex;
-  HomeUi::SetText(home_.textGunIndex, TextFormat::Format("{0}", home_.currentGunIndex + 1));
+  home_panel::SetText(home_.textGunIndex, TextFormat::Format("{0}", home_.currentGunIndex + 1));
   PutGunSlotInFront(home_.currentGunIndex);
   home_.LoadStats();
-  HomeUi::PlaySound(SoundConstant::SFX_BUTTON_CLICK);
+  home_panel::PlaySound(SoundConstant::SFX_BUTTON_CLICK);
 }
 
 void HomeInventory::OpenUnlockRowPanel(int rowNumber) {
@@ -211,12 +231,13 @@ void HomeInventory::OpenUnlockRowPanel(int rowNumber) {
   const std::string key = TextFormat::Format("Row{0}", rowNumber);
   if (!record || !InventoryConstant::ROW_PRICES.Contains(key)) return;
   home_.currentRowNumber = rowNumber;
-  HomeUi::Show(home_.inventoryBackground, true);
-  HomeUi::Show(home_.panelUnlockRow, true);
+  home_panel::Show(home_.inventoryBackground, true);
+  home_panel::Show(home_.panelUnlockRow, true);
   const int price = InventoryConstant::ROW_PRICES[key];
-  HomeUi::SetText(home_.textUnlock, TextFormat::Format("UNLOCK THIS ROW FOR {0}", price));
-  HomeUi::SetUsableKeepingColour(home_.btnUnlockRowYes, home_.textUnlockRowYes, record->totalCoins >= price);
-  HomeUi::PlaySound(SoundConstant::SFX_BUTTON_CLICK);
+  home_panel::SetText(home_.textUnlock, TextFormat::Format("UNLOCK THIS ROW FOR {0}", price));
+  home_panel::SetUsableKeepingColour(home_.btnUnlockRowYes, home_.textUnlockRowYes,
+                                     record->totalCoins >= price);
+  home_panel::PlaySound(SoundConstant::SFX_BUTTON_CLICK);
 }
 
 void HomeInventory::BuyRow() {
@@ -228,11 +249,11 @@ void HomeInventory::BuyRow() {
   record->totalCoins -= price;
   record->inventoryRowsUnlocked[key] = true;
   record->SaveGame();
-  HomeUi::SetText(home_.textTotalCoins, TextFormat::Format("{0}", record->totalCoins));
+  home_panel::SetText(home_.textTotalCoins, TextFormat::Format("{0}", record->totalCoins));
   ShowRowLock(home_.currentRowNumber - 1, false);
-  HomeUi::Show(home_.inventoryBackground, false);
-  HomeUi::Show(home_.panelUnlockRow, false);
-  HomeUi::PlaySound(SoundConstant::SFX_BUTTON_BUY);
+  home_panel::Show(home_.inventoryBackground, false);
+  home_panel::Show(home_.panelUnlockRow, false);
+  home_panel::PlaySound(SoundConstant::SFX_BUTTON_BUY);
 }
 
 void HomeInventory::ResetCellColors(const std::vector<engine::Image*>& cells) {

@@ -6,8 +6,8 @@
 #include "engine/core/TextFormat.h"
 #include "engine/ui/Image.h"
 #include "home/HomeManager.h"
-#include "home/HomeUi.h"
 #include "home/ItemCatalogue.h"
+#include "home/home_panel.h"
 #include "inventory/InventoryItemController.h"
 #include "services/SoundConstant.h"
 #include "state/GameInfoManager.h"
@@ -36,34 +36,33 @@ void HomeItemDetail::OpenUpgradeSellPanel(engine::GameObject* sender, const Item
   home_.hasCurrentItem = true;
   home_.btnUpgradePressCount = 0;
   home_.btnSellPressCount = 0;
-  HomeUi::Show(home_.inventoryBackground, true);
-  HomeUi::Show(home_.panelUpgradeSell, true);
+  home_panel::Show(home_.inventoryBackground, true);
+  home_panel::Show(home_.panelUpgradeSell, true);
   const ItemCatalogue::Entry entry = ItemCatalogue::Find(item);
   home_.currentItemBoost = entry.boost;
   home_.currentItemPrice = entry.price;
   if (home_.imgItem) {
-    home_.imgItem->picture = home_.Picture(std::string(PICTURE_PATH) + std::string(ItemCatalogue::Folder(item.type)) +
-                                           "/" + item.name);
+    home_.imgItem->picture = home_.Picture(std::string(PICTURE_PATH) +
+                                           std::string(ItemCatalogue::Folder(item.type)) + "/" + item.name);
   }
-  HomeUi::SetText(home_.textItemLevel, TextFormat::Format("LVL : {0}/10", item.level));
-  HomeUi::Show(home_.textItemDescription, true);
-  HomeUi::Show(home_.textItemUpgradeDescription, false);
-  HomeUi::SetText(home_.textItemDescription, NowText(item));
+  home_panel::SetText(home_.textItemLevel, TextFormat::Format("LVL : {0}/10", item.level));
+  home_panel::Show(home_.textItemDescription, true);
+  home_panel::Show(home_.textItemUpgradeDescription, false);
+  home_panel::SetText(home_.textItemDescription, NowText(item));
   if (home_.itemUpgradeBar) home_.itemUpgradeBar->SetFillAmount(0.f);
-  HomeUi::Show(home_.itemUpgradeBackground, false);
+  home_panel::Show(home_.itemUpgradeBackground, false);
   // An item without a boost (a pet, a name the catalogue does not know) has nothing to upgrade.
-  HomeUi::Show(home_.btnItemUpgrade, true);
-  HomeUi::SetUsable(home_.btnItemUpgrade, home_.textItemUpgrade,
-                    item.level < ItemCatalogue::MAX_ITEM_LEVEL && home_.currentItemBoost.has_value());
-  HomeUi::Show(home_.btnItemSell, true);
-  HomeUi::SetUsable(home_.btnItemSell, home_.textItemSell, !IsOnlyGun(item));
-  for (const engine::Component* c :
-       std::initializer_list<const engine::Component*>{home_.imgItemUpgradeCoin, home_.textItemUpgradeCoinPrice,
-                                                       home_.imgItemUpgradeBrain, home_.textItemUpgradeBrainPrice,
-                                                       home_.imgItemSellCoin, home_.textItemSellCoinPrice}) {
-    HomeUi::Show(c, false);
+  home_panel::Show(home_.btnItemUpgrade, true);
+  home_panel::SetUsable(home_.btnItemUpgrade, home_.textItemUpgrade,
+                        item.level < ItemCatalogue::MAX_ITEM_LEVEL && home_.currentItemBoost.has_value());
+  home_panel::Show(home_.btnItemSell, true);
+  home_panel::SetUsable(home_.btnItemSell, home_.textItemSell, !IsOnlyGun(item));
+  for (const engine::Component* c : std::initializer_list<const engine::Component*>{
+           home_.imgItemUpgradeCoin, home_.textItemUpgradeCoinPrice, home_.imgItemUpgradeBrain,
+           home_.textItemUpgradeBrainPrice, home_.imgItemSellCoin, home_.textItemSellCoinPrice}) {
+    home_panel::Show(c, false);
   }
-  HomeUi::PlaySound(SoundConstant::SFX_BUTTON_CLICK);
+  home_panel::PlaySound(SoundConstant::SFX_BUTTON_CLICK);
 }
 
 void HomeItemDetail::UpgradeItem() {
@@ -74,7 +73,7 @@ void HomeItemDetail::UpgradeItem() {
   } else {
     ProcessUpgrade();
   }
-  HomeUi::PlaySound(SoundConstant::SFX_BUTTON_CLICK);
+  home_panel::PlaySound(SoundConstant::SFX_BUTTON_CLICK);
 }
 
 void HomeItemDetail::SellItem() {
@@ -85,31 +84,32 @@ void HomeItemDetail::SellItem() {
   } else {
     ProcessSell();
   }
-  HomeUi::PlaySound(SoundConstant::SFX_BUTTON_CLICK);
+  home_panel::PlaySound(SoundConstant::SFX_BUTTON_CLICK);
 }
 
 void HomeItemDetail::ShowUpgradeDetail() {
   const GameInfoManager* record = GameInfoManager::Instance;
   if (!record || !home_.hasCurrentItem) return;
   const Item& item = home_.currentItem;
-  HomeUi::SetText(home_.textItemLevel, TextFormat::Format("LVL : {0}/10", item.level));
-  HomeUi::Show(home_.textItemDescription, false);
-  HomeUi::Show(home_.textItemUpgradeDescription, true);
-  std::string preview = home_.currentItemBoost ? ItemCatalogue::PreviewText(*home_.currentItemBoost, item.level) : item.name;
+  home_panel::SetText(home_.textItemLevel, TextFormat::Format("LVL : {0}/10", item.level));
+  home_panel::Show(home_.textItemDescription, false);
+  home_panel::Show(home_.textItemUpgradeDescription, true);
+  std::string preview =
+      home_.currentItemBoost ? ItemCatalogue::PreviewText(*home_.currentItemBoost, item.level) : item.name;
   if (item.level >= ItemCatalogue::MAX_ITEM_LEVEL) preview = "MAXIMUM LEVEL";
-  HomeUi::SetText(home_.textItemUpgradeDescription, preview);
-  HomeUi::Show(home_.btnItemSell, false);
+  home_panel::SetText(home_.textItemUpgradeDescription, preview);
+  home_panel::Show(home_.btnItemSell, false);
   const int coins = ItemCatalogue::UpgradeCoinPrice(home_.currentItemPrice, item.level);
   const int brains = ItemCatalogue::UpgradeBrainPrice(item.level);
-  HomeUi::Show(home_.imgItemUpgradeCoin, true);
-  HomeUi::Show(home_.textItemUpgradeCoinPrice, true);
-  HomeUi::Show(home_.imgItemUpgradeBrain, true);
-  HomeUi::Show(home_.textItemUpgradeBrainPrice, true);
-  HomeUi::SetText(home_.textItemUpgradeCoinPrice, TextFormat::Format("{0}", coins));
-  HomeUi::SetText(home_.textItemUpgradeBrainPrice, TextFormat::Format("{0}", brains));
+  home_panel::Show(home_.imgItemUpgradeCoin, true);
+  home_panel::Show(home_.textItemUpgradeCoinPrice, true);
+  home_panel::Show(home_.imgItemUpgradeBrain, true);
+  home_panel::Show(home_.textItemUpgradeBrainPrice, true);
+  home_panel::SetText(home_.textItemUpgradeCoinPrice, TextFormat::Format("{0}", coins));
+  home_panel::SetText(home_.textItemUpgradeBrainPrice, TextFormat::Format("{0}", brains));
   const bool usable = record->totalCoins >= coins && record->totalBrains >= brains &&
                       item.level < ItemCatalogue::MAX_ITEM_LEVEL && home_.currentItemBoost.has_value();
-  HomeUi::SetUsable(home_.btnItemUpgrade, home_.textItemUpgrade, usable);
+  home_panel::SetUsable(home_.btnItemUpgrade, home_.textItemUpgrade, usable);
 }
 
 void HomeItemDetail::ProcessUpgrade() {
@@ -125,8 +125,8 @@ void HomeItemDetail::ProcessUpgrade() {
   item.level = level + 1;
   record->UpdateInventoryItem(item);
   record->SaveGame();
-  HomeUi::SetText(home_.textTotalCoins, TextFormat::Format("{0}", record->totalCoins));
-  HomeUi::SetText(home_.textTotalBrains, TextFormat::Format("{0}", record->totalBrains));
+  home_panel::SetText(home_.textTotalCoins, TextFormat::Format("{0}", record->totalCoins));
+  home_panel::SetText(home_.textTotalBrains, TextFormat::Format("{0}", record->totalBrains));
   if (auto* view = Sender()) {
     view->SetItem(item);
     view->ShowLevelText();
@@ -134,19 +134,20 @@ void HomeItemDetail::ProcessUpgrade() {
   home_.LoadStats();
   home_.UpdateUIValue();
   home_.StartItemUpgradeBar();
-  HomeUi::PlaySound(SoundConstant::SFX_BUTTON_CLICK);
+  home_panel::PlaySound(SoundConstant::SFX_BUTTON_CLICK);
 }
 
 void HomeItemDetail::ShowSellDetail() {
   if (!home_.hasCurrentItem) return;
   const Item& item = home_.currentItem;
-  HomeUi::SetText(home_.textItemLevel, TextFormat::Format("LVL : {0}/10", item.level));
-  HomeUi::Show(home_.btnItemUpgrade, false);
-  HomeUi::Show(home_.imgItemSellCoin, true);
-  HomeUi::Show(home_.textItemSellCoinPrice, true);
-  HomeUi::SetText(home_.textItemSellCoinPrice,
-                  TextFormat::Format("{0}", ItemCatalogue::SellPrice(home_.currentItemPrice, item.level)));
-  HomeUi::SetUsable(home_.btnItemSell, home_.textItemSell, !IsOnlyGun(item));
+  home_panel::SetText(home_.textItemLevel, TextFormat::Format("LVL : {0}/10", item.level));
+  home_panel::Show(home_.btnItemUpgrade, false);
+  home_panel::Show(home_.imgItemSellCoin, true);
+  home_panel::Show(home_.textItemSellCoinPrice, true);
+  home_panel::SetText(
+      home_.textItemSellCoinPrice,
+      TextFormat::Format("{0}", ItemCatalogue::SellPrice(home_.currentItemPrice, item.level)));
+  home_panel::SetUsable(home_.btnItemSell, home_.textItemSell, !IsOnlyGun(item));
 }
 
 void HomeItemDetail::ProcessSell() {
@@ -166,10 +167,10 @@ void HomeItemDetail::ProcessSell() {
   }
   record->totalCoins += ItemCatalogue::SellPrice(price, level);
   record->SaveGame();
-  HomeUi::SetText(home_.textTotalCoins, TextFormat::Format("{0}", record->totalCoins));
+  home_panel::SetText(home_.textTotalCoins, TextFormat::Format("{0}", record->totalCoins));
   if (auto* view = Sender()) view->RemoveFromInventory();
   home_.HideDetails();
   home_.LoadStats();
   home_.UpdateUIValue();
-  HomeUi::PlaySound(SoundConstant::SFX_BUTTON_CLICK);
+  home_panel::PlaySound(SoundConstant::SFX_BUTTON_CLICK);
 }

@@ -185,7 +185,9 @@ class HomeManager final : public engine::Behaviour,
   void ShowSkillDetail(const std::string& skillName);
   void UpgradeSkill() { skills_.UpgradeSkill(); }
   void LoadAbilities();
-  void OpenUpgradeAbilityPanel(std::string_view abilityName) { abilities_.OpenUpgradeAbilityPanel(abilityName); }
+  void OpenUpgradeAbilityPanel(std::string_view abilityName) {
+    abilities_.OpenUpgradeAbilityPanel(abilityName);
+  }
   void ShowAbilityDetail(const std::string& abilityName);
   void UpgradeAbility() { abilities_.UpgradeAbility(); }
   // The inventory grid and slots; the colour resets are for dragging.
@@ -196,7 +198,9 @@ class HomeManager final : public engine::Behaviour,
   void SwitchGunEquipmentSlot() { inventory_.SwitchGunEquipmentSlot(); }
   void OpenUnlockRowPanel(int rowNumber) { inventory_.OpenUnlockRowPanel(rowNumber); }
   void BuyRow() { inventory_.BuyRow(); }
-  void ResetCellColors(const std::vector<engine::Image*>& cellImages) { inventory_.ResetCellColors(cellImages); }
+  void ResetCellColors(const std::vector<engine::Image*>& cellImages) {
+    inventory_.ResetCellColors(cellImages);
+  }
   void ResetLinkedCellColors(const std::vector<engine::Image*>& cellImages) {
     inventory_.ResetLinkedCellColors(cellImages);
   }

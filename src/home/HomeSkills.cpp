@@ -3,7 +3,7 @@
 #include "engine/core/TextFormat.h"
 #include "engine/ui/Image.h"
 #include "home/HomeManager.h"
-#include "home/HomeUi.h"
+#include "home/home_panel.h"
 #include "services/SoundConstant.h"
 #include "state/GameInfoManager.h"
 #include "tables/StickmanConstant.h"
@@ -14,7 +14,9 @@ using SC = StickmanConstant;
 namespace {
 
 std::string Percents(std::string_view pattern, float bonus, int level) {
-  const auto at = [bonus](int l) { return TextFormat::PlainDecimal((bonus * static_cast<float>(l)) * 100.f); };
+  const auto at = [bonus](int l) {
+    return TextFormat::PlainDecimal((bonus * static_cast<float>(l)) * 100.f);
+  };
   return TextFormat::Format(pattern, at(level), at(level + 1));
 }
 
@@ -42,12 +44,12 @@ std::string HomeSkills::Description(std::string_view skill, int level) {
   if (skill == "Health") return Percents("HEALTH +{0}% > +{1}%", SC::BASIC_HEALTH_PERCCENT_BONUS, level);
   if (skill == "Magic") return Percents("MAGIC +{0}% > +{1}%", SC::BASIC_MAGIC_PERCCENT_BONUS, level);
   if (skill == "Health Regeneration") {
-    return Seconds("HEALTH REGEN {0} S > {1} S", SC::BASIC_HEALTH_REGEN_DURATION, SC::HEALTH_REGEN_DURATION_DECREASE,
-                   level);
+    return Seconds("HEALTH REGEN {0} S > {1} S", SC::BASIC_HEALTH_REGEN_DURATION,
+                   SC::HEALTH_REGEN_DURATION_DECREASE, level);
   }
   if (skill == "Magic Regeneration") {
-    return Seconds("MAGIC REGEN {0} S > {1} S", SC::BASIC_MAGIC_REGEN_DURATION, SC::MAGIC_REGEN_DURATION_DECREASE,
-                   level);
+    return Seconds("MAGIC REGEN {0} S > {1} S", SC::BASIC_MAGIC_REGEN_DURATION,
+                   SC::MAGIC_REGEN_DURATION_DECREASE, level);
   }
   if (skill == "Defense") return Percents("DEFENSE +{0}% > +{1}%", SC::BASIC_DEFENSE_BONUS, level);
   if (skill == "Gold") return Percents("GOLD +{0}% > +{1}%", SC::BASIC_GOLD_BONUS, level);
@@ -68,7 +70,7 @@ void HomeSkills::LoadSkills() {
       if (cell.name != key || !cell.background) continue;
       const engine::Transform* t = cell.background->transform;
       if (t->ChildCount() > 1) t->GetChild(1)->gameObject->SetActive(unlocked);
-      HomeUi::SetText(BadgeText(cell.background), TextFormat::Format("{0}/30", LevelOf(key)));
+      home_panel::SetText(BadgeText(cell.background), TextFormat::Format("{0}/30", LevelOf(key)));
       if (t->ChildCount() > 2) t->GetChild(2)->gameObject->SetActive(!unlocked);
       break;
     }
@@ -77,10 +79,10 @@ void HomeSkills::LoadSkills() {
 
 void HomeSkills::OpenUpgradeSkillPanel(std::string_view skillName) {
   home_.currentSkill = std::string(skillName);
-  HomeUi::Show(home_.inventoryBackground, true);
-  HomeUi::Show(home_.panelSkillUpgrade, true);
+  home_panel::Show(home_.inventoryBackground, true);
+  home_panel::Show(home_.panelSkillUpgrade, true);
   ShowSkillDetail(skillName);
-  HomeUi::PlaySound(SoundConstant::SFX_BUTTON_CLICK);
+  home_panel::PlaySound(SoundConstant::SFX_BUTTON_CLICK);
 }
 
 void HomeSkills::ShowSkillDetail(std::string_view skillName) {
@@ -90,13 +92,14 @@ void HomeSkills::ShowSkillDetail(std::string_view skillName) {
     home_.imgSkill->picture = home_.Picture(std::string(PICTURE_PATH) + std::string(skillName));
   }
   const int level = LevelOf(skillName);
-  HomeUi::SetText(home_.textSkillLevel, TextFormat::Format("LVL : {0}/30", level));
+  home_panel::SetText(home_.textSkillLevel, TextFormat::Format("LVL : {0}/30", level));
   const std::string description = Description(skillName, level);
-  if (!description.empty()) HomeUi::SetText(home_.textSkillUpgradeDescription, description);
-  if (level == MAX_LEVEL) HomeUi::SetText(home_.textSkillUpgradeDescription, "MAXIMUM LEVEL");
+  if (!description.empty()) home_panel::SetText(home_.textSkillUpgradeDescription, description);
+  if (level == MAX_LEVEL) home_panel::SetText(home_.textSkillUpgradeDescription, "MAXIMUM LEVEL");
   if (home_.skillUpgradeBar) home_.skillUpgradeBar->SetFillAmount(0.f);
-  HomeUi::Show(home_.skillUpgradeBackground, false);
-  HomeUi::SetUsable(home_.btnSkillUpgrade, home_.textSkillUpgrade, record->skillPoints > 0 && level < MAX_LEVEL);
+  home_panel::Show(home_.skillUpgradeBackground, false);
+  home_panel::SetUsable(home_.btnSkillUpgrade, home_.textSkillUpgrade,
+                        record->skillPoints > 0 && level < MAX_LEVEL);
 }
 
 void HomeSkills::UpgradeSkill() {
@@ -108,21 +111,21 @@ void HomeSkills::UpgradeSkill() {
   record->skillPoints -= 1;
   record->skillLevel[skill] = level + 1;
   record->SaveGame();
-  HomeUi::Show(home_.textSkillPoints, record->skillPoints > 0);
-  HomeUi::SetText(home_.textSkillPoints, TextFormat::Format("{0}", record->skillPoints));
+  home_panel::Show(home_.textSkillPoints, record->skillPoints > 0);
+  home_panel::SetText(home_.textSkillPoints, TextFormat::Format("{0}", record->skillPoints));
   for (const SkillBackground& cell : home_.skillBackgrounds) {
     if (cell.name != skill) continue;
-    HomeUi::SetText(BadgeText(cell.background), TextFormat::Format("{0}/30", level + 1));
+    home_panel::SetText(BadgeText(cell.background), TextFormat::Format("{0}/30", level + 1));
     break;
   }
   if (skill == "Health") {
     const std::string health = TextFormat::PlainDecimal(record->GetCurrentHealth());
-    HomeUi::SetText(home_.textHealth, TextFormat::Format("{0}/{1}", health, health));
+    home_panel::SetText(home_.textHealth, TextFormat::Format("{0}/{1}", health, health));
   }
   if (skill == "Magic") {
     const std::string magic = TextFormat::PlainDecimal(record->GetCurrentMagic());
-    HomeUi::SetText(home_.textMagic, TextFormat::Format("{0}/{1}", magic, magic));
+    home_panel::SetText(home_.textMagic, TextFormat::Format("{0}/{1}", magic, magic));
   }
   home_.StartSkillUpgradeBar();
-  HomeUi::PlaySound(SoundConstant::SFX_BUTTON_CLICK);
+  home_panel::PlaySound(SoundConstant::SFX_BUTTON_CLICK);
 }

@@ -2,7 +2,7 @@
 
 #include "engine/core/TextFormat.h"
 #include "home/HomeManager.h"
-#include "home/HomeUi.h"
+#include "home/home_panel.h"
 #include "state/GameInfoManager.h"
 
 using engine::TextFormat;
@@ -10,7 +10,9 @@ using engine::TextFormat;
 void HomeStats::LoadStats() {
   const GameInfoManager* record = GameInfoManager::Instance;
   if (!record) return;
-  const auto put = [](engine::Text* text, float value) { HomeUi::SetText(text, TextFormat::PlainDecimal(value)); };
+  const auto put = [](engine::Text* text, float value) {
+    home_panel::SetText(text, TextFormat::PlainDecimal(value));
+  };
   put(home_.textDamageStat, record->GetDamageStat());
   put(home_.textHealthStat, record->GetHealthStat());
   put(home_.textMagicStat, record->GetMagicStat());
@@ -24,6 +26,6 @@ void HomeStats::UpdateUIValue() {
   if (!record) return;
   const std::string health = TextFormat::PlainDecimal(record->GetCurrentHealth());
   const std::string magic = TextFormat::PlainDecimal(record->GetCurrentMagic());
-  HomeUi::SetText(home_.textHealth, TextFormat::Format("{0}/{1}", health, health));
-  HomeUi::SetText(home_.textMagic, TextFormat::Format("{0}/{1}", magic, magic));
+  home_panel::SetText(home_.textHealth, TextFormat::Format("{0}/{1}", health, health));
+  home_panel::SetText(home_.textMagic, TextFormat::Format("{0}/{1}", magic, magic));
 }

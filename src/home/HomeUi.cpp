@@ -1,7 +1,6 @@
-#include "home/HomeUi.h"
-
+#include "home/home_panel.h"
 #include "services/SoundManager.h"
 
-void HomeUi::PlaySound(std::string_view name) {
+void home_panel::PlaySound(std::string_view name) {
   if (SoundManager::Instance) SoundManager::Instance->PlaySoundEffect(name);
 }

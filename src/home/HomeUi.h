@@ -10,7 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
-namespace HomeUi {
+namespace home_panel {
 
 // White at alpha 150/255: the label of a control that cannot act.
 inline constexpr engine::Color DIMMED = engine::Color::Bytes(255, 255, 255, 150);
@@ -35,4 +35,4 @@ inline void SetUsableKeepingColour(engine::Button* button, engine::Text* label, 
 
 void PlaySound(std::string_view name);
 
-}  // namespace HomeUi
+}  // namespace home_panel

@@ -85,7 +85,8 @@ float ItemCatalogue::EffectiveValue(const ItemBoost& boost, int level) {
 
 std::string ItemCatalogue::NowText(const ItemBoost& boost, int level) {
   if (IsShare(boost.type)) {
-    return TextFormat::Format("{0} +{1}%", BoostTypeName(boost.type), Number(EffectiveValue(boost, level) * 100.f));
+    return TextFormat::Format("{0} +{1}%", BoostTypeName(boost.type),
+                              Number(EffectiveValue(boost, level) * 100.f));
   }
   return TextFormat::Format("{0} +{1}", BoostTypeName(boost.type), Number(EffectiveValue(boost, level)));
 }

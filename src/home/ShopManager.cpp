@@ -13,8 +13,8 @@
 #include "engine/ui/Text.h"
 #include "home/BoughtItemId.h"
 #include "home/HomeManager.h"
-#include "home/HomeUi.h"
 #include "home/HouseManager.h"
+#include "home/home_panel.h"
 #include "services/SoundConstant.h"
 #include "state/GameInfoManager.h"
 #include "tables/ShopItemsConstant.h"
@@ -54,27 +54,43 @@ const ShopManager::Tab* ShopManager::FindTab(std::string_view tabName) {
 
 int ShopManager::Price(const Tab& tab, std::string_view key) {
   switch (tab.type) {
-    case ITEM_TYPE::GUN: return Look(SIC::GUN_PRICES, key);
-    case ITEM_TYPE::HELMET: return Look(SIC::HELMET_PRICES, key);
-    case ITEM_TYPE::ARMOR: return Look(SIC::ARMOR_PRICES, key);
-    case ITEM_TYPE::RING: return Look(SIC::RING_PRICES, key);
-    case ITEM_TYPE::NECKLACE: return Look(SIC::NECKLACE_PRICES, key);
-    case ITEM_TYPE::BOOT: return Look(SIC::BOOT_PRICES, key);
-    case ITEM_TYPE::BACKPACK: return Look(SIC::BACKPACK_PRICES, key);
-    default: return 0;
+    case ITEM_TYPE::GUN:
+      return Look(SIC::GUN_PRICES, key);
+    case ITEM_TYPE::HELMET:
+      return Look(SIC::HELMET_PRICES, key);
+    case ITEM_TYPE::ARMOR:
+      return Look(SIC::ARMOR_PRICES, key);
+    case ITEM_TYPE::RING:
+      return Look(SIC::RING_PRICES, key);
+    case ITEM_TYPE::NECKLACE:
+      return Look(SIC::NECKLACE_PRICES, key);
+    case ITEM_TYPE::BOOT:
+      return Look(SIC::BOOT_PRICES, key);
+    case ITEM_TYPE::BACKPACK:
+      return Look(SIC::BACKPACK_PRICES, key);
+    default:
+      return 0;
   }
 }
 
 int ShopManager::RequiredLevel(const Tab& tab, std::string_view key) {
   switch (tab.type) {
-    case ITEM_TYPE::GUN: return Look(SIC::GUN_REQUIRED_LEVELS, key);
-    case ITEM_TYPE::HELMET: return Look(SIC::HELMET_REQUIRED_LEVELS, key);
-    case ITEM_TYPE::ARMOR: return Look(SIC::ARMOR_REQUIRED_LEVELS, key);
-    case ITEM_TYPE::RING: return Look(SIC::RING_REQUIRED_LEVELS, key);
-    case ITEM_TYPE::NECKLACE: return Look(SIC::NECKLACE_REQUIRED_LEVELS, key);
-    case ITEM_TYPE::BOOT: return Look(SIC::BOOT_REQUIRED_LEVELS, key);
-    case ITEM_TYPE::BACKPACK: return Look(SIC::BACKPACK_REQUIRED_LEVELS, key);
-    default: return 0;
+    case ITEM_TYPE::GUN:
+      return Look(SIC::GUN_REQUIRED_LEVELS, key);
+    case ITEM_TYPE::HELMET:
+      return Look(SIC::HELMET_REQUIRED_LEVELS, key);
+    case ITEM_TYPE::ARMOR:
+      return Look(SIC::ARMOR_REQUIRED_LEVELS, key);
+    case ITEM_TYPE::RING:
+      return Look(SIC::RING_REQUIRED_LEVELS, key);
+    case ITEM_TYPE::NECKLACE:
+      return Look(SIC::NECKLACE_REQUIRED_LEVELS, key);
+    case ITEM_TYPE::BOOT:
+      return Look(SIC::BOOT_REQUIRED_LEVELS, key);
+    case ITEM_TYPE::BACKPACK:
+      return Look(SIC::BACKPACK_REQUIRED_LEVELS, key);
+    default:
+      return 0;
   }
 }
 
@@ -96,13 +112,13 @@ engine::Image* ShopManager::Detail(int itemIndex) {
 }
 
 void ShopManager::OpenPanel() {
-  HomeUi::Show(houseBackground, true);
-  HomeUi::Show(panelShop, true);
+  home_panel::Show(houseBackground, true);
+  home_panel::Show(panelShop, true);
   isAlertShowed = false;
   SwitchTab("Gun");
   HideDetails();
   if (const GameInfoManager* record = GameInfoManager::Instance) {
-    HomeUi::SetText(textTotalCoins, TextFormat::Format("{0}", record->totalCoins));
+    home_panel::SetText(textTotalCoins, TextFormat::Format("{0}", record->totalCoins));
   }
 }
 
@@ -111,27 +127,27 @@ void ShopManager::SwitchTab(std::string_view tabName) {
   for (const Tab& tab : TABS) {
     const TabView view = ViewOf(tab.name);
     if (view.button) view.button->transform->SetLocalScale({1.f, 1.f, 1.f});
-    HomeUi::Show(view.page, false);
+    home_panel::Show(view.page, false);
   }
   const TabView view = ViewOf(tabName);
   if (view.page) {
     if (view.button) view.button->transform->SetLocalScale({1.2f, 1.2f, 1.f});
-    HomeUi::Show(view.page, true);
+    home_panel::Show(view.page, true);
     if (auto* scroll = view.page->gameObject->GetComponent<engine::ScrollRect>()) {
       scroll->SetVerticalNormalizedPosition(1.f);
     }
   }
-  HomeUi::PlaySound(SoundConstant::SFX_BUTTON_CLICK);
+  home_panel::PlaySound(SoundConstant::SFX_BUTTON_CLICK);
 }
 
 void ShopManager::HideDetails() {
-  HomeUi::Show(detailBackground, false);
+  home_panel::Show(detailBackground, false);
   for (const Tab& tab : TABS) {
     if (std::vector<engine::Image*>* details = ViewOf(tab.name).details) {
-      for (engine::Image* detail : *details) HomeUi::Show(detail, false);
+      for (engine::Image* detail : *details) home_panel::Show(detail, false);
     }
   }
-  HomeUi::Show(imgShopAlert, false);
+  home_panel::Show(imgShopAlert, false);
 }
 
 void ShopManager::OpenDetail(int itemIndex) {
@@ -139,33 +155,34 @@ void ShopManager::OpenDetail(int itemIndex) {
   engine::Image* detail = Detail(itemIndex);
   const GameInfoManager* record = GameInfoManager::Instance;
   if (!tab || !detail || !record) return;
-  HomeUi::Show(detailBackground, true);
-  HomeUi::Show(detail, true);
+  home_panel::Show(detailBackground, true);
+  home_panel::Show(detail, true);
   const std::string key = TextFormat::Format(tab->keyFormat, itemIndex);
   const int required = RequiredLevel(*tab, key);
   const int price = Price(*tab, key);
   if (engine::GameObject* level = Child(detail, "Txt-RequiredLevel")) {
     if (auto* text = level->GetComponent<engine::Text>()) {
-      text->color = record->level < required ? SIC::COLOR_REQUIRED_LEVEL_NOT_OK : SIC::COLOR_REQUIRED_LEVEL_OK;
+      text->color =
+          record->level < required ? SIC::COLOR_REQUIRED_LEVEL_NOT_OK : SIC::COLOR_REQUIRED_LEVEL_OK;
     }
   }
   if (engine::GameObject* buy = Child(detail, "Btn-Buy")) {
     const bool usable = record->level >= required && record->totalCoins >= price;
     if (auto* button = buy->GetComponent<engine::Button>()) button->SetInteractable(usable);
-    const engine::Color colour = usable ? engine::Color::White() : HomeUi::DIMMED;
+    const engine::Color colour = usable ? engine::Color::White() : home_panel::DIMMED;
     for (int i = 0; i < 2 && i < buy->transform->ChildCount(); ++i) {
       if (auto* graphic = buy->transform->GetChild(i)->gameObject->GetComponent<engine::Graphic>()) {
         graphic->color = colour;
       }
     }
   }
-  HomeUi::PlaySound(SoundConstant::SFX_BUTTON_CLICK);
+  home_panel::PlaySound(SoundConstant::SFX_BUTTON_CLICK);
 }
 
 void ShopManager::CloseDetail(int itemIndex) {
-  HomeUi::Show(detailBackground, false);
-  HomeUi::Show(Detail(itemIndex), false);
-  HomeUi::PlaySound(SoundConstant::SFX_BUTTON_CLOSE);
+  home_panel::Show(detailBackground, false);
+  home_panel::Show(Detail(itemIndex), false);
+  home_panel::PlaySound(SoundConstant::SFX_BUTTON_CLOSE);
 }
 
 void ShopManager::BuyItem(int itemIndex) {
@@ -180,24 +197,25 @@ void ShopManager::BuyItem(int itemIndex) {
   if (!room) {
     if (!isAlertShowed) {
       ShowMessage(SIC::MESSAGE_BUY_ITEM_INVENTORY_FULL, SIC::COLOR_BUY_NOT_OK);
-      HomeUi::PlaySound(SoundConstant::SFX_BUTTON_ERROR);
+      home_panel::PlaySound(SoundConstant::SFX_BUTTON_ERROR);
     }
     return;
   }
   if (record->totalCoins < price) return;
   record->totalCoins -= price;
-  const std::string id = BoughtItemId::Make(record->inventoryItems, GetEngine().platform.Clock().UnixMilliseconds());
+  const std::string id =
+      BoughtItemId::Make(record->inventoryItems, GetEngine().platform.Clock().UnixMilliseconds());
   record->inventoryItems.emplace_back(id, tab->type, key, 0, tab->space, false);
   record->SaveGame();
-  HomeUi::SetText(textTotalCoins, TextFormat::Format("{0}", record->totalCoins));
+  home_panel::SetText(textTotalCoins, TextFormat::Format("{0}", record->totalCoins));
   if (!isAlertShowed) ShowMessage(SIC::MESSAGE_BUY_ITEM_SUCCESS, SIC::COLOR_BUY_ITEM_OK);
   CloseDetail(itemIndex);
-  HomeUi::PlaySound(SoundConstant::SFX_BUTTON_BUY);
+  home_panel::PlaySound(SoundConstant::SFX_BUTTON_BUY);
 }
 
 void ShopManager::ShowMessage(std::string_view message, engine::Color colour) {
   isAlertShowed = true;
-  HomeUi::Show(imgShopAlert, true);
+  home_panel::Show(imgShopAlert, true);
   if (auto* animator = imgShopAlert ? imgShopAlert->gameObject->GetComponent<engine::Animator>() : nullptr) {
     animator->SetBool(IS_SHOWING, true);
   }
@@ -210,7 +228,7 @@ void ShopManager::ShowMessage(std::string_view message, engine::Color colour) {
 
 void ShopManager::HideMessage() {
   isAlertShowed = false;
-  if (!HomeUi::Shown(imgShopAlert)) return;
+  if (!home_panel::Shown(imgShopAlert)) return;
   if (auto* animator = imgShopAlert->gameObject->GetComponent<engine::Animator>()) {
     animator->SetBool(IS_SHOWING, false);
   }
@@ -218,8 +236,8 @@ void ShopManager::HideMessage() {
 
 void ShopManager::ClosePanel() {
   HideMessage();
-  HomeUi::Show(imgShopAlert, false);
-  HomeUi::Show(houseBackground, false);
-  HomeUi::Show(panelShop, false);
+  home_panel::Show(imgShopAlert, false);
+  home_panel::Show(houseBackground, false);
+  home_panel::Show(panelShop, false);
   if (HouseManager::Instance) HouseManager::Instance->SetHouseClosed();
 }

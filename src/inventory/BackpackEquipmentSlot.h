@@ -5,7 +5,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneInstance.h"
 
-class BackpackEquipmentSlot final : public engine::Behaviour, public engine::SceneInstance<BackpackEquipmentSlot> {
+class BackpackEquipmentSlot final : public engine::Behaviour,
+                                    public engine::SceneInstance<BackpackEquipmentSlot> {
  public:
   void Awake() override { RegisterInstance(this); }
 };

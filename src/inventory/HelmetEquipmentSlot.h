@@ -5,7 +5,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneInstance.h"
 
-class HelmetEquipmentSlot final : public engine::Behaviour, public engine::SceneInstance<HelmetEquipmentSlot> {
+class HelmetEquipmentSlot final : public engine::Behaviour,
+                                  public engine::SceneInstance<HelmetEquipmentSlot> {
  public:
   void Awake() override { RegisterInstance(this); }
 };

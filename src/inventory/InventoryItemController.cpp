@@ -21,12 +21,12 @@
 #include "inventory/GunEquipmentSlot2.h"
 #include "inventory/HelmetEquipmentSlot.h"
 #include "inventory/InventoryContent.h"
-#include "inventory/InventoryTags.h"
 #include "inventory/ItemSlot.h"
 #include "inventory/NecklaceEquipmentSlot.h"
 #include "inventory/PetEquipmentSlot.h"
 #include "inventory/RemovedItemsPool.h"
 #include "inventory/RingEquipmentSlot.h"
+#include "inventory/inventory_tags.h"
 #include "services/SoundConstant.h"
 #include "services/SoundManager.h"
 #include "state/GameInfoManager.h"
@@ -77,7 +77,8 @@ Image* SiblingCell(const Transform& joint, char digit) {
   if (!row) return nullptr;
   for (const Transform* sibling : row->Children()) {
     const std::string& name = sibling->gameObject->name;
-    if (name.size() == 5 && name.starts_with("Cell") && name[4] == digit) return sibling->gameObject->GetComponent<Image>();
+    if (name.size() == 5 && name.starts_with("Cell") && name[4] == digit)
+      return sibling->gameObject->GetComponent<Image>();
   }
   return nullptr;
 }
@@ -89,7 +90,8 @@ void InventoryItemController::Init() {
   canvasGroup = gameObject->GetComponent<engine::CanvasGroup>();
   canvas = CanvasUI::Instance ? CanvasUI::Instance->gameObject->GetComponent<engine::Canvas>() : nullptr;
   inventoryContent = InventoryContent::Instance ? InventoryContent::Instance->transform : nullptr;
-  scrollView = inventoryContent ? inventoryContent->gameObject->GetComponentInParent<engine::ScrollRect>() : nullptr;
+  scrollView =
+      inventoryContent ? inventoryContent->gameObject->GetComponentInParent<engine::ScrollRect>() : nullptr;
   cellParent = transform->Parent();
   isClicked = false;
   isDragged = false;
@@ -115,7 +117,7 @@ void InventoryItemController::OnBeginDrag(const engine::PointerEvent& /*event*/)
   isDragged = true;
   currentEnterdCells.clear();
   currentEnterdEquipmentCells.clear();
-  if (cellParent && cellParent->gameObject->CompareTag(InventoryTags::ITEM_SLOT)) {
+  if (cellParent && cellParent->gameObject->CompareTag(inventory_tags::ITEM_SLOT)) {
     const std::string& name = cellParent->gameObject->name;
     if (name.find('-') != std::string::npos && name.size() >= 7) {
       for (const char digit : {name[4], name[6]}) {
@@ -125,8 +127,9 @@ void InventoryItemController::OnBeginDrag(const engine::PointerEvent& /*event*/)
       currentEnterdCells.push_back(image);
     }
   }
-  if (cellParent && cellParent->gameObject->CompareTag(InventoryTags::EQUIPMENT_SLOT)) {
-    if (auto* image = cellParent->gameObject->GetComponent<Image>()) currentEnterdEquipmentCells.push_back(image);
+  if (cellParent && cellParent->gameObject->CompareTag(inventory_tags::EQUIPMENT_SLOT)) {
+    if (auto* image = cellParent->gameObject->GetComponent<Image>())
+      currentEnterdEquipmentCells.push_back(image);
   }
   // Above every panel while it moves.
   if (CanvasUI::Instance) {
@@ -142,7 +145,8 @@ void InventoryItemController::OnBeginDrag(const engine::PointerEvent& /*event*/)
 void InventoryItemController::OnDrag(const engine::PointerEvent& event) {
   if (!isDragged || !rectTransform) return;
   const float scale = canvas ? canvas->ScaleFactor() : 1.f;
-  rectTransform->SetAnchoredPosition(rectTransform->AnchoredPosition() + event.delta / (scale > 0.f ? scale : 1.f));
+  rectTransform->SetAnchoredPosition(rectTransform->AnchoredPosition() +
+                                     event.delta / (scale > 0.f ? scale : 1.f));
   TrackOverlaps();
   ColourCells();
 }
@@ -154,8 +158,9 @@ void InventoryItemController::TrackOverlaps() {
     engine::DropTarget::Overlapping(covered, kind, overlapScratch_);
     // Gone: leaves the list and loses its colour.
     for (std::size_t i = 0; i < list.size();) {
-      const bool still = std::any_of(overlapScratch_.begin(), overlapScratch_.end(),
-                                     [&](const engine::DropTarget* t) { return t->gameObject == list[i]->gameObject; });
+      const bool still =
+          std::any_of(overlapScratch_.begin(), overlapScratch_.end(),
+                      [&](const engine::DropTarget* t) { return t->gameObject == list[i]->gameObject; });
       if (still) {
         ++i;
         continue;
@@ -174,8 +179,8 @@ void InventoryItemController::TrackOverlaps() {
       if (image && !Contains(list, image)) list.push_back(image);
     }
   };
-  track(InventoryTags::CELL_TARGET, currentEnterdCells, item.type == ITEM_TYPE::GUN);
-  track(InventoryTags::EQUIPMENT_TARGET, currentEnterdEquipmentCells, false);
+  track(inventory_tags::CELL_TARGET, currentEnterdCells, item.type == ITEM_TYPE::GUN);
+  track(inventory_tags::EQUIPMENT_TARGET, currentEnterdEquipmentCells, false);
 }
 
 void InventoryItemController::ColourCells() {
@@ -197,8 +202,8 @@ void InventoryItemController::ColourCells() {
       Image* neighbour = slot ? slot->GetClosestNeighbourCell(*transform) : nullptr;
       const auto* neighbourSlot = neighbour ? neighbour->gameObject->GetComponent<ItemSlot>() : nullptr;
       const bool free = slot && slot->IsEmpty() && neighbourSlot && neighbourSlot->IsEmpty() && !IsLastGun();
-      const engine::Color colour =
-          free ? InventoryConstant::COLOR_ITEM_SLOT_DROPPABLE : InventoryConstant::COLOR_ITEM_SLOT_UNDROPPABLE;
+      const engine::Color colour = free ? InventoryConstant::COLOR_ITEM_SLOT_DROPPABLE
+                                        : InventoryConstant::COLOR_ITEM_SLOT_UNDROPPABLE;
       nearest->color = colour;
       if (neighbour) neighbour->color = colour;
     }
@@ -311,7 +316,8 @@ void InventoryItemController::DropOnEquipmentSlot() {
   if (Transform* held = slot->HeldView()) {
     // The item there goes where the dragged one came from.
     held->SetParent(cellParent, false);
-    if (auto* heldRect = held->gameObject->GetComponent<engine::RectTransform>()) heldRect->SetAnchoredPosition({});
+    if (auto* heldRect = held->gameObject->GetComponent<engine::RectTransform>())
+      heldRect->SetAnchoredPosition({});
     if (auto* heldController = held->gameObject->GetComponent<InventoryItemController>()) {
       heldController->SetCellParent(cellParent);
       heldController->Unequip();

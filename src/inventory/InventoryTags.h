@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-namespace InventoryTags {
+namespace inventory_tags {
 
 inline constexpr std::string_view ITEM_SLOT = "ItemSlot";            // grid cells and the joints between them
 inline constexpr std::string_view EQUIPMENT_SLOT = "EquipmentSlot";  // the nine slots around the figure
@@ -11,4 +11,4 @@ inline constexpr std::string_view LOCK_IMAGE = "ImgLock";            // a locked
 inline constexpr int CELL_TARGET = 1;
 inline constexpr int EQUIPMENT_TARGET = 2;
 
-}  // namespace InventoryTags
+}  // namespace inventory_tags

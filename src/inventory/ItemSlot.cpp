@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
-#include "inventory/InventoryTags.h"
 #include "inventory/ItemsPool.h"
+#include "inventory/inventory_tags.h"
 #include "tables/InventoryConstant.h"
 
 namespace {
@@ -32,7 +32,8 @@ void ToPool(engine::Transform* view) {
 engine::Image* ItemSlot::GetClosestNeighbourCell(const engine::Transform& itemTransform) const {
   if (!previousCell) return nextCell;
   if (!nextCell) return previousCell;
-  return SqrDistanceXY(*previousCell->transform, itemTransform) <= SqrDistanceXY(*nextCell->transform, itemTransform)
+  return SqrDistanceXY(*previousCell->transform, itemTransform) <=
+                 SqrDistanceXY(*nextCell->transform, itemTransform)
              ? previousCell
              : nextCell;
 }
@@ -41,7 +42,8 @@ engine::Transform* ItemSlot::GetClosestJointCell(const engine::Transform& itemTr
   if (!previousJointCell) return nextJointCell;
   if (!nextJointCell) return previousJointCell;
   if (!previousCell || !nextCell) return previousCell ? previousJointCell : nextJointCell;
-  return SqrDistanceXY(*previousCell->transform, itemTransform) <= SqrDistanceXY(*nextCell->transform, itemTransform)
+  return SqrDistanceXY(*previousCell->transform, itemTransform) <=
+                 SqrDistanceXY(*nextCell->transform, itemTransform)
              ? previousJointCell
              : nextJointCell;
 }
@@ -59,7 +61,7 @@ void ItemSlot::ResetColor() {
 void ItemSlot::EmptyCell() {
   if (transform->ChildCount() > 0) {
     engine::Transform* last = transform->GetChild(transform->ChildCount() - 1);
-    if (last->gameObject->name != InventoryTags::LOCK_IMAGE) ToPool(last);
+    if (last->gameObject->name != inventory_tags::LOCK_IMAGE) ToPool(last);
   }
   for (engine::Transform* joint : {previousJointCell, nextJointCell}) {
     if (joint && joint->ChildCount() > 0) ToPool(joint->GetChild(joint->ChildCount() - 1));

@@ -5,7 +5,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneInstance.h"
 
-class NecklaceEquipmentSlot final : public engine::Behaviour, public engine::SceneInstance<NecklaceEquipmentSlot> {
+class NecklaceEquipmentSlot final : public engine::Behaviour,
+                                    public engine::SceneInstance<NecklaceEquipmentSlot> {
  public:
   void Awake() override { RegisterInstance(this); }
 };

@@ -105,9 +105,12 @@ TEST_F(ShopToLevelTest, WhatIsBoughtAndRaisedAtHomeGoesIntoTheLevelAndTheSaveFil
   TapHouse("Map");
   Tap("btnMapForest");
   Tap("Level1");
-  ASSERT_TRUE(RunUntil([] { return LevelManager::Instance && LevelManager::Instance->level == 1 &&
-                                   StickmanController::Instance && GunsManager::Instance; },
-                       20.f));
+  ASSERT_TRUE(RunUntil(
+      [] {
+        return LevelManager::Instance && LevelManager::Instance->level == 1 && StickmanController::Instance &&
+               GunsManager::Instance;
+      },
+      20.f));
   world.Frames(2);
   engine::GameObject* worn = StickmanController::Instance->helmets->FindChild("helmet1");
   ASSERT_NE(worn, nullptr);

@@ -14,7 +14,9 @@ class HomeTabsFixture : public HomeFixture {
  protected:
   static constexpr int FINGER = 3;
 
-  HomeTabsFixture() { ear = SoundEar{{"button click", "button close", "button buy", "button error", "drop item"}}; }
+  HomeTabsFixture() {
+    ear = SoundEar{{"button click", "button close", "button buy", "button error", "drop item"}};
+  }
 
   // Starts and opens the home panel on its Inventory tab with a tap on the house.
   void StartInventory() {
@@ -109,5 +111,4 @@ class HomeTabsFixture : public HomeFixture {
                   bool equipped = false) {
     return Item(id, type, name, level, 1, equipped);
   }
-
 };

@@ -136,7 +136,8 @@ TEST_F(InventoryDragTest, AGunOnTwoFreeCellsShowsGreenAndLandsOnTheirJoint) {
 }
 
 TEST_F(InventoryDragTest, LockedRowsAndTakenCellsRefuseAnItem) {
-  for (int i = 0; i < 10; ++i) record.inventoryItems.push_back(One("ring" + std::to_string(i), ITEM_TYPE::RING, "ring1"));
+  for (int i = 0; i < 10; ++i)
+    record.inventoryItems.push_back(One("ring" + std::to_string(i), ITEM_TYPE::RING, "ring1"));
   record.inventoryItems.push_back(One("a", ITEM_TYPE::BOOT, "boot2"));
   record.inventoryItems.push_back(One("b", ITEM_TYPE::BOOT, "boot1"));
   *record.inventoryRowsUnlocked.Find("Row7") = true;
@@ -179,7 +180,8 @@ TEST_F(InventoryDragTest, AnItemFromASlotBackToTheGridIsUnequippedWithTheMouse) 
   world.Engine().input.TouchDown(engine::Input::MOUSE_FINGER, from);
   world.Frames(1);
   for (int i = 1; i <= 6; ++i) {
-    world.Engine().input.TouchMove(engine::Input::MOUSE_FINGER, from + (to - from) * (static_cast<float>(i) / 6.f));
+    world.Engine().input.TouchMove(engine::Input::MOUSE_FINGER,
+                                   from + (to - from) * (static_cast<float>(i) / 6.f));
     world.Frames(1);
   }
   world.Engine().input.TouchUp(engine::Input::MOUSE_FINGER, to);
@@ -191,7 +193,8 @@ TEST_F(InventoryDragTest, AnItemFromASlotBackToTheGridIsUnequippedWithTheMouse) 
 TEST_F(InventoryDragTest, HeldNearTheGridsTopOrBottomTheGridScrollsFivePerFrameUpToItsEnds) {
   record.inventoryItems.push_back(One("n", ITEM_TYPE::NECKLACE, "necklace1"));
   StartInventory();
-  engine::RectTransform* content = Home().panelCells->gameObject->GetComponent<engine::ScrollRect>()->Content();
+  engine::RectTransform* content =
+      Home().panelCells->gameObject->GetComponent<engine::ScrollRect>()->Content();
   const float top = content->AnchoredPosition().y;
   const float range =
       content->Size().y - Home().panelCells->gameObject->GetComponent<engine::RectTransform>()->Size().y;

@@ -52,7 +52,8 @@ TEST_F(InventoryGridTest, TenGunsFillTheFiveOpenRowsTwoToARowAndLeaveTheLastColu
     int guns = 0;
     for (int i = 0; i < 10; ++i) {
       const std::string place = PlaceOf(Id("g", i));
-      if (place == "Row" + std::to_string(r + 1) + "/Cell0-1" || place == "Row" + std::to_string(r + 1) + "/Cell2-3")
+      if (place == "Row" + std::to_string(r + 1) + "/Cell0-1" ||
+          place == "Row" + std::to_string(r + 1) + "/Cell2-3")
         ++guns;
     }
     EXPECT_EQ(guns, 2) << "row " << r + 1;
@@ -136,10 +137,11 @@ class RoomAgreesWithLoader : public InventoryGridTest, public ::testing::WithPar
 
 TEST_P(RoomAgreesWithLoader, ForEveryKind) {
   const RoomCase c = GetParam();
-  const ITEM_TYPE kinds[6] = {ITEM_TYPE::HELMET, ITEM_TYPE::ARMOR, ITEM_TYPE::RING,
-                              ITEM_TYPE::NECKLACE, ITEM_TYPE::BOOT, ITEM_TYPE::BACKPACK};
+  const ITEM_TYPE kinds[6] = {ITEM_TYPE::HELMET,   ITEM_TYPE::ARMOR, ITEM_TYPE::RING,
+                              ITEM_TYPE::NECKLACE, ITEM_TYPE::BOOT,  ITEM_TYPE::BACKPACK};
   Own(c.guns, c.ones, kinds[(c.guns + c.ones) % 6], "ring2");
-  for (int r = 0; r < c.rowsBought; ++r) *record.inventoryRowsUnlocked.Find("Row" + std::to_string(10 - r)) = true;
+  for (int r = 0; r < c.rowsBought; ++r)
+    *record.inventoryRowsUnlocked.Find("Row" + std::to_string(10 - r)) = true;
   StartInventory();
   const bool room = Home().IsItemSlotAvailable(c.space);
   Info().inventoryItems.push_back(c.space == 2 ? Gun("new", "gun5") : One("new", kinds[c.ones % 6], "boot4"));

@@ -14,7 +14,9 @@ class ShopTest : public HomeTabsFixture {
     ASSERT_TRUE(Shown(Shop().panelShop));
     ear.Heard();
   }
-  engine::Image* Detail(const std::string& key) { return Object("Detail-" + key)->GetComponent<engine::Image>(); }
+  engine::Image* Detail(const std::string& key) {
+    return Object("Detail-" + key)->GetComponent<engine::Image>();
+  }
   engine::Button* Buy(const std::string& key) {
     return Object("Detail-" + key)->FindChild("Btn-Buy")->GetComponent<engine::Button>();
   }
@@ -121,7 +123,8 @@ TEST_F(ShopTest, TwoPurchasesInOneMillisecondGetTwoIdsAndOneBanner) {
 
 TEST_F(ShopTest, AFullInventoryRefusesWithTheRedBannerAndTheErrorSoundAndKeepsTheCoins) {
   for (int i = 0; i < 9; ++i) record.inventoryItems.push_back(Gun("g" + std::to_string(i), "gun1"));
-  for (int i = 0; i < 5; ++i) record.inventoryItems.push_back(One("r" + std::to_string(i), ITEM_TYPE::RING, "ring1"));
+  for (int i = 0; i < 5; ++i)
+    record.inventoryItems.push_back(One("r" + std::to_string(i), ITEM_TYPE::RING, "ring1"));
   record.totalCoins = 100000;
   record.level = 30;
   Start();

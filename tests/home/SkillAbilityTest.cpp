@@ -146,10 +146,11 @@ TEST_P(AbilityPrices, TheStepFromLCostsLPlusOneTimesTheBase) {
   EXPECT_EQ(*Info().abilityLevel.Find(c.ability), c.upgrades ? c.level + 1 : c.level);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AbilityPrices,
-    ::testing::Values(AbilityCase{"Grenade", 4, 6000, 75, true}, AbilityCase{"Grenade", 4, 5999, 75, false},
-                      AbilityCase{"SUV", 0, 1500, 19, false}, AbilityCase{"SUV", 29, 45000, 600, true},
-                      AbilityCase{"Mine", 30, 1000000, 10000, false}));
+INSTANTIATE_TEST_SUITE_P(Cases, AbilityPrices,
+                         ::testing::Values(AbilityCase{"Grenade", 4, 6000, 75, true},
+                                           AbilityCase{"Grenade", 4, 5999, 75, false},
+                                           AbilityCase{"SUV", 0, 1500, 19, false},
+                                           AbilityCase{"SUV", 29, 45000, 600, true},
+                                           AbilityCase{"Mine", 30, 1000000, 10000, false}));
 
 }  // namespace

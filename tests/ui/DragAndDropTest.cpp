@@ -19,7 +19,9 @@ using engine::Vector2;
 class Dragged final : public engine::Component, public engine::PointerHandler {
  public:
   unsigned HandledEvents() const override { return BEGIN_DRAG | DRAG | END_DRAG; }
-  void OnBeginDrag(const engine::PointerEvent&) override { gameObject->GetComponent<engine::CanvasGroup>()->blocksRaycasts = false; }
+  void OnBeginDrag(const engine::PointerEvent&) override {
+    gameObject->GetComponent<engine::CanvasGroup>()->blocksRaycasts = false;
+  }
   void OnDrag(const engine::PointerEvent& e) override {
     auto* rect = gameObject->GetComponent<engine::RectTransform>();
     rect->SetAnchoredPosition(rect->AnchoredPosition() + e.delta);
@@ -28,7 +30,9 @@ class Dragged final : public engine::Component, public engine::PointerHandler {
     engine::DropTarget::SortByDistance(under, transform->Position());
     hovered = e.hovered;
   }
-  void OnEndDrag(const engine::PointerEvent&) override { gameObject->GetComponent<engine::CanvasGroup>()->blocksRaycasts = true; }
+  void OnEndDrag(const engine::PointerEvent&) override {
+    gameObject->GetComponent<engine::CanvasGroup>()->blocksRaycasts = true;
+  }
   std::vector<engine::DropTarget*> under;
   engine::GameObject* hovered = nullptr;
 };
@@ -79,7 +83,8 @@ TEST_F(DragAndDropTest, ATargetScrolledOutOfItsViewIsNotUnderAnything) {
   content->SetPivot({0.5f, 1.f});
   content->SetSizeDelta({200.f, 600.f});
   scroll->SetContent(content);
-  engine::DropTarget* low = Target("Low", content->transform, {0.f, -250.f});  // 250 below the content's middle
+  engine::DropTarget* low =
+      Target("Low", content->transform, {0.f, -250.f});  // 250 below the content's middle
   Ready();
   Draw();
   engine::Rect shown;

@@ -44,7 +44,9 @@ void BuildHomePanelTabs(engine::Scene& scene, HomeManager& home, engine::Transfo
   AddShopPictures(home);
   engine::Scene* s = &scene;
   HomeManager* m = &home;
-  home.makeItemView = [s, m](const Item& item) { return BuildItemView(*s, item, m->itemsPool ? m->itemsPool->transform : nullptr); };
+  home.makeItemView = [s, m](const Item& item) {
+    return BuildItemView(*s, item, m->itemsPool ? m->itemsPool->transform : nullptr);
+  };
 }
 
 }  // namespace content

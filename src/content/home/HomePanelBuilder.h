@@ -16,14 +16,14 @@ struct Item;
 namespace content {
 
 // The grid's measures, in canvas units: ten rows of five cells in the frame's scrolling content.
-namespace GridLayout {
+namespace grid_layout {
 inline constexpr float ROW_PITCH = 150.f;
 inline constexpr float COLUMN_PITCH = 150.f;
 inline constexpr float CELL_SIZE = 130.f;
 inline constexpr float ITEM_SIZE = 115.f;  // a one-cell item's view; a gun's is GUN_WIDTH wide
 inline constexpr float GUN_WIDTH = 250.f;
 inline constexpr int ROWS = 10;
-}  // namespace GridLayout
+}  // namespace grid_layout
 
 // Fills the frame's tab roots and detail cards (BuildHomePanelFrame made them) and hands the home
 // manager every reference the tabs need. canvas gets the marker at whose top dragged views draw.

@@ -28,8 +28,7 @@ constexpr float GRID_HEIGHT = 1500.f;  // ten rows of cells; the tab lays them o
 engine::Image* Root(engine::Scene& scene, const char* name, engine::Transform* parent, float left,
                     float width) {
   engine::Image* root =
-      MakeImage(scene, name, parent, TOP_LEFT, {left, BODY_TOP},
-                {width, BODY_HEIGHT}, INSET, 24.f);
+      MakeImage(scene, name, parent, TOP_LEFT, {left, BODY_TOP}, {width, BODY_HEIGHT}, INSET, 24.f);
   return Hidden(root);
 }
 

@@ -15,7 +15,7 @@ class Text;
 class Transform;
 }  // namespace engine
 
-namespace content::HomePanelKit {
+namespace content::home_panel_kit {
 
 inline constexpr engine::Color PANEL = engine::Color::Bytes(44, 50, 66);
 inline constexpr engine::Color PANEL_DARK = engine::Color::Bytes(30, 34, 46);
@@ -26,17 +26,18 @@ inline constexpr engine::Color CLOSE = engine::Color::Bytes(200, 70, 60);
 inline constexpr engine::Color LABEL = engine::Color::Bytes(230, 232, 240);
 
 // A picture fitted into a rectangle centred at position of the parent's centre.
-engine::Image* Picture(engine::Scene& scene, std::string name, engine::Transform* parent, engine::Vector2 position,
-                       engine::Vector2 size, engine::PictureRef picture);
+engine::Image* Picture(engine::Scene& scene, std::string name, engine::Transform* parent,
+                       engine::Vector2 position, engine::Vector2 size, engine::PictureRef picture);
 // A label; texts let the pointer through.
-engine::Text* Label(engine::Scene& scene, std::string name, engine::Transform* parent, engine::Vector2 position,
-                    engine::Vector2 size, std::string text, float fontSize);
-engine::Button* Button(engine::Scene& scene, std::string name, engine::Transform* parent, engine::Vector2 position,
-                       engine::Vector2 size, std::string label, engine::Color color, std::function<void()> onClick);
+engine::Text* Label(engine::Scene& scene, std::string name, engine::Transform* parent,
+                    engine::Vector2 position, engine::Vector2 size, std::string text, float fontSize);
+engine::Button* Button(engine::Scene& scene, std::string name, engine::Transform* parent,
+                       engine::Vector2 position, engine::Vector2 size, std::string label, engine::Color color,
+                       std::function<void()> onClick);
 // A hidden panel of size at the parent's centre.
 engine::Image* Panel(engine::Scene& scene, std::string name, engine::Transform* parent, engine::Vector2 size);
 // The round "X" in a panel's upper right corner.
 engine::Button* CloseButton(engine::Scene& scene, engine::Transform* panel, engine::Vector2 panelSize,
                             std::function<void()> onClick, std::string name = "btnCloseDetail");
 
-}  // namespace content::HomePanelKit
+}  // namespace content::home_panel_kit

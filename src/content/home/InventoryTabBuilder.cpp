@@ -1,8 +1,9 @@
 #include <string>
 
 #include "content/home/HomePanelBuilder.h"
-#include "content/home/HomePanelKit.h"
 #include "content/home/ItemPictures.h"
+#include "content/home/home_panel_kit.h"
+#include "content/pictures/StickFigure.h"
 #include "content/ui/Widgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -21,32 +22,31 @@
 #include "inventory/GunEquipmentSlot2.h"
 #include "inventory/HelmetEquipmentSlot.h"
 #include "inventory/InventoryContent.h"
-#include "inventory/InventoryTags.h"
 #include "inventory/ItemSlot.h"
 #include "inventory/ItemsPool.h"
 #include "inventory/NecklaceEquipmentSlot.h"
 #include "inventory/PetEquipmentSlot.h"
 #include "inventory/RemovedItemsPool.h"
 #include "inventory/RingEquipmentSlot.h"
-#include "content/pictures/StickFigure.h"
+#include "inventory/inventory_tags.h"
 
 namespace content {
 namespace {
 
-namespace Kit = HomePanelKit;
+namespace Kit = home_panel_kit;
 using engine::Vector2;
-using namespace GridLayout;
+using namespace grid_layout;
 
 engine::Image* Cell(engine::Scene& scene, engine::Transform* row, int column, bool lockable) {
   engine::Image* cell = Kit::Picture(scene, "Cell" + std::to_string(column), row,
-                                     {(static_cast<float>(column) - 2.f) * COLUMN_PITCH, 0.f}, {CELL_SIZE, CELL_SIZE},
-                                     ItemPictures::Cell());
+                                     {(static_cast<float>(column) - 2.f) * COLUMN_PITCH, 0.f},
+                                     {CELL_SIZE, CELL_SIZE}, ItemPictures::Cell());
   cell->preserveAspect = false;
-  cell->gameObject->tag = std::string(InventoryTags::ITEM_SLOT);
+  cell->gameObject->tag = std::string(inventory_tags::ITEM_SLOT);
   cell->gameObject->AddComponent<ItemSlot>();
-  cell->gameObject->AddComponent<engine::DropTarget>(InventoryTags::CELL_TARGET);
+  cell->gameObject->AddComponent<engine::DropTarget>(inventory_tags::CELL_TARGET);
   if (lockable) {
-    engine::Image* lock = Kit::Picture(scene, std::string(InventoryTags::LOCK_IMAGE), cell->transform, {},
+    engine::Image* lock = Kit::Picture(scene, std::string(inventory_tags::LOCK_IMAGE), cell->transform, {},
                                        {CELL_SIZE * 0.6f, CELL_SIZE * 0.6f}, ItemPictures::Lock());
     lock->raycastTarget = false;
   }
@@ -69,7 +69,7 @@ void BuildRow(engine::Scene& scene, HomeManager& home, engine::Transform* conten
     engine::RectTransform* joint = engine::RectTransform::Create(
         scene, "Cell" + std::to_string(c) + "-" + std::to_string(c + 1), row->transform);
     joint->Place({0.5f, 0.5f}, {(static_cast<float>(c) - 1.5f) * COLUMN_PITCH, 0.f}, {10.f, CELL_SIZE});
-    joint->gameObject->tag = std::string(InventoryTags::ITEM_SLOT);
+    joint->gameObject->tag = std::string(inventory_tags::ITEM_SLOT);
     joints.push_back(joint->transform);
   }
   for (int c = 0; c < 5; ++c) {
@@ -81,8 +81,9 @@ void BuildRow(engine::Scene& scene, HomeManager& home, engine::Transform* conten
   }
   if (lockable) {
     // The row's overlay offers the row for sale.
-    engine::Image* overlay = MakeImage(scene, "ImgRowLocked", row->transform, {0.5f, 0.5f}, {},
-                                       {COLUMN_PITCH * 5.f, ROW_PITCH - 6.f}, engine::Color::Bytes(0, 0, 0, 110), 14.f);
+    engine::Image* overlay =
+        MakeImage(scene, "ImgRowLocked", row->transform, {0.5f, 0.5f}, {},
+                  {COLUMN_PITCH * 5.f, ROW_PITCH - 6.f}, engine::Color::Bytes(0, 0, 0, 110), 14.f);
     auto* buy = overlay->gameObject->AddComponent<engine::Button>();
     HomeManager* manager = &home;
     buy->onClick.AddListener([manager, number] { manager->OpenUnlockRowPanel(number); });
@@ -113,12 +114,13 @@ EquipmentSlot* Slot(engine::Scene& scene, engine::Transform* parent, const char*
   const Vector2 size = type == ITEM_TYPE::GUN ? Vector2{260.f, 120.f} : Vector2{120.f, 120.f};
   engine::Image* frame = Kit::Picture(scene, name, parent, position, size, ItemPictures::Cell());
   frame->preserveAspect = false;
-  frame->gameObject->tag = std::string(InventoryTags::EQUIPMENT_SLOT);
-  frame->gameObject->AddComponent<engine::DropTarget>(InventoryTags::EQUIPMENT_TARGET);
-  engine::Image* hint = Kit::Picture(scene, "Hint", frame->transform, {}, size * 0.8f, ItemPictures::SlotHint(type));
+  frame->gameObject->tag = std::string(inventory_tags::EQUIPMENT_SLOT);
+  frame->gameObject->AddComponent<engine::DropTarget>(inventory_tags::EQUIPMENT_TARGET);
+  engine::Image* hint =
+      Kit::Picture(scene, "Hint", frame->transform, {}, size * 0.8f, ItemPictures::SlotHint(type));
   hint->raycastTarget = false;
-  engine::Text* level = Kit::Label(scene, "TextLevel", frame->transform, {size.x * 0.5f - 34.f, -size.y * 0.5f + 22.f},
-                                   {68.f, 40.f}, "", 34.f);
+  engine::Text* level = Kit::Label(scene, "TextLevel", frame->transform,
+                                   {size.x * 0.5f - 34.f, -size.y * 0.5f + 22.f}, {68.f, 40.f}, "", 34.f);
   auto* slot = frame->gameObject->AddComponent<EquipmentSlot>();
   slot->itemType = type;
   slot->textLevel = level;
@@ -157,16 +159,17 @@ void BuildEquipments(engine::Scene& scene, HomeManager& home, engine::Transform*
 }
 
 void BuildStats(engine::Scene& scene, HomeManager& home, engine::Transform* panel) {
-  engine::Image* block =
-      MakeImage(scene, "PanelStats", panel, {0.5f, 0.5f}, {0.f, -320.f}, {580.f, 120.f}, Kit::PANEL_DARK, 16.f);
+  engine::Image* block = MakeImage(scene, "PanelStats", panel, {0.5f, 0.5f}, {0.f, -320.f}, {580.f, 120.f},
+                                   Kit::PANEL_DARK, 16.f);
   block->raycastTarget = false;
   const char* names[6] = {"DAMAGE", "HEALTH", "MAGIC", "DEFENSE", "DODGE", "SPEED"};
-  engine::Text** fields[6] = {&home.textDamageStat, &home.textHealthStat, &home.textMagicStat,
-                              &home.textDefenseStat, &home.textDodgeStat, &home.textSpeedStat};
+  engine::Text** fields[6] = {&home.textDamageStat,  &home.textHealthStat, &home.textMagicStat,
+                              &home.textDefenseStat, &home.textDodgeStat,  &home.textSpeedStat};
   for (int i = 0; i < 6; ++i) {
-    const engine::Vector2 at{-190.f + 190.f * static_cast<float>(i % 3), 28.f - 58.f * static_cast<float>(i / 3)};
-    engine::Text* label = Kit::Label(scene, std::string("Label") + names[i], block->transform, {at.x - 40.f, at.y},
-                                     {110.f, 40.f}, names[i], 22.f);
+    const engine::Vector2 at{-190.f + 190.f * static_cast<float>(i % 3),
+                             28.f - 58.f * static_cast<float>(i / 3)};
+    engine::Text* label = Kit::Label(scene, std::string("Label") + names[i], block->transform,
+                                     {at.x - 40.f, at.y}, {110.f, 40.f}, names[i], 22.f);
     label->color = engine::Color::Bytes(170, 176, 196);
     label->alignment = engine::TextAlign::MIDDLE_RIGHT;
     *fields[i] = Kit::Label(scene, std::string("TextStat") + names[i], block->transform, {at.x + 55.f, at.y},

@@ -27,10 +27,14 @@ int Number(std::string_view name) {
 // Four looks per kind: the plain one, a better one, a fine one and the best one.
 Color Tier(int n, Color first, Color second, Color third, Color fourth) {
   switch (n) {
-    case 2: return second;
-    case 3: return third;
-    case 4: return fourth;
-    default: return first;
+    case 2:
+      return second;
+    case 3:
+      return third;
+    case 4:
+      return fourth;
+    default:
+      return first;
   }
 }
 
@@ -38,8 +42,8 @@ constexpr Color GOLD = Color::Bytes(245, 196, 48);
 
 std::shared_ptr<Picture> Helmet(int n) {
   auto p = std::make_shared<Picture>("helmet");
-  const Color shell = Tier(n, Color::Bytes(140, 146, 152), Color::Bytes(86, 120, 70), Color::Bytes(60, 64, 80),
-                           Color::Bytes(200, 160, 40));
+  const Color shell = Tier(n, Color::Bytes(140, 146, 152), Color::Bytes(86, 120, 70),
+                           Color::Bytes(60, 64, 80), Color::Bytes(200, 160, 40));
   std::vector<Vector2> dome;
   for (int i = 0; i <= 16; ++i) {
     const float a = 3.14159265f * static_cast<float>(i) / 16.f;
@@ -58,11 +62,11 @@ std::shared_ptr<Picture> Helmet(int n) {
 
 std::shared_ptr<Picture> Armor(int n) {
   auto p = std::make_shared<Picture>("armor");
-  const Color vest = Tier(n, Color::Bytes(150, 110, 70), Color::Bytes(120, 130, 140), Color::Bytes(70, 110, 160),
-                          Color::Bytes(190, 150, 50));
-  const std::vector<Vector2> body{{22.f, 6.f},  {78.f, 6.f},  {80.f, 70.f}, {94.f, 78.f}, {84.f, 96.f},
-                                  {64.f, 90.f}, {50.f, 80.f}, {36.f, 90.f}, {16.f, 96.f}, {6.f, 78.f},
-                                  {20.f, 70.f}};
+  const Color vest = Tier(n, Color::Bytes(150, 110, 70), Color::Bytes(120, 130, 140),
+                          Color::Bytes(70, 110, 160), Color::Bytes(190, 150, 50));
+  const std::vector<Vector2> body{{22.f, 6.f},  {78.f, 6.f},  {80.f, 70.f}, {94.f, 78.f},
+                                  {84.f, 96.f}, {64.f, 90.f}, {50.f, 80.f}, {36.f, 90.f},
+                                  {16.f, 96.f}, {6.f, 78.f},  {20.f, 70.f}};
   p->Polygon(body, vest);
   std::vector<Vector2> outline = body;
   outline.push_back(body.front());
@@ -83,15 +87,16 @@ std::shared_ptr<Picture> Ring(int n) {
   p->Ring({50.f, 40.f}, 30.f, 10.f, band);
   p->Ring({50.f, 40.f}, 36.f, 2.5f, INK);
   p->Polygon({{36.f, 70.f}, {64.f, 70.f}, {70.f, 82.f}, {50.f, 98.f}, {30.f, 82.f}}, gem);
-  p->Polyline({{36.f, 70.f}, {64.f, 70.f}, {70.f, 82.f}, {50.f, 98.f}, {30.f, 82.f}, {36.f, 70.f}}, 2.5f, INK);
+  p->Polyline({{36.f, 70.f}, {64.f, 70.f}, {70.f, 82.f}, {50.f, 98.f}, {30.f, 82.f}, {36.f, 70.f}}, 2.5f,
+              INK);
   return p;
 }
 
 std::shared_ptr<Picture> Necklace(int n) {
   auto p = std::make_shared<Picture>("necklace");
   const Color chain = Tier(n, Color::Bytes(180, 180, 190), GOLD, Color::Bytes(180, 180, 190), GOLD);
-  const Color stone = Tier(n, Color::Bytes(70, 120, 230), Color::Bytes(60, 200, 90), Color::Bytes(150, 70, 220),
-                           Color::Bytes(230, 50, 70));
+  const Color stone = Tier(n, Color::Bytes(70, 120, 230), Color::Bytes(60, 200, 90),
+                           Color::Bytes(150, 70, 220), Color::Bytes(230, 50, 70));
   std::vector<Vector2> arc;
   for (int i = 0; i <= 16; ++i) {
     const float a = 3.14159265f * (1.f + static_cast<float>(i) / 16.f);
@@ -106,8 +111,8 @@ std::shared_ptr<Picture> Necklace(int n) {
 
 std::shared_ptr<Picture> Boot(int n) {
   auto p = std::make_shared<Picture>("boot");
-  const Color leather = Tier(n, Color::Bytes(120, 80, 50), Color::Bytes(70, 70, 80), Color::Bytes(40, 110, 170),
-                             Color::Bytes(190, 40, 40));
+  const Color leather = Tier(n, Color::Bytes(120, 80, 50), Color::Bytes(70, 70, 80),
+                             Color::Bytes(40, 110, 170), Color::Bytes(190, 40, 40));
   const std::vector<Vector2> shape{{28.f, 98.f}, {62.f, 98.f}, {62.f, 36.f}, {94.f, 22.f},
                                    {94.f, 4.f},  {22.f, 4.f},  {22.f, 30.f}};
   p->Polygon(shape, leather);
@@ -118,15 +123,16 @@ std::shared_ptr<Picture> Boot(int n) {
   if (n >= 2) p->Line({26.f, 86.f}, {60.f, 86.f}, 5.f, n == 4 ? GOLD : Color::Bytes(220, 220, 220));
   if (n >= 3) {
     // Wings of a fast boot.
-    p->Polygon({{28.f, 70.f}, {4.f, 84.f}, {10.f, 72.f}, {2.f, 64.f}, {26.f, 60.f}}, Color::Bytes(245, 245, 250));
+    p->Polygon({{28.f, 70.f}, {4.f, 84.f}, {10.f, 72.f}, {2.f, 64.f}, {26.f, 60.f}},
+               Color::Bytes(245, 245, 250));
   }
   return p;
 }
 
 std::shared_ptr<Picture> Backpack(int n) {
   auto p = std::make_shared<Picture>("backpack");
-  const Color cloth = Tier(n, Color::Bytes(110, 130, 70), Color::Bytes(160, 100, 60), Color::Bytes(70, 90, 150),
-                           Color::Bytes(150, 40, 50));
+  const Color cloth = Tier(n, Color::Bytes(110, 130, 70), Color::Bytes(160, 100, 60),
+                           Color::Bytes(70, 90, 150), Color::Bytes(150, 40, 50));
   p->RoundedRect({50.f, 46.f}, {70.f, 84.f}, 14.f, cloth);
   p->RoundedRect({50.f, 70.f}, {70.f, 30.f}, 12.f, Color::Bytes(0, 0, 0, 60));
   p->RoundedRect({50.f, 26.f}, {44.f, 24.f}, 6.f, Color::Bytes(0, 0, 0, 50));
@@ -182,13 +188,20 @@ PictureRef ItemPictures::Item(ITEM_TYPE type, std::string_view name) {
       const std::string gun = n >= 1 && n <= 5 ? "gun" + std::to_string(n) : std::string("gun1");
       return GunPictures::Gun(gun, {}).picture;
     }
-    case ITEM_TYPE::HELMET: return Helmet(n);
-    case ITEM_TYPE::ARMOR: return Armor(n);
-    case ITEM_TYPE::RING: return Ring(n);
-    case ITEM_TYPE::NECKLACE: return Necklace(n);
-    case ITEM_TYPE::BOOT: return Boot(n);
-    case ITEM_TYPE::BACKPACK: return Backpack(n);
-    default: return Paw();
+    case ITEM_TYPE::HELMET:
+      return Helmet(n);
+    case ITEM_TYPE::ARMOR:
+      return Armor(n);
+    case ITEM_TYPE::RING:
+      return Ring(n);
+    case ITEM_TYPE::NECKLACE:
+      return Necklace(n);
+    case ITEM_TYPE::BOOT:
+      return Boot(n);
+    case ITEM_TYPE::BACKPACK:
+      return Backpack(n);
+    default:
+      return Paw();
   }
 }
 
@@ -218,7 +231,8 @@ PictureRef ItemPictures::SkillIcon(std::string_view skill) {
   }
   auto p = std::make_shared<Picture>(std::string(skill));
   if (skill == "Defense") {
-    const std::vector<Vector2> shield{{14.f, 86.f}, {50.f, 98.f}, {86.f, 86.f}, {80.f, 36.f}, {50.f, 4.f}, {20.f, 36.f}};
+    const std::vector<Vector2> shield{{14.f, 86.f}, {50.f, 98.f}, {86.f, 86.f},
+                                      {80.f, 36.f}, {50.f, 4.f},  {20.f, 36.f}};
     p->Polygon(shield, Color::Bytes(90, 120, 170));
     p->Polygon({{50.f, 88.f}, {74.f, 80.f}, {70.f, 40.f}, {50.f, 16.f}}, Color::Bytes(130, 160, 210));
     std::vector<Vector2> outline = shield;
@@ -258,8 +272,9 @@ PictureRef ItemPictures::SkillIcon(std::string_view skill) {
     // Speed: a bolt.
     p->Polygon({{58.f, 98.f}, {22.f, 46.f}, {48.f, 46.f}, {36.f, 2.f}, {80.f, 58.f}, {54.f, 58.f}},
                Color::Bytes(250, 200, 40));
-    p->Polyline({{58.f, 98.f}, {22.f, 46.f}, {48.f, 46.f}, {36.f, 2.f}, {80.f, 58.f}, {54.f, 58.f}, {58.f, 98.f}}, 3.f,
-                INK);
+    p->Polyline(
+        {{58.f, 98.f}, {22.f, 46.f}, {48.f, 46.f}, {36.f, 2.f}, {80.f, 58.f}, {54.f, 58.f}, {58.f, 98.f}},
+        3.f, INK);
   }
   return p;
 }
@@ -273,8 +288,8 @@ PictureRef ItemPictures::AbilityIcon(std::string_view ability) {
 PictureRef ItemPictures::SlotHint(ITEM_TYPE type) {
   static const std::array<PictureRef, 8> hints = [] {
     std::array<PictureRef, 8> made;
-    const ITEM_TYPE types[8] = {ITEM_TYPE::GUN,  ITEM_TYPE::HELMET, ITEM_TYPE::ARMOR,    ITEM_TYPE::RING,
-                                ITEM_TYPE::NECKLACE, ITEM_TYPE::BOOT, ITEM_TYPE::BACKPACK, ITEM_TYPE::PET};
+    const ITEM_TYPE types[8] = {ITEM_TYPE::GUN,      ITEM_TYPE::HELMET, ITEM_TYPE::ARMOR,    ITEM_TYPE::RING,
+                                ITEM_TYPE::NECKLACE, ITEM_TYPE::BOOT,   ITEM_TYPE::BACKPACK, ITEM_TYPE::PET};
     for (int i = 0; i < 8; ++i) {
       auto faint = std::make_shared<Picture>(*Item(types[i], ""));
       for (engine::Shape& shape : faint->shapes) shape.color = Color::Bytes(255, 255, 255, 45);
@@ -323,8 +338,8 @@ PictureRef ItemPictures::Brain() {
   static const PictureRef brain = [] {
     auto p = std::make_shared<Picture>("brain");
     const Color pink = Color::Bytes(240, 150, 170);
-    for (const Vector2 c : {Vector2{32.f, 56.f}, Vector2{50.f, 66.f}, Vector2{68.f, 56.f}, Vector2{40.f, 38.f},
-                            Vector2{62.f, 38.f}}) {
+    for (const Vector2 c : {Vector2{32.f, 56.f}, Vector2{50.f, 66.f}, Vector2{68.f, 56.f},
+                            Vector2{40.f, 38.f}, Vector2{62.f, 38.f}}) {
       p->Circle(c, 22.f, pink);
     }
     p->Line({50.f, 84.f}, {50.f, 20.f}, 4.f, Color::Bytes(190, 90, 120));

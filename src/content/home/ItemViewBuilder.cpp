@@ -14,7 +14,7 @@ namespace content {
 
 engine::GameObject* BuildItemView(engine::Scene& scene, const Item& item, engine::Transform* parent) {
   const bool gun = item.requiredSpace == 2;
-  const engine::Vector2 size{gun ? GridLayout::GUN_WIDTH : GridLayout::ITEM_SIZE, GridLayout::ITEM_SIZE};
+  const engine::Vector2 size{gun ? grid_layout::GUN_WIDTH : grid_layout::ITEM_SIZE, grid_layout::ITEM_SIZE};
   engine::RectTransform* rect = engine::RectTransform::Create(scene, item.id, parent);
   rect->Place({0.5f, 0.5f}, {}, size);
   auto* image = rect->gameObject->AddComponent<engine::Image>(engine::Color::White(),

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "content/home/HomePanelKit.h"
 #include "content/home/ItemPictures.h"
+#include "content/home/home_panel_kit.h"
 #include "content/ui/Widgets.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
@@ -23,7 +23,7 @@
 namespace content {
 namespace {
 
-namespace Kit = HomePanelKit;
+namespace Kit = home_panel_kit;
 using engine::TextFormat;
 using engine::Vector2;
 
@@ -42,7 +42,9 @@ engine::AnimatorControllerRef BannerController() {
     c->AddBool(ShopManager::IS_SHOWING);
     c->AddState("Hidden", hidden);
     c->AddState("Showing", showing);
-    c->AddTransition("Hidden", "Showing").When(engine::AnimatorCondition::If(ShopManager::IS_SHOWING)).Duration(0.f);
+    c->AddTransition("Hidden", "Showing")
+        .When(engine::AnimatorCondition::If(ShopManager::IS_SHOWING))
+        .Duration(0.f);
     c->AddTransition("Showing", "Hidden")
         .When(engine::AnimatorCondition::IfNot(ShopManager::IS_SHOWING))
         .Duration(0.2f);
@@ -62,8 +64,10 @@ struct TabSpec {
 
 constexpr TabSpec TABS[7] = {
     {"Gun", "GUNS", &ShopManager::btnGun, &ShopManager::panelGuns, &ShopManager::panelDetailGuns, 5},
-    {"Helmet", "HELMETS", &ShopManager::btnHelmet, &ShopManager::panelHelmets, &ShopManager::panelDetailHelmets, 4},
-    {"Armor", "ARMORS", &ShopManager::btnArmor, &ShopManager::panelArmors, &ShopManager::panelDetailArmors, 4},
+    {"Helmet", "HELMETS", &ShopManager::btnHelmet, &ShopManager::panelHelmets,
+     &ShopManager::panelDetailHelmets, 4},
+    {"Armor", "ARMORS", &ShopManager::btnArmor, &ShopManager::panelArmors, &ShopManager::panelDetailArmors,
+     4},
     {"Ring", "RINGS", &ShopManager::btnRing, &ShopManager::panelRings, &ShopManager::panelDetailRings, 4},
     {"Necklace", "NECKLACES", &ShopManager::btnNecklace, &ShopManager::panelNecklaces,
      &ShopManager::panelDetailNecklaces, 4},
@@ -105,10 +109,12 @@ void Page(engine::Scene& scene, ShopManager& shop, engine::Transform* panel, con
                                      {1440.f, ENTRY_HEIGHT - 16.f}, Kit::PANEL, 16.f);
     entry->gameObject->AddComponent<engine::Button>()->onClick.AddListener([s, i] { s->OpenDetail(i); });
     const Vector2 pictureSize = tab->space == 2 ? Vector2{260.f, 120.f} : Vector2{130.f, 130.f};
-    Kit::Picture(scene, "Img", entry->transform, {-560.f, 0.f}, pictureSize, ItemPictures::Item(tab->type, key))
+    Kit::Picture(scene, "Img", entry->transform, {-560.f, 0.f}, pictureSize,
+                 ItemPictures::Item(tab->type, key))
         ->raycastTarget = false;
     Kit::Label(scene, "TextName", entry->transform, {-220.f, 25.f}, {400.f, 50.f}, Upper(key), 40.f);
-    Kit::Label(scene, "TextBoost", entry->transform, {-220.f, -30.f}, {400.f, 44.f}, BoostText(tab->type, key), 32.f);
+    Kit::Label(scene, "TextBoost", entry->transform, {-220.f, -30.f}, {400.f, 44.f},
+               BoostText(tab->type, key), 32.f);
     Kit::Label(scene, "TextLevel", entry->transform, {220.f, 0.f}, {360.f, 50.f},
                TextFormat::Format("LEVEL {0}", ShopManager::RequiredLevel(*tab, key)), 34.f);
     Kit::Picture(scene, "ImgCoin", entry->transform, {450.f, 0.f}, {50.f, 50.f}, ItemPictures::Coin())
@@ -127,28 +133,31 @@ void Details(engine::Scene& scene, ShopManager& shop, engine::Transform* panel, 
     engine::Image* detail = Kit::Panel(scene, "Detail-" + key, panel, DETAIL);
     Kit::CloseButton(scene, detail->transform, DETAIL, [s, i] { s->CloseDetail(i); });
     const Vector2 pictureSize = tab->space == 2 ? Vector2{440.f, 210.f} : Vector2{260.f, 260.f};
-    Kit::Picture(scene, "Img", detail->transform, {-240.f, 90.f}, pictureSize, ItemPictures::Item(tab->type, key))
+    Kit::Picture(scene, "Img", detail->transform, {-240.f, 90.f}, pictureSize,
+                 ItemPictures::Item(tab->type, key))
         ->raycastTarget = false;
     Kit::Label(scene, "TextName", detail->transform, {200.f, 200.f}, {480.f, 64.f}, Upper(key), 52.f);
-    Kit::Label(scene, "TextBoost", detail->transform, {200.f, 110.f}, {480.f, 50.f}, BoostText(tab->type, key), 38.f);
-    engine::Text* level = Kit::Label(scene, "Txt-RequiredLevel", detail->transform, {200.f, 30.f}, {480.f, 50.f},
-                                     TextFormat::Format("REQUIRED LEVEL {0}", ShopManager::RequiredLevel(*tab, key)),
-                                     36.f);
+    Kit::Label(scene, "TextBoost", detail->transform, {200.f, 110.f}, {480.f, 50.f},
+               BoostText(tab->type, key), 38.f);
+    engine::Text* level =
+        Kit::Label(scene, "Txt-RequiredLevel", detail->transform, {200.f, 30.f}, {480.f, 50.f},
+                   TextFormat::Format("REQUIRED LEVEL {0}", ShopManager::RequiredLevel(*tab, key)), 36.f);
     level->outline = true;
-    engine::Image* buy = MakeImage(scene, "Btn-Buy", detail->transform, {0.5f, 0.5f}, {0.f, -230.f}, {400.f, 110.f},
-                                   Kit::BUY, 28.f);
+    engine::Image* buy = MakeImage(scene, "Btn-Buy", detail->transform, {0.5f, 0.5f}, {0.f, -230.f},
+                                   {400.f, 110.f}, Kit::BUY, 28.f);
     buy->gameObject->AddComponent<engine::Button>()->onClick.AddListener([s, i] { s->BuyItem(i); });
     Kit::Label(scene, "Text", buy->transform, {-50.f, 0.f}, {260.f, 80.f},
                TextFormat::Format("BUY {0}", ShopManager::Price(*tab, key)), 44.f);
-    Kit::Picture(scene, "ImgCoin", buy->transform, {140.f, 0.f}, {60.f, 60.f}, ItemPictures::Coin())->raycastTarget =
-        false;
+    Kit::Picture(scene, "ImgCoin", buy->transform, {140.f, 0.f}, {60.f, 60.f}, ItemPictures::Coin())
+        ->raycastTarget = false;
     (shop.*spec.details).push_back(detail);
   }
 }
 
 }  // namespace
 
-void BuildShopPanel(engine::Scene& scene, ShopManager& shop, engine::Transform* canvas, engine::Image* houseBackground) {
+void BuildShopPanel(engine::Scene& scene, ShopManager& shop, engine::Transform* canvas,
+                    engine::Image* houseBackground) {
   ShopManager* s = &shop;
   shop.houseBackground = houseBackground;
   shop.panelShop = MakeImage(scene, "PanelShop", canvas, {0.5f, 0.5f}, {}, PANEL, Kit::PANEL, 28.f);
@@ -157,15 +166,17 @@ void BuildShopPanel(engine::Scene& scene, ShopManager& shop, engine::Transform* 
   for (int i = 0; i < 7; ++i) {
     const TabSpec& spec = TABS[i];
     const std::string tab = spec.tab;
-    shop.*spec.button = Kit::Button(scene, std::string("btn") + spec.tab, panel,
-                                    {-720.f + 240.f * static_cast<float>(i), PANEL.y * 0.5f - 160.f}, {220.f, 80.f},
-                                    spec.title, HomePanelKit::BUTTON, [s, tab] { s->SwitchTab(tab); });
+    shop.*spec.button =
+        Kit::Button(scene, std::string("btn") + spec.tab, panel,
+                    {-720.f + 240.f * static_cast<float>(i), PANEL.y * 0.5f - 160.f}, {220.f, 80.f},
+                    spec.title, home_panel_kit::BUTTON, [s, tab] { s->SwitchTab(tab); });
   }
   for (const TabSpec& spec : TABS) Page(scene, shop, panel, spec);
-  Kit::Picture(scene, "ImgShopCoin", panel, {380.f, PANEL.y * 0.5f - 60.f}, {56.f, 56.f}, ItemPictures::Coin())
+  Kit::Picture(scene, "ImgShopCoin", panel, {380.f, PANEL.y * 0.5f - 60.f}, {56.f, 56.f},
+               ItemPictures::Coin())
       ->raycastTarget = false;
-  shop.textTotalCoins = Kit::Label(scene, "TextShopTotalCoins", panel, {530.f, PANEL.y * 0.5f - 60.f}, {240.f, 60.f},
-                                   "0", 44.f);
+  shop.textTotalCoins = Kit::Label(scene, "TextShopTotalCoins", panel, {530.f, PANEL.y * 0.5f - 60.f},
+                                   {240.f, 60.f}, "0", 44.f);
   Kit::Button(scene, "btnCloseShop", panel, {PANEL.x * 0.5f - 55.f, PANEL.y * 0.5f - 55.f}, {90.f, 90.f}, "X",
               Kit::CLOSE, [s] { s->ClosePanel(); });
   shop.detailBackground = MakeFullPanel(scene, "DetailBackground", panel, Kit::BACKDROP);
@@ -175,7 +186,8 @@ void BuildShopPanel(engine::Scene& scene, ShopManager& shop, engine::Transform* 
                                 engine::Color::Bytes(20, 22, 30, 230), 24.f);
   shop.imgShopAlert->raycastTarget = false;
   shop.imgShopAlert->gameObject->AddComponent<engine::Animator>(BannerController());
-  shop.textShopMessage = Kit::Label(scene, "TextShopMessage", shop.imgShopAlert->transform, {}, {880.f, 90.f}, "", 48.f);
+  shop.textShopMessage =
+      Kit::Label(scene, "TextShopMessage", shop.imgShopAlert->transform, {}, {880.f, 90.f}, "", 48.f);
   shop.imgShopAlert->gameObject->SetActive(false);
   shop.panelShop->gameObject->SetActive(false);
 }

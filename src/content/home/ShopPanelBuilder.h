@@ -14,6 +14,7 @@ class ShopManager;
 namespace content {
 
 // houseBackground is the backdrop the house panels share.
-void BuildShopPanel(engine::Scene& scene, ShopManager& shop, engine::Transform* canvas, engine::Image* houseBackground);
+void BuildShopPanel(engine::Scene& scene, ShopManager& shop, engine::Transform* canvas,
+                    engine::Image* houseBackground);
 
 }  // namespace content
