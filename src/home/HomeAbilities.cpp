@@ -3,7 +3,7 @@
 #include "engine/core/TextFormat.h"
 #include "engine/ui/Image.h"
 #include "home/HomeManager.h"
-#include "home/home_panel.h"
+#include "home/HomeUi.h"
 #include "services/SoundConstant.h"
 #include "state/GameInfoManager.h"
 #include "tables/AbilityConstant.h"

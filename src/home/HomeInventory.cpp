@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "home/HomeManager.h"
-#include "home/home_panel.h"
+#include "home/HomeUi.h"
 #include "inventory/ArmorEquipmentSlot.h"
 #include "inventory/BackpackEquipmentSlot.h"
 #include "inventory/BootEquipmentSlot.h"

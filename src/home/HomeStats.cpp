@@ -2,7 +2,7 @@
 
 #include "engine/core/TextFormat.h"
 #include "home/HomeManager.h"
-#include "home/home_panel.h"
+#include "home/HomeUi.h"
 #include "state/GameInfoManager.h"
 
 using engine::TextFormat;

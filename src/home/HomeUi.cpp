@@ -1,4 +1,5 @@
-#include "home/home_panel.h"
+#include "home/HomeUi.h"
+
 #include "services/SoundManager.h"
 
 void home_panel::PlaySound(std::string_view name) {

@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "inventory/InventoryTags.h"
 #include "inventory/ItemsPool.h"
-#include "inventory/inventory_tags.h"
 #include "tables/InventoryConstant.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <string>
 
 #include "content/home/HomePanelBuilder.h"
+#include "content/home/HomePanelKit.h"
 #include "content/home/ItemPictures.h"
-#include "content/home/home_panel_kit.h"
 #include "content/ui/Widgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"

@@ -1,4 +1,5 @@
-#include "content/home/home_panel_kit.h"
+#include "content/home/HomePanelKit.h"
+
 #include "content/ui/Widgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"

@@ -1,8 +1,8 @@
 #include <string>
 
 #include "content/home/HomePanelBuilder.h"
+#include "content/home/HomePanelKit.h"
 #include "content/home/ItemPictures.h"
-#include "content/home/home_panel_kit.h"
 #include "content/pictures/StickFigure.h"
 #include "content/ui/Widgets.h"
 #include "engine/core/GameObject.h"
@@ -22,13 +22,13 @@
 #include "inventory/GunEquipmentSlot2.h"
 #include "inventory/HelmetEquipmentSlot.h"
 #include "inventory/InventoryContent.h"
+#include "inventory/InventoryTags.h"
 #include "inventory/ItemSlot.h"
 #include "inventory/ItemsPool.h"
 #include "inventory/NecklaceEquipmentSlot.h"
 #include "inventory/PetEquipmentSlot.h"
 #include "inventory/RemovedItemsPool.h"
 #include "inventory/RingEquipmentSlot.h"
-#include "inventory/inventory_tags.h"
 
 namespace content {
 namespace {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "content/home/HomePanelKit.h"
 #include "content/home/ItemPictures.h"
-#include "content/home/home_panel_kit.h"
 #include "content/ui/Widgets.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
