@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "home/HomeManager.h"
 #include "home/HouseManager.h"

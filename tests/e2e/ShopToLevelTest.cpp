@@ -142,4 +142,27 @@ TEST_F(ShopToLevelTest, WhatIsBoughtAndRaisedAtHomeGoesIntoTheLevelAndTheSaveFil
   EXPECT_EQ(nlohmann::ordered_json::parse(out, nullptr, false), GameInfoJson::ToJson(saved));
 }
 
+TEST_F(ShopToLevelTest, SellingTheEquippedGunOfTwoLeavesTheLevelTheOtherOne) {
+  record.inventoryItems.push_back(Gun("spare", "gun2"));
+  content::RegisterScenes(world.Engine().sceneManager);
+  Start();
+  TapHouse("Home");
+  Tap(View("ItemGunDefault"));
+  Tap(Home().btnItemSell);
+  Tap(Home().btnItemSell);
+  ASSERT_EQ(Owned("ItemGunDefault"), nullptr);
+  EXPECT_EQ(Info().equippedGuns[0], "");
+  EXPECT_FALSE(Owned("spare")->isEquipped);
+  Tap("btnCloseHome");
+  TapHouse("Map");
+  Tap("btnMapForest");
+  Tap("Level1");
+  ASSERT_TRUE(RunUntil(
+      [] { return LevelManager::Instance && LevelManager::Instance->level == 1 && GunsManager::Instance; },
+      20.f));
+  world.Frames(2);
+  EXPECT_EQ(GunsManager::Instance->GetCurrentGun().gunId, "spare");
+  EXPECT_EQ(GunsManager::Instance->GetCurrentGun().gunName, "gun2");
+}
+
 }  // namespace
