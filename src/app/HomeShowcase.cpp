@@ -103,8 +103,9 @@ bool HomeShowcase::Stage(engine::Engine& engine, std::string_view view, std::str
   }
   if (view == "drag-green" || view == "drag-red") {
     engine::GameObject* ring = engine.ActiveScene()->Find("Show13");  // ring1, in the grid
-    const RowCells& row = home->cells[view == "drag-green" ? 4 : 1];
-    HoldOver(engine, ring, Centre(row.cells[view == "drag-green" ? 2 : 1]->gameObject));
+    // Over the free cell at the end of row 5, or over the cell a gun takes in row 2.
+    const bool free = view == "drag-green";
+    HoldOver(engine, ring, Centre(home->cells[free ? 4 : 1].cells[free ? 4 : 1]->gameObject));
   }
   Frames(engine, view.starts_with("drag") ? 1 : 30);
   return true;

@@ -71,6 +71,9 @@ TEST_F(InventoryDragTest, AHelmetOnTheArmourSlotShowsRedAndGoesBack) {
   EXPECT_TRUE(Is(SlotImage<ArmorEquipmentSlot>()->color, InventoryConstant::COLOR_ITEM_SLOT_UNDROPPABLE));
   EXPECT_TRUE(Is(SlotImage<HelmetEquipmentSlot>()->color, InventoryConstant::COLOR_MATCHED_ITEM_TYPE));
   EXPECT_NEAR(View("h")->gameObject->GetComponent<engine::CanvasGroup>()->alpha, 0.6f, 1e-6f);
+  // Drawn above every panel: the canvas's last child.
+  const engine::Transform* layer = View("h")->transform->Parent();
+  EXPECT_EQ(View("h")->transform->SiblingIndex(), layer->ChildCount() - 1);
   LetGo();
   EXPECT_EQ(PlaceOf("h"), "Row1/Cell0");
   EXPECT_FALSE(Owned("h")->isEquipped);
