@@ -15,10 +15,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "home/HomeManager.h"
 #include "home/HouseManager.h"
+#include "inventory/InventoryItemController.h"
 #include "state/GameInfoConstant.h"
 #include "state/SaveLoadSystem.h"
 
@@ -82,7 +84,10 @@ void InventoryDragFrame(benchmark::State& state) {
   FullInventory game;
   // A ring view held and carried back and forth over the grid's cells (all taken: red) and towards
   // the slots, so every frame tracks what it covers and colours it.
-  const engine::Vector2 start = game.Centre("R0");
+  // The small item at the end of the first row (the greatest name comes first).
+  engine::Transform* firstCell = HomeManager::Instance->cells[0].cells[4]->transform;
+  engine::GameObject* ring = firstCell->GetChild(firstCell->ChildCount() - 1)->gameObject;
+  const engine::Vector2 start = game.Centre(ring->name);
   game.eng.input.TouchDown(1, start);
   game.eng.Frame(1.f / 60.f);
   std::int64_t frames = 0;
@@ -104,6 +109,8 @@ void InventoryDragFrame(benchmark::State& state) {
   }
   state.counters["allocs_per_frame"] =
       static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(timed);
+  if (!ring->GetComponent<InventoryItemController>()->IsDragged())
+    state.SkipWithError("the item was not dragged");
 }
 
 }  // namespace
