@@ -35,6 +35,11 @@ void GymManager::OpenPanel() {
   SetArmsRotating(false);
   if (upgradeBar) upgradeBar->SetFillAmount(0.f);
   HomeLook::SetShown(upgradeBackground, false);
+  // The panel's own coin counter shows the purse from the start, not only after a purchase.
+  if (GameInfoManager::Instance) {
+    HomeLook::SetText(textTotalCoins,
+                      engine::TextFormat::Format("{0}", GameInfoManager::Instance->totalCoins));
+  }
   Refresh();
 }
 

@@ -21,6 +21,11 @@ void MinerManager::OpenPanel() {
   HomeLook::SetShown(panelMiner, true);
   if (upgradeBar) upgradeBar->SetFillAmount(0.f);
   HomeLook::SetShown(upgradeBackground, false);
+  // The panel's own counters show the purse from the start, not only after a purchase.
+  if (const GameInfoManager* info = GameInfoManager::Instance) {
+    HomeLook::SetText(textTotalCoins, TextFormat::Format("{0}", info->totalCoins));
+    HomeLook::SetText(textTotalBrains, TextFormat::Format("{0}", info->totalBrains));
+  }
   Refresh();
 }
 

@@ -85,7 +85,7 @@ class HomeFixture : public ::testing::Test {
   }
   // A finger taps the middle of the button, as the player would.
   void Tap(const engine::Button* button) {
-    ASSERT_TRUE(Shown(button)) << "the button is not on screen";
+    ASSERT_TRUE(Shown(button)) << button->gameObject->name << " is not on screen";
     const engine::Rect r = button->gameObject->GetComponent<engine::RectTransform>()->ScreenRect();
     TapAt({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
   }
@@ -94,13 +94,36 @@ class HomeFixture : public ::testing::Test {
     ASSERT_NE(button, nullptr) << buttonName;
     Tap(button);
   }
-  // A finger taps the middle of a house in the world.
+  // Where the middle of a house shows on the screen.
+  engine::Vector2 HouseOnScreen(const engine::GameObject* house) {
+    const engine::Vector3 at = house->transform->Position();
+    return engine::Camera::Main(world.Scene())->WorldToScreenPoint({at.x, at.y}, SCREEN);
+  }
+  // The stickman walks (a finger held on a walking button) until the house is well on the screen.
+  void WalkToSee(const engine::GameObject* house) {
+    constexpr float MARGIN = 150.f;
+    const float x = HouseOnScreen(house).x;
+    if (x >= MARGIN && x <= SCREEN.x - MARGIN) return;
+    engine::Button* button = FindButton(x < MARGIN ? "btnMoveLeft" : "btnMoveRight");
+    const engine::Rect r = button->gameObject->GetComponent<engine::RectTransform>()->ScreenRect();
+    const engine::Vector2 middle{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+    constexpr int WALKING_FINGER = 5;
+    world.Engine().input.TouchDown(WALKING_FINGER, middle);
+    RunUntil(
+        [&] {
+          const float now = HouseOnScreen(house).x;
+          return now >= MARGIN && now <= SCREEN.x - MARGIN;
+        },
+        20.f);
+    world.Engine().input.TouchUp(WALKING_FINGER, middle);
+    world.Frames(1);
+  }
+  // A finger taps the middle of a house in the world, once the stickman has walked to see it.
   void TapHouse(const std::string& houseName) {
     engine::GameObject* house = Find("House" + houseName);
     ASSERT_NE(house, nullptr) << houseName;
-    const engine::Vector3 at = house->transform->Position();
-    const engine::Camera* camera = engine::Camera::Main(world.Scene());
-    TapAt(camera->WorldToScreenPoint({at.x, at.y}, SCREEN));
+    WalkToSee(house);
+    TapAt(HouseOnScreen(house));
   }
   // Runs frames until the condition holds or the seconds run out; true when it holds.
   bool RunUntil(const std::function<bool()>& condition, float seconds = 10.f) {

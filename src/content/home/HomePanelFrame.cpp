@@ -20,11 +20,12 @@ using namespace home_ui;
 
 constexpr Vector2 PANEL_SIZE{1760.f, 880.f};
 constexpr Vector2 PANEL_POS{0.f, -70.f};
-constexpr Vector2 TAB_SIZE{260.f, 96.f};
-constexpr float BODY_TOP = -70.f;  // below the tabs' row, from the card's top
-constexpr float BODY_HEIGHT = 780.f;
+constexpr Vector2 TAB_SIZE{310.f, 90.f};
+constexpr float BODY_TOP = -100.f;  // below the tabs' row, from the card's top
+constexpr float BODY_HEIGHT = 750.f;
 constexpr float GRID_HEIGHT = 1500.f;  // ten rows of cells; the tab lays them out
 
+// Pinned by its top left corner (a corner anchor pins that corner).
 engine::Image* Root(engine::Scene& scene, const char* name, engine::Transform* parent, float left,
                     float width) {
   engine::Image* root =
@@ -51,7 +52,7 @@ void BuildHomePanelFrame(engine::Scene& scene, engine::Transform* canvas, engine
   engine::Button** buttons[] = {&manager.btnInventory, &manager.btnSkill, &manager.btnAbility};
   for (int i = 0; i < 3; ++i) {
     const std::string tab = tabNames[i];
-    *buttons[i] = MakeButton(scene, buttonNames[i], p, TOP_LEFT, {190.f + 290.f * static_cast<float>(i), 0.f},
+    *buttons[i] = MakeButton(scene, buttonNames[i], p, TOP_LEFT, {40.f + 360.f * static_cast<float>(i), 10.f},
                              TAB_SIZE, tabLabels[i], BLUE, [&manager, tab] { manager.SwitchTab(tab); });
   }
   // The unspent skill points, on the Skill tab's corner (hidden at none).

@@ -16,7 +16,7 @@ using namespace home_ui;
 
 void BuildHomeTutorialPanel(engine::Scene& scene, engine::Transform* canvas, HomeTutorialManager& tutorial) {
   // Over the sky, so the houses it speaks of and the walking buttons stay in sight and in reach.
-  engine::Image* card = Hidden(MakeImage(scene, "imgTutorial", canvas, TOP, {0.f, -385.f}, {1300.f, 210.f},
+  engine::Image* card = Hidden(MakeImage(scene, "imgTutorial", canvas, TOP, {0.f, -275.f}, {1300.f, 210.f},
                                          engine::Color::Bytes(34, 40, 62, 235), 36.f));
   tutorial.imgTutorial = card;
   tutorial.textInstruction =

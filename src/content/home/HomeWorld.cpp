@@ -130,7 +130,7 @@ void BuildTimeProps(engine::Scene& scene, engine::Transform* root, TimeManager& 
   time.morningObjects.push_back(morning);
 
   GameObject* afternoon = scene.CreateObject("Afternoon", root);
-  Sprite(scene, "Sun", afternoon->transform, {5.f, 6.f, 0.f},
+  Sprite(scene, "Sun", afternoon->transform, {-3.5f, 6.1f, 0.f},
          SceneryPictures::Sun(Color::Bytes(255, 200, 90)), -150);
   CloudsDef clouds;
   clouds.count = 6;

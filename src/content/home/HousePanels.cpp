@@ -93,9 +93,9 @@ void BuildGymPanel(engine::Scene& scene, engine::Transform* canvas, engine::Imag
   gym.panelGym = card;
   engine::Transform* c = card->transform;
   gym.textTotalCoins = Total(scene, c, "textTotalCoinsGym", 70.f, LevelPictures::Coin());
-  MakeText(scene, "Caption", c, CENTER, {0.f, 240.f}, {900.f, 70.f}, "DAMAGE", 56.f, GOLD);
+  MakeText(scene, "Caption", c, CENTER, {0.f, 190.f}, {900.f, 70.f}, "DAMAGE", 56.f, GOLD);
   gym.textDamageLevel =
-      MakeText(scene, "textDamageLevel", c, CENTER, {0.f, 170.f}, {600.f, 80.f}, "LEVEL 0", 64.f);
+      MakeText(scene, "textDamageLevel", c, CENTER, {0.f, 120.f}, {600.f, 80.f}, "LEVEL 0", 64.f);
   gym.imgLeftArm = Icon(scene, "imgLeftArm", c, CENTER, {-260.f, -10.f}, {220.f, 260.f}, HomePictures::Arm());
   gym.imgRightArm =
       Icon(scene, "imgRightArm", c, CENTER, {260.f, -10.f}, {220.f, 260.f}, HomePictures::Arm());
@@ -121,7 +121,7 @@ void BuildMinerPanel(engine::Scene& scene, engine::Transform* canvas, engine::Im
   miner.textTotalCoins = Total(scene, c, "textTotalCoinsMiner", 70.f, LevelPictures::Coin());
   miner.textTotalBrains = Total(scene, c, "textTotalBrainsMiner", 330.f, LevelPictures::Brain());
   miner.textMine =
-      MakeText(scene, "textMine", c, CENTER, {0.f, 220.f}, {900.f, 80.f}, "MINE (LEVEL 1)", 60.f);
+      MakeText(scene, "textMine", c, CENTER, {0.f, 185.f}, {900.f, 80.f}, "MINE (LEVEL 1)", 60.f);
   Icon(scene, "CoinPerHour", c, CENTER, {-120.f, 100.f}, {90.f, 90.f}, LevelPictures::Coin());
   miner.textCoin = MakeText(scene, "textCoinMiner", c, CENTER, {20.f, 100.f}, {180.f, 80.f}, "0", 64.f, GOLD);
   MakeText(scene, "PerHour", c, CENTER, {200.f, 100.f}, {200.f, 60.f}, "/ HOUR", 44.f);

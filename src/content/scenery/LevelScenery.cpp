@@ -1,8 +1,10 @@
 #include "content/scenery/LevelScenery.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,14 +89,35 @@ engine::Camera* MainCamera(engine::Scene& scene) {
   return object->AddComponent<engine::Camera>(DEFAULT_VIEW_HALF_HEIGHT);
 }
 
-void BuildStrip(engine::Scene& scene, engine::Transform* layer, const StripDef& def) {
+// How far under its base line each strip must fill: down to FILL_BELOW, or only to a little under
+// the top of a nearer solid strip drawn over it (the layers move sideways only, so what such a strip
+// hides stays hidden). Painting less of what is covered is most of a software frame's saving.
+std::vector<float> FillDepths(const std::vector<StripDef>& strips) {
+  constexpr float OVERLAP = 0.05f;  // kept under the cover, so no seam opens between them
+  std::vector<float> depths(strips.size(), P::FILL_BELOW);
+  for (std::size_t s = 0; s < strips.size(); ++s) {
+    const float bottom = strips[s].y - P::FILL_BELOW;
+    for (std::size_t n = 0; n < strips.size(); ++n) {
+      const bool drawnLater = strips[n].sortingOrder > strips[s].sortingOrder ||
+                              (strips[n].sortingOrder == strips[s].sortingOrder && n > s);
+      const std::optional<float> top = P::SolidTop(strips[n]);
+      // The nearer strip must reach as low as this one did.
+      if (!drawnLater || !top || strips[n].y - P::FILL_BELOW > bottom) continue;
+      const float covered = strips[s].y - (strips[n].y + *top - OVERLAP);
+      depths[s] = std::min(depths[s], std::max(OVERLAP, covered));
+    }
+  }
+  return depths;
+}
+
+void BuildStrip(engine::Scene& scene, engine::Transform* layer, const StripDef& def, float fillBelow) {
   GameObject* strip = scene.CreateObject("Strip " + def.name, layer);
   auto* running = strip->AddComponent<InfinitiveRunningController>();
   const float w = def.partWidth;
   const int count = static_cast<int>(std::ceil(2.f * VIEW_REACH / w)) + 1;
   running->partDistance = w;
   running->resetPosX = VIEW_REACH + w * 0.5f;
-  const engine::PictureRef picture = P::Strip(def);
+  const engine::PictureRef picture = P::Strip(def, fillBelow);
   // The front part is the rightmost: it is the first to run past the reset point.
   for (int i = 0; i < count; ++i) {
     GameObject* part =
@@ -299,7 +322,10 @@ LevelScenery BuildLevelScenery(engine::Scene& scene, const SceneryDef& def, cons
            {look->celestialPosition.x, look->celestialPosition.y, 0.f},
            sun ? P::Sun(look->celestialColor) : P::Moon(look->celestialColor), -100);
   }
-  for (const StripDef& strip : look->strips) BuildStrip(scene, layers.At(strip.depth), strip);
+  const std::vector<float> fillDepths = FillDepths(look->strips);
+  for (std::size_t i = 0; i < look->strips.size(); ++i) {
+    BuildStrip(scene, layers.At(look->strips[i].depth), look->strips[i], fillDepths[i]);
+  }
   BuildClouds(scene, layers.At(0.9f), look->clouds);
   BuildBirds(scene, layers.At(0.7f), look->birds);
   for (std::size_t i = 0; i < look->kites.size(); ++i) {
