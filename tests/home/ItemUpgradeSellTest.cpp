@@ -121,13 +121,14 @@ TEST_F(ItemUpgradeSellTest, SellingTheSecondSlotsGunEmptiesThatSlotNotTheOneInFr
 }
 
 TEST_F(ItemUpgradeSellTest, AnItemWithoutABoostShowsItsNameOffersNoUpgradeAndSellsForNothing) {
-  record.inventoryItems.push_back(One("pet", ITEM_TYPE::PET, "pet1"));
   record.totalCoins = 100000;
   record.totalBrains = 1000;
   StartInventory();
-  // The save file's reader drops a name the catalogue does not know; one met in play is shown.
+  // The save file's reader keeps such items aside; met in play they are shown all the same.
+  Info().inventoryItems.push_back(One("pet", ITEM_TYPE::PET, "pet1"));
   Info().inventoryItems.push_back(One("odd", ITEM_TYPE::HELMET, "helmetX"));
   Home().SwitchTab("Inventory");
+  world.Frames(1);  // the new views wake
   for (const char* id : {"pet", "odd"}) {
     Tap(View(id));
     ASSERT_TRUE(Shown(Home().panelUpgradeSell)) << id;

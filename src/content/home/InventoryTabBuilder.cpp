@@ -159,7 +159,7 @@ void BuildEquipments(engine::Scene& scene, HomeManager& home, engine::Transform*
 }
 
 void BuildStats(engine::Scene& scene, HomeManager& home, engine::Transform* panel) {
-  engine::Image* block = MakeImage(scene, "PanelStats", panel, {0.5f, 0.5f}, {0.f, -320.f}, {580.f, 120.f},
+  engine::Image* block = MakeImage(scene, "PanelStats", panel, {0.5f, 0.5f}, {0.f, -305.f}, {580.f, 120.f},
                                    Kit::PANEL_DARK, 16.f);
   block->raycastTarget = false;
   const char* names[6] = {"DAMAGE", "HEALTH", "MAGIC", "DEFENSE", "DODGE", "SPEED"};
