@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "autoplay/AutoplayDriver.h"
+#include "backend/headless/DesktopPlatform.h"
 #include "content/SceneRegistry.h"
 #include "content/level/LevelDef.h"
 #include "content/level/LevelScene.h"
@@ -19,7 +20,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/Platform.h"
 #include "engine/ui/UiSystem.h"
 #include "level/EnemiesManager.h"
 #include "level/WaveManager.h"

@@ -9,12 +9,16 @@
 #include <string>
 
 #include "AllocationCounter.h"
+#include "backend/headless/DesktopPlatform.h"
+#if STICKSIEGE_HAS_SDL
+#include "backend/sdl/FrameComposer.h"
+#include "engine/render/DrawList.h"
+#endif
 #include "content/SceneRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/LocalClock.h"
-#include "engine/platform/Platform.h"
 #include "engine/ui/UiSystem.h"
 #include "state/GameInfoConstant.h"
 #include "state/SaveLoadSystem.h"
@@ -51,6 +55,7 @@ class HomeGame {
     std::filesystem::remove_all(dir_, ec);
   }
   engine::Engine& Engine() { return engine_; }
+  engine::UiSystem& Ui() { return ui_; }
 
  private:
   std::filesystem::path dir_;
@@ -86,6 +91,32 @@ void BM_SteadyHomeFrame(benchmark::State& state) {
   state.counters["allocs_per_frame"] =
       static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
+
+#if STICKSIEGE_HAS_SDL
+// The same frame composed for the screen as the desktop draws it: the world's sprites and the
+// interface into a draw list (the painting itself is the render benchmark's).
+void BM_SteadyHomeFrameDrawn(benchmark::State& state) {
+  HomeGame game;
+  game.Engine().sceneManager.LoadSceneImmediately(HOME_SCENE);
+  engine::sdl::FrameComposer composer;
+  engine::DrawList list;
+  for (int i = 0; i < 60 * 40; ++i) {
+    game.Engine().Frame(FRAME);
+    composer.Compose(game.Engine(), &game.Ui(), {1920.f, 1080.f}, list);
+  }
+  std::uint64_t allocations = 0;
+  for (auto _ : state) {
+    const std::uint64_t before = bench::AllocationCount();
+    game.Engine().Frame(FRAME);
+    composer.Compose(game.Engine(), &game.Ui(), {1920.f, 1080.f}, list);
+    allocations += bench::AllocationCount() - before;
+  }
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  state.counters["triangles"] = static_cast<double>(list.Indices().size() / 3);
+}
+BENCHMARK(BM_SteadyHomeFrameDrawn)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+#endif
 
 }  // namespace
 

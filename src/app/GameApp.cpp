@@ -6,10 +6,10 @@
 #include "app/CampaignRun.h"
 #include "app/CommandLine.h"
 #include "app/HomeShowcase.h"
+#include "backend/headless/DesktopPlatform.h"
 #include "backend/headless/HeadlessRunner.h"
 #include "content/SceneRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/Platform.h"
 #include "engine/platform/SimulatedAdsSdk.h"
 #include "engine/ui/UiSystem.h"
 #include "state/SaveInspector.h"
@@ -39,7 +39,7 @@ void PrintLogTo(engine::Log& log, std::ostream& out) {
 // with an empty XDG_DATA_HOME or HOME taken as unset, which SDL does not do).
 std::filesystem::path DataDirectory(const CommandLine& cl) {
   if (!cl.dataDir.empty()) return cl.dataDir;
-  return engine::DesktopPlatform::DefaultDataDirectory();
+  return engine::DesktopPlatform::DefaultDataDirectory("StickSiege", "StickSiege");
 }
 
 // One run of the game: the platform, the engine with its interface, and the scenes.

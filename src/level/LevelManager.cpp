@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "collectables/StickgirlController.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -15,9 +14,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "level/EnemiesManager.h"
+#include "level/LevelCompanion.h"
+#include "level/LevelHero.h"
 #include "level/NetworkManager.h"
 #include "level/PrizeManager.h"
-#include "player/StickmanController.h"
 #include "scenery/StarsController.h"
 #include "services/AdManager.h"
 #include "services/SoundManager.h"
@@ -150,8 +150,8 @@ void LevelManager::OnButtonAdNoPressed() {
 void LevelManager::CompleteWatchingVideoReward() {
   isUsedRevive = true;
   isLose = false;
-  if (StickmanController::Instance) StickmanController::Instance->Revive();
-  if (StickgirlController::Instance) StickgirlController::Instance->ResetValues();
+  if (LevelHero* hero = LevelHero::Active()) hero->Revive();
+  LevelCompanion::TellHeroRevived();
   SetShown(btnRetry, false);
   SetShown(btnLoseHome, false);
   SetShown(btnRevive, false);
@@ -182,8 +182,8 @@ void LevelManager::OnButtonResumePressed() {
 }
 
 void LevelManager::ShowWinPanel() {
-  StickmanController* stickman = StickmanController::Instance;
-  if (stickman && stickman->isDead) return;
+  LevelHero* hero = LevelHero::Active();
+  if (hero && hero->GetDead()) return;
   GameInfoManager* info = GameInfoManager::Instance;
   int totalStars = GetLevelStars();
   std::string award;
@@ -203,7 +203,7 @@ void LevelManager::ShowWinPanel() {
     info->SaveGame();
   }
 
-  if (stickman) stickman->StopMoving();
+  if (hero) hero->StopMoving();
   SetShown(UIBackground, false);
   SetShown(WinBackground, true);
   if (!award.empty() && imgAlert) {
@@ -226,9 +226,9 @@ void LevelManager::ShowWinPanel() {
 }
 
 int LevelManager::GetLevelStars() const {
-  const StickmanController* stickman = StickmanController::Instance;
-  if (!stickman || stickman->startHealth <= 0.f) return 1;
-  const float share = stickman->health / stickman->startHealth;
+  const LevelHero* hero = LevelHero::Active();
+  if (!hero || hero->GetStartHealth() <= 0.f) return 1;
+  const float share = hero->GetHealth() / hero->GetStartHealth();
   if (static_cast<double>(share) >= THREE_STARS_HEALTH) return 3;
   if (static_cast<double>(share) >= TWO_STARS_HEALTH) return 2;
   return 1;
@@ -353,7 +353,7 @@ void LevelManager::AddCoins(int coins) {
   if (!info) return;
   info->totalCoins += coins;
   // The stickman counts from his own copy of the total: keep it in step.
-  if (StickmanController::Instance) StickmanController::Instance->totalCoins = info->totalCoins;
+  if (LevelHero* hero = LevelHero::Active()) hero->SetTotalCoins(info->totalCoins);
   SetText(textTotalCoins, TextFormat::Format("{0}", info->totalCoins));
 }
 

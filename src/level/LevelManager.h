@@ -7,6 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneInstance.h"
+#include "services/PlayedLevel.h"
 #include "tables/LEVEL_MODE.h"
 
 namespace engine {
@@ -17,7 +18,9 @@ class Text;
 class Transform;
 }  // namespace engine
 
-class LevelManager final : public engine::Behaviour, public engine::SceneInstance<LevelManager> {
+class LevelManager final : public engine::Behaviour,
+                           public engine::SceneInstance<LevelManager>,
+                           public PlayedLevel {
  public:
   static constexpr float START_LEVEL_WAGE_DELAY = 3.f;  // day card to start banner
   static constexpr float FIRST_WAVE_DELAY = 2.8f;       // start banner to the first wave
@@ -88,7 +91,11 @@ class LevelManager final : public engine::Behaviour, public engine::SceneInstanc
   bool isLose = false;                 // the stickman died (and has not been revived since)
   bool isLevelStarted = false;         // the day card has been shown (at once, or after the tutorial)
 
-  void Awake() override { RegisterInstance(this); }
+  void Awake() override {
+    RegisterInstance(this);
+    RegisterPlayedLevel(*this);
+  }
+  int PlayedLevelNumber() const override { return level; }
   void Start() override;
 
   // Level set-up; nothing at home.
@@ -114,9 +121,9 @@ class LevelManager final : public engine::Behaviour, public engine::SceneInstanc
   void OnButtonResumePressed();
 
   // The revive ad was watched to the end: the stickman stands up again.
-  void CompleteWatchingVideoReward();
+  void CompleteWatchingVideoReward() override;
   // The revive ad closed: unless it revived, the offer is gone for this level.
-  void CloseVideoRewardAd();
+  void CloseVideoRewardAd() override;
 
   // The win: opens the next level, stores the stars, pays, saves, and runs the win panel's timeline.
   void ShowWinPanel();

@@ -263,3 +263,21 @@ TEST(Physics, SweepsRunWhileALiveBulletAsksForThem) {
   world.Frames(8);
   EXPECT_GT(other->transform->Position().x, 5.f) << "the bullet stopped asking";
 }
+
+// A ray without a direction (a camera looking along the depth axis) finds the collider under its
+// origin, triggers too unless told otherwise, and nothing beside it.
+TEST(Physics, ARayWithoutADirectionFindsTheColliderHoldingItsOrigin) {
+  TestWorld world;
+  engine::BoxCollider2D* house = nullptr;
+  world.Load(2, [&](engine::Scene& s) {
+    engine::GameObject* o = s.CreateObject("House");
+    o->transform->SetPosition({3.f, 1.f, 0.f});
+    house = o->AddComponent<engine::BoxCollider2D>(engine::Vector2{2.f, 2.f});
+    house->SetTrigger(true);
+  });
+  world.Frames(1);
+  auto& physics = world.Scene().Physics();
+  EXPECT_EQ(physics.Raycast({3.9f, 1.9f}, {}, 0.f).collider, house);
+  EXPECT_FALSE(physics.Raycast({4.1f, 1.f}, {}, 0.f));
+  EXPECT_FALSE(physics.Raycast({3.f, 1.f}, {}, 0.f, engine::ALL_LAYERS, false));
+}

@@ -176,3 +176,41 @@ TEST_F(HomeSceneTest, TheMinersCoinIsFetchedByThePigAndTheCycleRepeats) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HomeSceneTest, TheStickgirlSetsOffWithinTenSecondsAndTurnsBackAtTheFarSide) {
+  Start();
+  engine::GameObject* girl = Find("StickgirlHome");
+  const float startX = girl->transform->Position().x;  // right of the middle: she goes left first
+  ASSERT_GT(startX, 0.f);
+  world.Seconds(4.9f);
+  EXPECT_FLOAT_EQ(girl->transform->Position().x, startX);
+  world.Seconds(5.2f);
+  EXPECT_LT(girl->transform->Position().x, startX);
+  EXPECT_LT(girl->transform->LocalScale().x, 0.f);  // facing left
+  ASSERT_TRUE(RunUntil([&] { return girl->transform->Position().x <= -13.4f; }, 30.f));
+  world.Frames(2);
+  const float stopped = girl->transform->Position().x;
+  world.Seconds(9.5f);
+  EXPECT_FLOAT_EQ(girl->transform->Position().x, stopped);  // resting 10 to 15 s
+  ASSERT_TRUE(RunUntil([&] { return girl->transform->Position().x > stopped; }, 6.f));
+  EXPECT_GT(girl->transform->LocalScale().x, 0.f);
+}
+
+TEST_F(HomeSceneTest, TheMorningSunRisesToItsLimitAndStays) {
+  clock.Set({2026, 12, 25, 7, 0});
+  Start();
+  engine::GameObject* sun = Find("Morning")->transform->Find("Sun")->gameObject;
+  const float startY = sun->transform->Position().y;
+  world.Seconds(2.f);
+  EXPECT_GT(sun->transform->Position().y, startY);
+  world.Seconds(30.f);
+  const float top = sun->transform->Position().y;
+  world.Seconds(2.f);
+  EXPECT_FLOAT_EQ(sun->transform->Position().y, top);
+  EXPECT_GT(top, 6.2f);
+  EXPECT_LT(top, 6.3f);
+}
+
+}  // namespace

@@ -86,6 +86,18 @@ TEST_F(HouseLockTest, ATapOnTheSkyOrOnAButtonOverTheWorldOpensNoHouse) {
   EXPECT_TRUE(Shown(Find("panelMiner")));
 }
 
+TEST_F(HouseLockTest, ATapInAFrameWithoutAPhysicsStepStillOpensTheHouse) {
+  Start();
+  const double steps = world.Engine().time.fixedTime;
+  const engine::Vector2 at = HouseOnScreen(Find("HouseMap"));
+  world.Engine().input.TouchDown(0, at);
+  world.Engine().Frame(0.004f);  // far shorter than a physics step
+  EXPECT_EQ(world.Engine().time.fixedTime, steps) << "the frame took a physics step";
+  EXPECT_TRUE(Shown(Find("panelMap")));
+  world.Engine().input.TouchUp(0, at);
+  world.Frames(1);
+}
+
 TEST_F(HouseLockTest, TheShopOpensItsPanelAndItsCloseFreesTheHub) {
   Start();
   TapHouse("Shop");

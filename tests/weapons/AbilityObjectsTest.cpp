@@ -1,10 +1,10 @@
 #include "AbilityFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Transform.h"
+#include "player/SUVController.h"
+#include "player/WheelController.h"
 #include "weapons/ExplosionController.h"
 #include "weapons/MineController.h"
-#include "weapons/SUVController.h"
-#include "weapons/WheelController.h"
 
 namespace {
 

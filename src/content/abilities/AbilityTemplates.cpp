@@ -13,11 +13,11 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "player/SUVController.h"
+#include "player/WheelController.h"
 #include "weapons/ExplosionController.h"
 #include "weapons/GrenadeController.h"
 #include "weapons/MineController.h"
-#include "weapons/SUVController.h"
-#include "weapons/WheelController.h"
 
 namespace content {
 namespace {

@@ -7,6 +7,7 @@
 #include "content/home/HomeWidgets.h"
 #include "content/level/LevelPictures.h"
 #include "content/ui/Widgets.h"
+#include "controls/ButtonController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -17,7 +18,6 @@
 #include "home/RewardManager.h"
 #include "level/LevelManager.h"
 #include "services/RateManager.h"
-#include "weapons/ButtonController.h"
 
 namespace content {
 namespace {

@@ -21,8 +21,10 @@
 #include "home/MinerController.h"
 #include "home/PigHomeController.h"
 #include "scenery/BallController.h"
+#include "scenery/GunController.h"
 #include "scenery/StickgirlHomeController.h"
 #include "services/TimeManager.h"
+#include "tables/GunConstant.h"
 
 namespace content {
 namespace {
@@ -215,6 +217,19 @@ GameObject* BuildBall(engine::Scene& scene, engine::Transform* root) {
   return ball;
 }
 
+// The numbers of the five guns, kept on the home scene as data (nothing reads them).
+void BuildGunData(engine::Scene& scene, engine::Transform* root) {
+  GameObject* guns = scene.CreateObject("Guns", root);
+  for (const char* name : {"gun1", "gun2", "gun3", "gun4", "gun5"}) {
+    auto* gun = scene.CreateObject(name, guns->transform)->AddComponent<GunController>();
+    gun->gunName = name;
+    gun->shootDuration = GunConstant::SHOOT_DURATION[name];
+    gun->coolDownDuration = GunConstant::COOLDOWN_DURATION[name];
+    gun->reloadDuration = GunConstant::RELOAD_DURATION[name];
+    gun->clipCount = GunConstant::CLIP_COUNT[name];
+  }
+}
+
 }  // namespace
 
 void BuildHomeProps(engine::Scene& scene, engine::Transform* root, engine::Transform* worldCanvas,
@@ -230,6 +245,7 @@ void BuildHomeProps(engine::Scene& scene, engine::Transform* root, engine::Trans
   BuildHomePig(scene, props->transform, worldCanvas);
   BuildHomeStickgirl(scene, props->transform);
   BuildBall(scene, props->transform);
+  BuildGunData(scene, root);
   time.commonObjects.push_back(props);
 }
 

@@ -22,7 +22,7 @@ class SceneManager;
 class Behaviour : public Component {
  public:
   Behaviour* AsBehaviour() final { return this; }
-  // Earlier runs first; the game-state manager uses the earliest order of all.
+  // Earlier runs first (a manager that everything else reads at its Start takes a low order).
   virtual int ExecutionOrder() const { return 0; }
 
   virtual void Awake() {}

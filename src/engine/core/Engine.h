@@ -16,7 +16,7 @@ namespace engine {
 class Platform;
 class Scene;
 
-// How the backend paces and presents frames; the game may change them at start-up.
+// How the backend paces and presents frames; the application may change them at start-up.
 struct DisplaySettings {
   int vSyncCount = 1;        // 0: present at once; 1: wait for every vertical blank
   int targetFrameRate = -1;  // frames per second the loop aims at; -1: as fast as vsync allows

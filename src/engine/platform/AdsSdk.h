@@ -1,5 +1,5 @@
 #pragma once
-// The device's advertising SDK, as the game sees it: initialise, load interstitial and rewarded ads
+// The device's advertising SDK, as an application sees it: initialise, load interstitial and rewarded ads
 // for an ad unit id, show them, and hear their events. Like a real SDK, an implementation may call
 // back on a thread of its own: whoever listens hands the callbacks to the main loop.
 

@@ -1,4 +1,4 @@
-#include "weapons/SUVController.h"
+#include "player/SUVController.h"
 
 #include <cmath>
 
@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsTypes.h"
-#include "weapons/WheelController.h"
+#include "player/WheelController.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "weapons/FunctionButtonController.h"
+#include "controls/FunctionButtonController.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TextFormat.h"

@@ -1,12 +1,12 @@
-#include "weapons/KeyboardController.h"
+#include "controls/KeyboardController.h"
 
+#include "controls/ButtonController.h"
+#include "controls/FunctionButtonController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEvent.h"
 #include "player/StickmanController.h"
-#include "weapons/ButtonController.h"
-#include "weapons/FunctionButtonController.h"
 
 using engine::Key;
 
