@@ -9,12 +9,12 @@
 #include <string>
 
 #include "AllocationCounter.h"
+#include "backend/headless/DesktopPlatform.h"
 #include "content/SceneRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/Platform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"

@@ -40,8 +40,10 @@ void SaveGame() {
 void HomeManager::Awake() {
   RegisterInstance(this);
   GunSlotSource::Current = this;
+  InventoryPanel::Current = this;
   GetScene().OnUnload([this] {
     if (GunSlotSource::Current == this) GunSlotSource::Current = nullptr;
+    if (InventoryPanel::Current == this) InventoryPanel::Current = nullptr;
   });
 }
 

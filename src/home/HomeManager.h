@@ -24,6 +24,7 @@
 #include "home/HomeStats.h"
 #include "home/HousePanel.h"
 #include "home/UpgradeProgress.h"
+#include "inventory/InventoryPanel.h"
 #include "state/GunSlotSource.h"
 #include "state/Item.h"
 #include "tables/ItemBoost.h"
@@ -57,7 +58,8 @@ struct AbilityBackground {
 class HomeManager final : public engine::Behaviour,
                           public engine::SceneInstance<HomeManager>,
                           public HousePanel,
-                          public GunSlotSource {
+                          public GunSlotSource,
+                          public InventoryPanel {
  public:
   static constexpr const char* TAB_INVENTORY = "Inventory";
   static constexpr const char* TAB_SKILL = "Skill";
@@ -154,6 +156,7 @@ class HomeManager final : public engine::Behaviour,
 
   int currentGunIndex = 0;  // the gun slot shown in front: 0 the first, 1 the second
   int SelectedGunSlot() const override { return currentGunIndex; }
+  int CurrentGunIndex() const override { return currentGunIndex; }
 
   // Pictures by resource path ("Graphic/UI/Skills/Img-Health", "Graphic/UI/Shop Items/Guns/gun1"),
   // given by the scene.
@@ -177,8 +180,8 @@ class HomeManager final : public engine::Behaviour,
   void ClosePanel() override;
 
   // Stats.
-  void LoadStats();
-  void UpdateUIValue() { stats_.UpdateUIValue(); }
+  void LoadStats() override;
+  void UpdateUIValue() override { stats_.UpdateUIValue(); }
   // Skills and abilities (the cells' and the details' buttons).
   void LoadSkills();
   void OpenUpgradeSkillPanel(std::string_view skillName) { skills_.OpenUpgradeSkillPanel(skillName); }
@@ -198,16 +201,16 @@ class HomeManager final : public engine::Behaviour,
   void SwitchGunEquipmentSlot() { inventory_.SwitchGunEquipmentSlot(); }
   void OpenUnlockRowPanel(int rowNumber) { inventory_.OpenUnlockRowPanel(rowNumber); }
   void BuyRow() { inventory_.BuyRow(); }
-  void ResetCellColors(const std::vector<engine::Image*>& cellImages) {
+  void ResetCellColors(const std::vector<engine::Image*>& cellImages) override {
     inventory_.ResetCellColors(cellImages);
   }
-  void ResetLinkedCellColors(const std::vector<engine::Image*>& cellImages) {
+  void ResetLinkedCellColors(const std::vector<engine::Image*>& cellImages) override {
     inventory_.ResetLinkedCellColors(cellImages);
   }
-  void ResetAllCellsColor() { inventory_.ResetAllCellsColor(); }
-  void ResetEquipmentCellsColor() { inventory_.ResetEquipmentCellsColor(); }
+  void ResetAllCellsColor() override { inventory_.ResetAllCellsColor(); }
+  void ResetEquipmentCellsColor() override { inventory_.ResetEquipmentCellsColor(); }
   // Item upgrade and sale (a tap on an item view; the panel's two buttons).
-  void OpenUpgradeSellPanel(engine::GameObject* sender, const Item& item) {
+  void OpenUpgradeSellPanel(engine::GameObject* sender, const Item& item) override {
     itemDetail_.OpenUpgradeSellPanel(sender, item);
   }
   void UpgradeItem() { itemDetail_.UpgradeItem(); }

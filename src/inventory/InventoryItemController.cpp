@@ -11,7 +11,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "home/HomeManager.h"
 #include "inventory/ArmorEquipmentSlot.h"
 #include "inventory/BackpackEquipmentSlot.h"
 #include "inventory/BootEquipmentSlot.h"
@@ -21,6 +20,7 @@
 #include "inventory/GunEquipmentSlot2.h"
 #include "inventory/HelmetEquipmentSlot.h"
 #include "inventory/InventoryContent.h"
+#include "inventory/InventoryPanel.h"
 #include "inventory/InventoryTags.h"
 #include "inventory/ItemSlot.h"
 #include "inventory/NecklaceEquipmentSlot.h"
@@ -109,7 +109,7 @@ void InventoryItemController::OnPointerDown(const engine::PointerEvent& /*event*
 void InventoryItemController::OnPointerUp(const engine::PointerEvent& /*event*/) {
   if (!isClicked) return;
   isClicked = false;
-  if (HomeManager::Instance) HomeManager::Instance->OpenUpgradeSellPanel(gameObject, item);
+  if (InventoryPanel::Current) InventoryPanel::Current->OpenUpgradeSellPanel(gameObject, item);
 }
 
 void InventoryItemController::OnBeginDrag(const engine::PointerEvent& /*event*/) {
@@ -184,7 +184,7 @@ void InventoryItemController::TrackOverlaps() {
 }
 
 void InventoryItemController::ColourCells() {
-  HomeManager* home = HomeManager::Instance;
+  InventoryPanel* home = InventoryPanel::Current;
   const engine::Vector3 at = transform->Position();
   if (!currentEnterdCells.empty() && home) {
     if (item.requiredSpace == 1) {
@@ -271,7 +271,7 @@ bool InventoryItemController::IsLastGun() const {
 }
 
 void InventoryItemController::DropOnCells() {
-  HomeManager* home = HomeManager::Instance;
+  InventoryPanel* home = InventoryPanel::Current;
   GameInfoManager* record = GameInfoManager::Instance;
   Image* nearest = currentEnterdCells.front();
   auto* slot = nearest->gameObject->GetComponent<ItemSlot>();
@@ -309,7 +309,7 @@ void InventoryItemController::DropOnCells() {
 }
 
 void InventoryItemController::DropOnEquipmentSlot() {
-  HomeManager* home = HomeManager::Instance;
+  InventoryPanel* home = InventoryPanel::Current;
   GameInfoManager* record = GameInfoManager::Instance;
   auto* slot = currentEnterdEquipmentCells.front()->gameObject->GetComponent<EquipmentSlot>();
   if (!slot || slot->itemType != item.type) return;
@@ -328,7 +328,7 @@ void InventoryItemController::DropOnEquipmentSlot() {
   if (record) {
     record->UpdateInventoryItem(item);
     if (item.type == ITEM_TYPE::GUN && home) {
-      record->equippedGuns[static_cast<std::size_t>(home->currentGunIndex)] = item.id;
+      record->equippedGuns[static_cast<std::size_t>(home->CurrentGunIndex())] = item.id;
     }
   }
   if (home) {
@@ -352,7 +352,7 @@ void InventoryItemController::OnEndDrag(const engine::PointerEvent& /*event*/) {
     if (cellParent->gameObject->GetComponent<EquipmentSlot>()) transform->SetSiblingIndex(1);
   }
   if (rectTransform) rectTransform->SetAnchoredPosition({});
-  if (HomeManager* home = HomeManager::Instance) {
+  if (InventoryPanel* home = InventoryPanel::Current) {
     home->ResetAllCellsColor();
     home->ResetEquipmentCellsColor();
   }
