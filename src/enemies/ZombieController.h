@@ -10,6 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "tables/DAMAGE_TYPE.h"
+#include "tables/Tags.h"
 
 namespace engine {
 class Animator;
@@ -44,7 +45,7 @@ class ZombieController final : public engine::Behaviour {
   static constexpr float CORPSE_GRAVITY_SCALE = 0.7f;  // a parachutist shot down in mid-air
   static constexpr float HEAD_BLOOD_DROP = 0.85f;      // the fountain's centre under the head
   static constexpr float HEAD_BLOOD_SHIFT = 0.25f;     // and its shift on the second death
-  static constexpr const char* GROUND_TAG = "TrainGround";
+  static constexpr const char* GROUND_TAG = Tags::TRAIN_GROUND;
 
   // Template values of the kind.
   std::string bodyPartPoolerName;  // child of the zombie pooler's object holding this kind's parts

@@ -12,6 +12,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "pools/EffectPooler.h"
 #include "pools/EquipmentPooler.h"
+#include "tables/Tags.h"
 
 namespace content {
 
@@ -60,8 +61,8 @@ EquipmentPooler* AddAbilities(engine::Scene& scene, EffectPooler* effects) {
 
   engine::PhysicsWorld& physics = scene.Physics();
   physics.SetLayerCollision(def.layer, def.layer, false);
-  const engine::GameObject* player = scene.FindWithTag("Player");
-  const engine::GameObject* ground = scene.FindWithTag("TrainGround");
+  const engine::GameObject* player = scene.FindWithTag(Tags::PLAYER);
+  const engine::GameObject* ground = scene.FindWithTag(Tags::TRAIN_GROUND);
   if (!player) {
     log.Warning("AddAbilities: no stickman (tag \"Player\") in the scene yet; the abilities will push him");
   } else if (player->layer == def.layer || (ground && ground->layer == player->layer)) {

@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "tables/Tags.h"
 
 namespace content {
 namespace {
@@ -23,7 +24,7 @@ using engine::GameObject;
 using engine::Transform;
 using A = ZombieAnimations;
 
-constexpr const char* ENEMY_TAG = "Enemy";
+constexpr const char* ENEMY_TAG = Tags::ENEMY;
 
 GameObject* Part(engine::Scene& scene, std::string name, Transform* parent, engine::Vector2 at,
                  engine::PictureRef picture, int order, float degrees = 0.f) {
