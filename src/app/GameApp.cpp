@@ -26,6 +26,10 @@ std::unique_ptr<engine::AdsSdk> MakeAds(const CommandLine& cl, bool headless) {
   if (cl.ads == "slow") settings.network = engine::SimulatedAdsSdk::Network::SLOW;
   if (cl.ads == "fail") settings.network = engine::SimulatedAdsSdk::Network::FAIL;
   settings.closeWhenFinished = headless;  // nobody is there to press the close control
+  // Headless runs play faster than real time: the network answers on their frames, the same way
+  // every run of a seed; the window keeps the wall clock.
+  settings.frameClock = headless;
+  if (cl.seed) settings.seed = *cl.seed;
   return std::make_unique<engine::SimulatedAdsSdk>(settings);
 }
 

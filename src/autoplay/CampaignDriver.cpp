@@ -92,7 +92,7 @@ bool CampaignDriver::Step() {
     if (!level_->Step()) EndLevel();
     return !over_;
   }
-  if (AutoplayDriver::AdCovers(engine_)) {
+  if (AutoplayDriver::AdCovers(engine_) && !AutoplayDriver::FramesAnswerTheNetwork(engine_)) {
     const Clock::time_point waitStart = Clock::now();
     std::this_thread::sleep_for(AD_POLL);
     waitedSeconds_ += std::chrono::duration<double>(Clock::now() - waitStart).count();

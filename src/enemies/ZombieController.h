@@ -99,7 +99,7 @@ class ZombieController final : public engine::Behaviour {
 
   void Start() override { Init(); }
   void Update() override;
-  // Landing of a parachutist on the ground; any collision shows the shadow again.
+  // Landing of a parachutist on the ground; any collision of a live zombie shows the shadow again.
   void OnCollisionEnter2D(const engine::Collision2D& collision) override;
 
   // Set-up once, when the zombie first becomes active: the values scale with the level's difficulty.

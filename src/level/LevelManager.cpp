@@ -77,6 +77,11 @@ constexpr LevelReward LEVEL_REWARDS[] = {
 
 void LevelManager::Start() { Init(); }
 
+void LevelManager::OnApplicationFocus(bool hasFocus) {
+  if (hasFocus || level == 0 || (pauseBackground && pauseBackground->gameObject->ActiveSelf())) return;
+  OnButtonPausePressed();
+}
+
 void LevelManager::Init() {
   if (level == 0) return;
   levelMode = LEVEL_MODE::NORMAL;
@@ -87,8 +92,13 @@ void LevelManager::Init() {
   SetText(textDay, TextFormat::Format(DAY_FORMAT, level));
   engine::Text* const prizes[] = {textPrize1, textPrize2, textPrize3, textPrize4};
   for (int i = 0; i < 4; ++i) SetText(prizes[i], TextFormat::Format("{0}", levelMinReward * (i + 1)));
-  // A fresh record waits for the first level's tutorial, which starts the level when it closes.
-  if (GameInfoManager::Instance && GameInfoManager::Instance->isTutorialShowed) StartLevel();
+  // A fresh record waits for the first level's tutorial, which starts the level when it closes; any
+  // other level starts as if the tutorial had been closed.
+  if (!IsTutorialPending()) StartLevel();
+}
+
+bool LevelManager::IsTutorialPending() const {
+  return level == 1 && GameInfoManager::Instance && !GameInfoManager::Instance->isTutorialShowed;
 }
 
 void LevelManager::StartLevel() {
@@ -109,11 +119,16 @@ float LevelManager::GetLevelDifficulty() const {
 
 void LevelManager::SetLose() {
   isLose = true;
+  ++deaths_;
   if (GameInfoManager::Instance) GameInfoManager::Instance->SaveGame();
   Invoke(&LevelManager::ShowLostPanel, LOST_PANEL_DELAY, "ShowLostPanel");
 }
 
 void LevelManager::ShowLostPanel() {
+  // Scheduled operations are never cancelled: a revive since the death makes this one stale, and so
+  // does a later death, which has its own on the way.
+  const int death = ++lostPanelsDue_;
+  if (!isLose || death != deaths_) return;
   SetShown(LoseBackground, true);
   Invoke(&LevelManager::ShowLoseButtons, LOSE_BUTTONS_DELAY, "ShowLoseButtons");
   MuteMusic(true);
@@ -121,6 +136,7 @@ void LevelManager::ShowLostPanel() {
 }
 
 void LevelManager::ShowLoseButtons() {
+  if (!isLose) return;  // revived since the panel opened
   SetShown(btnRetry, true);
   SetShown(btnLoseHome, true);
   const bool online = NetworkManager::Instance && NetworkManager::Instance->isNetworkAvailable;
@@ -149,6 +165,12 @@ void LevelManager::OnButtonAdNoPressed() {
 
 void LevelManager::CompleteWatchingVideoReward() {
   isUsedRevive = true;
+  EndLoss();
+}
+
+void LevelManager::ReviveByKey() { EndLoss(); }
+
+void LevelManager::EndLoss() {
   isLose = false;
   if (LevelHero* hero = LevelHero::Active()) hero->Revive();
   LevelCompanion::TellHeroRevived();
@@ -184,6 +206,8 @@ void LevelManager::OnButtonResumePressed() {
 void LevelManager::ShowWinPanel() {
   LevelHero* hero = LevelHero::Active();
   if (hero && hero->GetDead()) return;
+  // Also when the win waited for a revive: a won level does not pause.
+  isWon = true;
   GameInfoManager* info = GameInfoManager::Instance;
   int totalStars = GetLevelStars();
   std::string award;

@@ -97,6 +97,8 @@ class LevelManager final : public engine::Behaviour,
   }
   int PlayedLevelNumber() const override { return level; }
   void Start() override;
+  // A level that loses the focus (the window left, the phone's app sent away) pauses itself.
+  void OnApplicationFocus(bool hasFocus) override;
 
   // Level set-up; nothing at home.
   void Init();
@@ -122,6 +124,10 @@ class LevelManager final : public engine::Behaviour,
 
   // The revive ad was watched to the end: the stickman stands up again.
   void CompleteWatchingVideoReward() override;
+  // The desktop's E key: a free revive that ends the loss as the ad's does, the revive kept.
+  void ReviveByKey();
+  // Level 1 on a record that has not seen the tutorial waits for it to close.
+  bool IsTutorialPending() const;
   // The revive ad closed: unless it revived, the offer is gone for this level.
   void CloseVideoRewardAd() override;
 
@@ -149,8 +155,13 @@ class LevelManager final : public engine::Behaviour,
   void HideMessage();
 
  private:
+  // Stands the stickman up and takes the loss off the screen; a win that fell meanwhile comes now.
+  void EndLoss();
   // Adds coins to the record (and the stickman's count of it) and shows the total.
   void AddCoins(int coins);
   void ShowCoinAlert(int coins);
   static void PlaySound(const char* name);
+
+  int deaths_ = 0;         // deaths so far in this level
+  int lostPanelsDue_ = 0;  // scheduled lost panels that came due so far
 };

@@ -155,7 +155,14 @@ void StickmanController::Update() {
   }
 
   if (isDead) {
-    if (GetEngine().input.GetKeyDown(engine::Key::E)) Revive();
+    if (GetEngine().input.GetKeyDown(engine::Key::E)) {
+      // In a level the loss ends with him, lost panel and all.
+      if (LevelManager::Instance && LevelManager::Instance->level != 0) {
+        LevelManager::Instance->ReviveByKey();
+      } else {
+        Revive();
+      }
+    }
     return;
   }
   if (!isUsingSUV) {

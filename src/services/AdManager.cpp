@@ -88,6 +88,9 @@ void AdManager::OnSdkInitialized() {
 }
 
 void AdManager::Update() {
+  // Under a full-screen ad (or minimised) the game stands still: what the ad pays comes as the game
+  // resumes, not behind the ad.
+  if (GetEngine().IsStandingStill()) return;
   mailbox_->TakeAll(work_);
   for (std::function<void()>& task : work_) task();
   work_.clear();

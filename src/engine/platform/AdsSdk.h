@@ -56,6 +56,10 @@ class AdsSdk {
   virtual void LoadInterstitial(const std::string& adUnitId, const AdRequest& request,
                                 InterstitialLoaded done) = 0;
   virtual void LoadRewarded(const std::string& adUnitId, const AdRequest& request, RewardedLoaded done) = 0;
+  // A shown ad takes the whole screen now (any thread); the game stands still under it.
+  virtual bool CoversScreen() const { return false; }
+  // Called by the main loop once per frame with the frame's real seconds, before anything else.
+  virtual void Tick(double /*frameSeconds*/) {}
 };
 
 }  // namespace engine
