@@ -9,6 +9,8 @@ struct Tags {
   static constexpr const char* EGG = "Egg";                   // the pig's egg, broken by shots
   static constexpr const char* SUV = "SUV";                   // the SUV's boarding trigger
   static constexpr const char* BALL = "Ball";                 // a ball he kicks away on touching it
+  static constexpr const char* HOUSE = "House";               // a tappable house of the home scene
+  static constexpr const char* MACHINE_COIN = "MachineCoin";  // the coin the miner's machine throws out
   // Drops the stickman picks up.
   static constexpr const char* COIN = "Coin";
   static constexpr const char* POT_OF_GOLD = "PotOfGold";
