@@ -1,5 +1,5 @@
-// The whole game played by the bots, headless, with the advertising network of the tests (short
-// ads that answer in real time):
+// The whole game played by the bots, headless, with the advertising network on the frame clock as the
+// command line has it:
 // (1) Campaign/S: from a fresh record to level 24 through home, seeds 1 to 3; attempts per level, the record
 // at
 //     the end, game and wall seconds. The record as it stood when each level was first entered is
