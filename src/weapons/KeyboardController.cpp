@@ -5,35 +5,43 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEvent.h"
 #include "player/StickmanController.h"
+#include "services/SettingsManager.h"
 #include "weapons/ButtonController.h"
 #include "weapons/FunctionButtonController.h"
 
-using engine::Key;
-
-void KeyboardController::Update() {
-  const engine::Input& input = GetEngine().input;
-  engine::PointerEvent event;
-  event.pointerId = KEYBOARD_POINTER;
-  Hold(btnMoveLeft, Key::A, event);
-  Hold(btnMoveRight, Key::D, event);
-  if (input.GetKeyDown(Key::W) || input.GetKeyDown(Key::SPACE)) DoubleTap(event);
-  Press(btnReload, Key::R, event);
-  Press(btnSwitchGun, Key::Q, event);
-  Press(btnMine, Key::NUM1, event);
-  Press(btnGrenade, Key::NUM2, event);
-  Press(btnSUV, Key::NUM3, event);
-  Press(btnTransform, Key::T, event);
-  Press(btnPower, Key::F, event);
+const KeyBindings& KeyboardController::Bindings() {
+  static const KeyBindings defaults;
+  return SettingsManager::Instance ? SettingsManager::Instance->Settings().keys : defaults;
 }
 
-void KeyboardController::Hold(ButtonController* button, Key key, const engine::PointerEvent& event) {
+void KeyboardController::Update() {
+  engine::PointerEvent event;
+  event.pointerId = KEYBOARD_POINTER;
+  // Letting go always reaches the buttons; presses wait while a panel stops the game.
+  const bool paused = GetTime().timeScale == 0.f;
+  Hold(btnMoveLeft, KeyAction::MOVE_LEFT, event, paused);
+  Hold(btnMoveRight, KeyAction::MOVE_RIGHT, event, paused);
+  if (paused) return;
+  const engine::Input& input = GetEngine().input;
+  if (Bindings().Down(input, KeyAction::JUMP)) DoubleTap(event);
+  Press(btnReload, KeyAction::RELOAD, event);
+  Press(btnSwitchGun, KeyAction::SWITCH_GUN, event);
+  Press(btnMine, KeyAction::MINE, event);
+  Press(btnGrenade, KeyAction::GRENADE, event);
+  Press(btnSUV, KeyAction::SUV, event);
+  Press(btnTransform, KeyAction::TRANSFORM, event);
+  Press(btnPower, KeyAction::POWER, event);
+}
+
+void KeyboardController::Hold(ButtonController* button, KeyAction action, const engine::PointerEvent& event,
+                              bool paused) {
   const engine::Input& input = GetEngine().input;
   if (!button) return;
   engine::PointerEvent at = event;
   at.pressed = button->gameObject;
   // A button hidden since the key went down is still let go of.
-  if (input.GetKeyDown(key) && CanBePressed(button)) button->OnPointerDown(at);
-  if (input.GetKeyUp(key)) button->OnPointerUp(at);
+  if (!paused && Bindings().Down(input, action) && CanBePressed(button)) button->OnPointerDown(at);
+  if (Bindings().Up(input, action) && !Bindings().Held(input, action)) button->OnPointerUp(at);
 }
 
 void KeyboardController::DoubleTap(const engine::PointerEvent& event) {
@@ -42,7 +50,7 @@ void KeyboardController::DoubleTap(const engine::PointerEvent& event) {
   const bool right = stickman->isFacingRight;
   ButtonController* button = right ? btnMoveRight : btnMoveLeft;
   if (!button || !CanBePressed(button)) return;
-  const bool held = GetEngine().input.GetKey(right ? Key::D : Key::A);
+  const bool held = Bindings().Held(GetEngine().input, right ? KeyAction::MOVE_RIGHT : KeyAction::MOVE_LEFT);
   engine::PointerEvent at = event;
   at.pressed = button->gameObject;
   for (int tap = 0; tap < 2; ++tap) {
@@ -51,8 +59,9 @@ void KeyboardController::DoubleTap(const engine::PointerEvent& event) {
   }
 }
 
-void KeyboardController::Press(FunctionButtonController* button, Key key, const engine::PointerEvent& event) {
-  if (!button || !GetEngine().input.GetKeyDown(key) || !CanBePressed(button)) return;
+void KeyboardController::Press(FunctionButtonController* button, KeyAction action,
+                               const engine::PointerEvent& event) {
+  if (!button || !Bindings().Down(GetEngine().input, action) || !CanBePressed(button)) return;
   engine::PointerEvent at = event;
   at.pressed = button->gameObject;
   button->OnPointerDown(at);

@@ -1,5 +1,7 @@
 #include "weapons/SUVController.h"
 
+#include "weapons/KeyboardController.h"
+
 #include <cmath>
 
 #include "engine/anim/Animator.h"
@@ -51,9 +53,10 @@ void SUVController::SetControl() {
 void SUVController::Update() {
   if (!isControlled) return;
   const engine::Input& input = GetEngine().input;
-  if (input.GetKeyDown(engine::Key::D)) Drive(true);
-  if (input.GetKeyDown(engine::Key::A)) Drive(false);
-  if ((input.GetKeyUp(engine::Key::D) && isFacingRight) || (input.GetKeyUp(engine::Key::A) && !isFacingRight))
+  const KeyBindings& keys = KeyboardController::Bindings();
+  if (keys.Down(input, KeyAction::MOVE_RIGHT)) Drive(true);
+  if (keys.Down(input, KeyAction::MOVE_LEFT)) Drive(false);
+  if ((keys.Up(input, KeyAction::MOVE_RIGHT) && isFacingRight) || (keys.Up(input, KeyAction::MOVE_LEFT) && !isFacingRight))
     Stop();
   if (isRunning) Move();
   SetWheelsSpinning(isRunning);

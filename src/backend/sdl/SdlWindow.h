@@ -26,8 +26,12 @@ class SdlWindow {
   Vector2 OutputSize() const;
   // Pixels per window coordinate, per axis (mouse positions come in window coordinates).
   Vector2 PixelRatio() const;
-  void ToggleFullscreen();
+  void SetFullscreen(bool fullscreen);
   bool IsFullscreen() const;
+  // The window's size out of full screen, in screen coordinates; it stays centred.
+  void SetSize(int width, int height);
+  // Turns vertical sync on or off; false when the renderer cannot.
+  bool SetVsync(bool vsync);
   bool IsSoftware() const { return software_; }
   bool HasVsync() const { return vsync_; }
   // The renderer's name, for the log.

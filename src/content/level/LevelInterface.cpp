@@ -7,6 +7,7 @@
 #include "collectables/CoinIcon.h"
 #include "content/level/LevelPictures.h"
 #include "content/startup/LoadingOverlay.h"
+#include "content/ui/OptionsPanel.h"
 #include "content/ui/Widgets.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
@@ -24,6 +25,8 @@
 #include "level/PrizeManager.h"
 #include "level/UILevelsManager.h"
 #include "scenery/StarsController.h"
+#include "services/OptionsPanelController.h"
+#include "services/SettingsManager.h"
 
 namespace content {
 namespace {
@@ -37,6 +40,8 @@ constexpr Vector2 TOP{0.5f, 1.f};
 const Color DIM = Color::Bytes(8, 10, 20, 170);
 const Color OPAQUE_DIM = Color::Bytes(8, 10, 20, 235);  // hides the panel it covers
 const Color CARD = Color::Bytes(30, 34, 52, 240);
+const Color OPAQUE_CARD = Color::Bytes(30, 34, 52);  // a modal card: nothing behind shows through
+const Color GREY = Color::Bytes(90, 96, 120);
 const Color GREEN = Color::Bytes(70, 170, 80);
 const Color BLUE = Color::Bytes(70, 130, 200);
 const Color RED = Color::Bytes(200, 60, 60);
@@ -242,15 +247,22 @@ void BuildLosePanels(engine::Scene& scene, engine::Transform* canvas, LevelManag
 }
 
 void BuildPausePanel(engine::Scene& scene, engine::Transform* canvas, LevelManager& manager,
-                     UILevelsManager& levels) {
+                     UILevelsManager& levels, OptionsPanelController& options) {
   engine::Image* pause = Hidden(Cover(scene, "pauseBackground", canvas, DIM));
   manager.pauseBackground = pause;
-  engine::Image* card = MakeImage(scene, "Card", pause->transform, CENTER, {}, {760.f, 560.f}, CARD, 40.f);
-  MakeText(scene, "Title", card->transform, CENTER, {0.f, 180.f}, {700.f, 120.f}, "PAUSED", 96.f);
-  MakeButton(scene, "btnResume", card->transform, CENTER, {0.f, 10.f}, {440.f, 120.f}, "RESUME", GREEN,
+  engine::Image* card =
+      MakeImage(scene, "Card", pause->transform, CENTER, {}, {760.f, 820.f}, OPAQUE_CARD, 40.f);
+  MakeText(scene, "Title", card->transform, CENTER, {0.f, 300.f}, {700.f, 120.f}, "PAUSED", 96.f);
+  MakeButton(scene, "btnResume", card->transform, CENTER, {0.f, 140.f}, {440.f, 110.f}, "RESUME", GREEN,
              [&manager] { manager.OnButtonResumePressed(); });
-  MakeButton(scene, "btnPauseHome", card->transform, CENTER, {0.f, -160.f}, {440.f, 120.f}, "HOME", BLUE,
+  MakeButton(scene, "btnOptions", card->transform, CENTER, {0.f, 5.f}, {440.f, 110.f}, "OPTIONS", GREY,
+             [&options] { options.Open(); });
+  MakeButton(scene, "btnPauseHome", card->transform, CENTER, {0.f, -130.f}, {440.f, 110.f}, "HOME", BLUE,
              [&levels] { levels.OnButtonLevelPressed(0); });
+  MakeButton(scene, "btnQuit", card->transform, CENTER, {0.f, -265.f}, {440.f, 110.f}, "QUIT", RED,
+             [] {
+               if (SettingsManager::Instance) SettingsManager::Instance->Quit();
+             });
 }
 
 // A card that pops up in the middle of the screen and goes by itself.
@@ -314,7 +326,10 @@ LevelInterface BuildLevelInterface(engine::Scene& scene, LevelManager& manager, 
   manager.imgStart = Banner(scene, "imgStart", canvas, {640.f, 200.f}, "FIGHT!", 130.f, 2.2f, nullptr);
   BuildWinPanel(scene, canvas, manager, levels);
   BuildLosePanels(scene, canvas, manager, levels);
-  BuildPausePanel(scene, canvas, manager, levels);
+  OptionsPanelController* options = BuildOptionsPanel(scene, canvas);
+  BuildPausePanel(scene, canvas, manager, levels, *options);
+  // Above the pause panel that opens it.
+  options->panel->gameObject->transform->SetAsLastSibling();
   BuildLoadingOverlay(scene, canvas, levels);
   return ui;
 }

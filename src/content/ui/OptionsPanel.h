@@ -1,0 +1,18 @@
+#pragma once
+// The options panel's scene objects: an opaque card over a dimmed backdrop that takes every press,
+// with the volume sliders, the window's settings, mouse aim and the key of every action.
+
+namespace engine {
+class Scene;
+class Transform;
+}  // namespace engine
+
+class OptionsPanelController;
+
+namespace content {
+
+// Builds the panel, hidden, under a screen canvas's transform. The scene's sound manager, when it has
+// one already, takes the panel's two sliders as its own.
+OptionsPanelController* BuildOptionsPanel(engine::Scene& scene, engine::Transform* canvas);
+
+}  // namespace content
