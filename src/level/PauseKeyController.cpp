@@ -8,7 +8,10 @@
 #include "weapons/KeyboardController.h"
 
 void PauseKeyController::Update() {
-  if (!KeyboardController::Bindings().Down(GetEngine().input, KeyAction::PAUSE) || !LevelManager::Instance) return;
+  const engine::Input& input = GetEngine().input;
+  const bool pressed =
+      KeyboardController::Bindings().Down(input, KeyAction::PAUSE) || input.GetPadButtonDown(engine::PadButton::START);
+  if (!pressed || !LevelManager::Instance) return;
   // A panel of options over the pause panel answers the key itself.
   if (OptionsPanelController::Instance && OptionsPanelController::Instance->HoldsKeysThisFrame()) return;
   LevelManager& level = *LevelManager::Instance;

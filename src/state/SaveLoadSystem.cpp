@@ -58,7 +58,11 @@ std::optional<GameInfo> SaveLoadSystem::LoadGame() {
   const std::filesystem::path path = SavePath();
   if (!files_.Exists(path)) {
     log_.Info("File not found.");
-    return LoadBackup("the missing save file");
+    std::optional<GameInfo> backup = LoadBackup("the missing save file");
+    // Said plainly, since a first start's log is the first thing a new player may read.
+    if (!backup && !files_.Exists(BackupPath()))
+      log_.Info("No saved game yet (" + path.string() + "), starting a new one.");
+    return backup;
   }
   ReadOutcome outcome = Read(path);
   if (outcome.record) {

@@ -14,7 +14,20 @@ const KeyBindings& KeyboardController::Bindings() {
   return SettingsManager::Instance ? SettingsManager::Instance->Settings().keys : defaults;
 }
 
+bool KeyboardController::Down(KeyAction action) const {
+  return Bindings().Down(GetEngine().input, action) || pad_.Down(action);
+}
+
+bool KeyboardController::Held(KeyAction action) const {
+  return Bindings().Held(GetEngine().input, action) || pad_.Held(action);
+}
+
+bool KeyboardController::Released(KeyAction action) const {
+  return (Bindings().Up(GetEngine().input, action) || pad_.Up(action)) && !Held(action);
+}
+
 void KeyboardController::Update() {
+  pad_.Update(GetEngine().input);
   engine::PointerEvent event;
   event.pointerId = KEYBOARD_POINTER;
   // Letting go always reaches the buttons; presses wait while a panel stops the game.
@@ -22,8 +35,7 @@ void KeyboardController::Update() {
   Hold(btnMoveLeft, KeyAction::MOVE_LEFT, event, paused);
   Hold(btnMoveRight, KeyAction::MOVE_RIGHT, event, paused);
   if (paused) return;
-  const engine::Input& input = GetEngine().input;
-  if (Bindings().Down(input, KeyAction::JUMP)) DoubleTap(event);
+  if (Down(KeyAction::JUMP)) DoubleTap(event);
   Press(btnReload, KeyAction::RELOAD, event);
   Press(btnSwitchGun, KeyAction::SWITCH_GUN, event);
   Press(btnMine, KeyAction::MINE, event);
@@ -35,13 +47,12 @@ void KeyboardController::Update() {
 
 void KeyboardController::Hold(ButtonController* button, KeyAction action, const engine::PointerEvent& event,
                               bool paused) {
-  const engine::Input& input = GetEngine().input;
   if (!button) return;
   engine::PointerEvent at = event;
   at.pressed = button->gameObject;
   // A button hidden since the key went down is still let go of.
-  if (!paused && Bindings().Down(input, action) && CanBePressed(button)) button->OnPointerDown(at);
-  if (Bindings().Up(input, action) && !Bindings().Held(input, action)) button->OnPointerUp(at);
+  if (!paused && Down(action) && CanBePressed(button)) button->OnPointerDown(at);
+  if (Released(action)) button->OnPointerUp(at);
 }
 
 void KeyboardController::DoubleTap(const engine::PointerEvent& event) {
@@ -50,7 +61,7 @@ void KeyboardController::DoubleTap(const engine::PointerEvent& event) {
   const bool right = stickman->isFacingRight;
   ButtonController* button = right ? btnMoveRight : btnMoveLeft;
   if (!button || !CanBePressed(button)) return;
-  const bool held = Bindings().Held(GetEngine().input, right ? KeyAction::MOVE_RIGHT : KeyAction::MOVE_LEFT);
+  const bool held = Held(right ? KeyAction::MOVE_RIGHT : KeyAction::MOVE_LEFT);
   engine::PointerEvent at = event;
   at.pressed = button->gameObject;
   for (int tap = 0; tap < 2; ++tap) {
@@ -61,7 +72,7 @@ void KeyboardController::DoubleTap(const engine::PointerEvent& event) {
 
 void KeyboardController::Press(FunctionButtonController* button, KeyAction action,
                                const engine::PointerEvent& event) {
-  if (!button || !Bindings().Down(GetEngine().input, action) || !CanBePressed(button)) return;
+  if (!button || !Down(action) || !CanBePressed(button)) return;
   engine::PointerEvent at = event;
   at.pressed = button->gameObject;
   button->OnPointerDown(at);

@@ -1,13 +1,15 @@
 #pragma once
-// The desktop keyboard of a level, pressing the on-screen buttons as a finger would, by the player's
+// The desktop keyboard and game controller of a level, pressing the on-screen buttons as a finger would, by the player's
 // key bindings (by default A and D or the arrows hold the movement buttons, W, Up or Space taps the
 // facing one twice (a jump), R reloads, Q switches guns, 1, 2 and 3 drop a mine, throw a grenade and
 // call the SUV, T transforms and F raises the power arms). A button a finger could not press (hidden,
 // or under its cool-down overlay) is not pressed by its key either, nor any while the game stands
-// still under a panel. The SUV reads the movement keys itself.
+// still under a panel. A game controller does the same actions (PadActions). The SUV reads the
+// movement keys itself.
 
 #include "engine/core/Behaviour.h"
 #include "services/KeyBindings.h"
+#include "services/PadActions.h"
 
 namespace engine {
 struct PointerEvent;
@@ -37,6 +39,10 @@ class KeyboardController final : public engine::Behaviour {
   static const KeyBindings& Bindings();
 
  private:
+  // The action's keys or pad controls went down this frame / are held / were let go of (all of them).
+  bool Down(KeyAction action) const;
+  bool Held(KeyAction action) const;
+  bool Released(KeyAction action) const;
   // Holds or lets go of a movement button with its key.
   void Hold(ButtonController* button, KeyAction action, const engine::PointerEvent& event, bool paused);
   // Two presses on the movement button the stickman faces, the key of that side kept held.
@@ -44,4 +50,6 @@ class KeyboardController final : public engine::Behaviour {
   void Press(FunctionButtonController* button, KeyAction action, const engine::PointerEvent& event);
   static bool CanBePressed(const engine::Behaviour* button);
   static bool CanBePressed(const FunctionButtonController* button);
+
+  PadActions pad_;
 };

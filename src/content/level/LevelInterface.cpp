@@ -247,7 +247,7 @@ void BuildLosePanels(engine::Scene& scene, engine::Transform* canvas, LevelManag
 }
 
 void BuildPausePanel(engine::Scene& scene, engine::Transform* canvas, LevelManager& manager,
-                     UILevelsManager& levels, OptionsPanelController& options) {
+                     UILevelsManager& levels) {
   engine::Image* pause = Hidden(Cover(scene, "pauseBackground", canvas, DIM));
   manager.pauseBackground = pause;
   engine::Image* card =
@@ -256,7 +256,9 @@ void BuildPausePanel(engine::Scene& scene, engine::Transform* canvas, LevelManag
   MakeButton(scene, "btnResume", card->transform, CENTER, {0.f, 140.f}, {440.f, 110.f}, "RESUME", GREEN,
              [&manager] { manager.OnButtonResumePressed(); });
   MakeButton(scene, "btnOptions", card->transform, CENTER, {0.f, 5.f}, {440.f, 110.f}, "OPTIONS", GREY,
-             [&options] { options.Open(); });
+             [] {
+               if (OptionsPanelController::Instance) OptionsPanelController::Instance->Open();
+             });
   MakeButton(scene, "btnPauseHome", card->transform, CENTER, {0.f, -130.f}, {440.f, 110.f}, "HOME", BLUE,
              [&levels] { levels.OnButtonLevelPressed(0); });
   MakeButton(scene, "btnQuit", card->transform, CENTER, {0.f, -265.f}, {440.f, 110.f}, "QUIT", RED,
@@ -270,6 +272,7 @@ engine::Image* Banner(engine::Scene& scene, const char* name, engine::Transform*
                       const std::string& text, float fontSize, float seconds, engine::Text** label) {
   engine::Image* card =
       Hidden(MakeImage(scene, name, parent, CENTER, {0.f, 120.f}, size, CARD, size.y * 0.3f));
+  card->raycastTarget = false;  // it tells, it takes no press (the mouse aims through it)
   engine::Text* t = MakeText(scene, "Text", card->transform, CENTER, {}, size, text, fontSize, GOLD);
   t->outlineWidth = 4.f;
   if (label) *label = t;
@@ -326,10 +329,8 @@ LevelInterface BuildLevelInterface(engine::Scene& scene, LevelManager& manager, 
   manager.imgStart = Banner(scene, "imgStart", canvas, {640.f, 200.f}, "FIGHT!", 130.f, 2.2f, nullptr);
   BuildWinPanel(scene, canvas, manager, levels);
   BuildLosePanels(scene, canvas, manager, levels);
-  OptionsPanelController* options = BuildOptionsPanel(scene, canvas);
-  BuildPausePanel(scene, canvas, manager, levels, *options);
-  // Above the pause panel that opens it.
-  options->panel->gameObject->transform->SetAsLastSibling();
+  BuildPausePanel(scene, canvas, manager, levels);
+  BuildOptionsPanel(scene, canvas);  // above the pause panel that opens it
   BuildLoadingOverlay(scene, canvas, levels);
   return ui;
 }
