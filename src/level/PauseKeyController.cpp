@@ -9,8 +9,8 @@
 
 void PauseKeyController::Update() {
   const engine::Input& input = GetEngine().input;
-  const bool pressed =
-      KeyboardController::Bindings().Down(input, KeyAction::PAUSE) || input.GetPadButtonDown(engine::PadButton::START);
+  const bool pressed = KeyboardController::Bindings().Down(input, KeyAction::PAUSE) ||
+                       input.GetPadButtonDown(engine::PadButton::START);
   if (!pressed || !LevelManager::Instance) return;
   // A panel of options over the pause panel answers the key itself.
   if (OptionsPanelController::Instance && OptionsPanelController::Instance->HoldsKeysThisFrame()) return;

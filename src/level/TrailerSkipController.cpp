@@ -6,6 +6,7 @@
 void TrailerSkipController::Update() {
   const engine::Input& input = GetEngine().input;
   bool pressed = input.FirstKeyDown().has_value();
-  for (const engine::Touch& touch : input.Touches()) pressed = pressed || touch.phase == engine::TouchPhase::BEGAN;
+  for (const engine::Touch& touch : input.Touches())
+    pressed = pressed || touch.phase == engine::TouchPhase::BEGAN;
   if (pressed && UILevelsManager::Instance) UILevelsManager::Instance->SkipTrailer();
 }

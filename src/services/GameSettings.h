@@ -14,7 +14,8 @@ struct WindowSize {
 
 struct GameSettings {
   // The window sizes the options panel offers, smallest first.
-  static constexpr std::array<WindowSize, 4> WINDOW_SIZES{{{1280, 720}, {1600, 900}, {1920, 1080}, {2560, 1440}}};
+  static constexpr std::array<WindowSize, 4> WINDOW_SIZES{
+      {{1280, 720}, {1600, 900}, {1920, 1080}, {2560, 1440}}};
   static constexpr WindowSize MIN_WINDOW{320, 180};
   static constexpr WindowSize MAX_WINDOW{7680, 4320};
 

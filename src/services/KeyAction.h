@@ -8,7 +8,20 @@
 
 #include "engine/input/Input.h"
 
-enum class KeyAction { MOVE_LEFT, MOVE_RIGHT, JUMP, RELOAD, SWITCH_GUN, MINE, GRENADE, SUV, TRANSFORM, POWER, PAUSE, COUNT };
+enum class KeyAction {
+  MOVE_LEFT,
+  MOVE_RIGHT,
+  JUMP,
+  RELOAD,
+  SWITCH_GUN,
+  MINE,
+  GRENADE,
+  SUV,
+  TRANSFORM,
+  POWER,
+  PAUSE,
+  COUNT
+};
 
 struct KeyActionDef {
   KeyAction action;

@@ -106,7 +106,8 @@ void OptionsPanelController::Update() {
   }
   const std::optional<engine::Key> key = input.FirstKeyDown();
   if (!key || *key == engine::Key::F11) return;  // F11 belongs to the window
-  if (*key != engine::Key::ESCAPE && SettingsManager::Instance) SettingsManager::Instance->Rebind(*listening_, *key);
+  if (*key != engine::Key::ESCAPE && SettingsManager::Instance)
+    SettingsManager::Instance->Rebind(*listening_, *key);
   listening_.reset();
   Refresh();
 }

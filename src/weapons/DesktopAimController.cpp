@@ -51,7 +51,8 @@ void DesktopAimController::Update() {
     joyStick->SetExternal({offset.x * scale, offset.y * scale});
     return;
   }
-  const engine::Vector2 stick{input.GetPadAxis(engine::PadAxis::RIGHT_X), input.GetPadAxis(engine::PadAxis::RIGHT_Y)};
+  const engine::Vector2 stick{input.GetPadAxis(engine::PadAxis::RIGHT_X),
+                              input.GetPadAxis(engine::PadAxis::RIGHT_Y)};
   // A stick at rest leaves the joystick alone; the gun's own dead zone decides the rest.
   const bool moved = std::fabs(stick.x) > 0.f || std::fabs(stick.y) > 0.f;
   if (moved || padAiming_) joyStick->SetExternal(stick);

@@ -1,11 +1,10 @@
 #pragma once
-// The desktop keyboard and game controller of a level, pressing the on-screen buttons as a finger would, by the player's
-// key bindings (by default A and D or the arrows hold the movement buttons, W, Up or Space taps the
-// facing one twice (a jump), R reloads, Q switches guns, 1, 2 and 3 drop a mine, throw a grenade and
-// call the SUV, T transforms and F raises the power arms). A button a finger could not press (hidden,
-// or under its cool-down overlay) is not pressed by its key either, nor any while the game stands
-// still under a panel. A game controller does the same actions (PadActions). The SUV reads the
-// movement keys itself.
+// The desktop keyboard and game controller of a level, pressing the on-screen buttons as a finger would, by
+// the player's key bindings (by default A and D or the arrows hold the movement buttons, W, Up or Space taps
+// the facing one twice (a jump), R reloads, Q switches guns, 1, 2 and 3 drop a mine, throw a grenade and call
+// the SUV, T transforms and F raises the power arms). A button a finger could not press (hidden, or under its
+// cool-down overlay) is not pressed by its key either, nor any while the game stands still under a panel. A
+// game controller does the same actions (PadActions). The SUV reads the movement keys itself.
 
 #include "engine/core/Behaviour.h"
 #include "services/KeyBindings.h"

@@ -1,7 +1,5 @@
 #include "weapons/SUVController.h"
 
-#include "weapons/KeyboardController.h"
-
 #include <cmath>
 
 #include "engine/anim/Animator.h"
@@ -10,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "weapons/KeyboardController.h"
 #include "weapons/WheelController.h"
 
 namespace {
@@ -56,7 +55,8 @@ void SUVController::Update() {
   const KeyBindings& keys = KeyboardController::Bindings();
   if (keys.Down(input, KeyAction::MOVE_RIGHT)) Drive(true);
   if (keys.Down(input, KeyAction::MOVE_LEFT)) Drive(false);
-  if ((keys.Up(input, KeyAction::MOVE_RIGHT) && isFacingRight) || (keys.Up(input, KeyAction::MOVE_LEFT) && !isFacingRight))
+  if ((keys.Up(input, KeyAction::MOVE_RIGHT) && isFacingRight) ||
+      (keys.Up(input, KeyAction::MOVE_LEFT) && !isFacingRight))
     Stop();
   if (isRunning) Move();
   SetWheelsSpinning(isRunning);

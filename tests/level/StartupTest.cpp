@@ -75,7 +75,8 @@ TEST_P(StartupSkip, AClickOrAKeySkipsTheTrailer) {
   EXPECT_NE(world.Scene().Find("Marker"), nullptr) << "level 1 was loaded once";
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, StartupSkip, testing::Values(SkipCase{"Click", true}, SkipCase{"Key", false}),
+INSTANTIATE_TEST_SUITE_P(Inputs, StartupSkip,
+                         testing::Values(SkipCase{"Click", true}, SkipCase{"Key", false}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Startup, ReturningPlayerGoesHomeAtOnce) {

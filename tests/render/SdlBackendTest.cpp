@@ -324,11 +324,16 @@ TEST_F(SdlInputTest, KeysArriveOnceAndLosingTheFocusLetsGo) {
   const struct {
     SDL_Scancode code;
     engine::Key key;
-  } keys[] = {{SDL_SCANCODE_D, engine::Key::D},          {SDL_SCANCODE_E, engine::Key::E},
-              {SDL_SCANCODE_SPACE, engine::Key::SPACE},  {SDL_SCANCODE_F11, engine::Key::F11},
-              {SDL_SCANCODE_2, engine::Key::NUM2},       {SDL_SCANCODE_LEFT, engine::Key::LEFT},
-              {SDL_SCANCODE_RETURN, engine::Key::RETURN}, {SDL_SCANCODE_Z, engine::Key::Z},
-              {SDL_SCANCODE_0, engine::Key::NUM0},       {SDL_SCANCODE_9, engine::Key::NUM9},
+  } keys[] = {{SDL_SCANCODE_D, engine::Key::D},
+              {SDL_SCANCODE_E, engine::Key::E},
+              {SDL_SCANCODE_SPACE, engine::Key::SPACE},
+              {SDL_SCANCODE_F11, engine::Key::F11},
+              {SDL_SCANCODE_2, engine::Key::NUM2},
+              {SDL_SCANCODE_LEFT, engine::Key::LEFT},
+              {SDL_SCANCODE_RETURN, engine::Key::RETURN},
+              {SDL_SCANCODE_Z, engine::Key::Z},
+              {SDL_SCANCODE_0, engine::Key::NUM0},
+              {SDL_SCANCODE_9, engine::Key::NUM9},
               {SDL_SCANCODE_LSHIFT, engine::Key::LEFT_SHIFT}};
   for (const auto& k : keys) EXPECT_EQ(engine::sdl::SdlInput::KeyFor(k.code), k.key);
   EXPECT_EQ(engine::sdl::SdlInput::KeyFor(SDL_SCANCODE_F1), std::nullopt);

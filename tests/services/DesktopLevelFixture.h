@@ -75,7 +75,9 @@ class DesktopLevelFixture : public ::testing::Test {
     Input().KeyUp(key);
     world.Frames(1);
   }
-  std::string KeyLabel(KeyAction action) { return Options().textKeys[static_cast<std::size_t>(action)]->text; }
+  std::string KeyLabel(KeyAction action) {
+    return Options().textKeys[static_cast<std::size_t>(action)]->text;
+  }
   float StickmanX() { return StickmanController::Instance->transform->Position().x; }
 
   TestWorld world;

@@ -78,8 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Files, SettingsFileDamagedTest,
                          ::testing::Values(DamagedCase{"CutShort", "{\"fullscreen\": tr"},
                                            DamagedCase{"NotJson", "fullscreen=1\n"},
                                            DamagedCase{"AnArray", "[true, 1280, 720]"},
-                                           DamagedCase{"Empty", ""},
-                                           DamagedCase{"Binary", "\xff\x13\x01"}),
+                                           DamagedCase{"Empty", ""}, DamagedCase{"Binary", "\xff\x13\x01"}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 struct BadValueCase {
@@ -88,7 +87,8 @@ struct BadValueCase {
   const char* warning;
 };
 
-class SettingsFileBadValueTest : public SettingsFileTest, public ::testing::WithParamInterface<BadValueCase> {};
+class SettingsFileBadValueTest : public SettingsFileTest,
+                                 public ::testing::WithParamInterface<BadValueCase> {};
 
 // One bad value loses only itself: the rest of the file holds.
 TEST_P(SettingsFileBadValueTest, KeepsItsDefaultAndTheOtherSettings) {
@@ -106,7 +106,8 @@ TEST_P(SettingsFileBadValueTest, KeepsItsDefaultAndTheOtherSettings) {
 INSTANTIATE_TEST_SUITE_P(
     Values, SettingsFileBadValueTest,
     ::testing::Values(
-        BadValueCase{"HugeWindow", R"({"mouseAim": false, "windowWidth": 99999, "windowHeight": 720})", "window size"},
+        BadValueCase{"HugeWindow", R"({"mouseAim": false, "windowWidth": 99999, "windowHeight": 720})",
+                     "window size"},
         BadValueCase{"WindowAsText", R"({"mouseAim": false, "windowWidth": "big", "windowHeight": 720})",
                      "window size"},
         BadValueCase{"UnknownKey", R"({"mouseAim": false, "keys": {"reload": "Hyper"}})", "\"reload\""},

@@ -78,7 +78,8 @@ bool SdlWindow::IsFullscreen() const {
 }
 
 void SdlWindow::SetFullscreen(bool fullscreen) {
-  if (fullscreen != IsFullscreen()) SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (fullscreen != IsFullscreen())
+    SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
 void SdlWindow::SetSize(int width, int height) {

@@ -6,8 +6,8 @@
 
 #include "backend/sdl/FontLocator.h"
 #include "backend/sdl/FrameComposer.h"
-#include "backend/sdl/SdlGamepads.h"
 #include "backend/sdl/SdlAudio.h"
+#include "backend/sdl/SdlGamepads.h"
 #include "backend/sdl/SdlInput.h"
 #include "backend/sdl/SdlPainter.h"
 #include "backend/sdl/SdlText.h"
@@ -101,7 +101,8 @@ int RunWindow(Engine& engine, UiSystem* ui, const WindowOptions& options) {
       if (event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.scancode == SDL_SCANCODE_F11) {
         engine.display.fullscreen = !engine.display.fullscreen;
       }
-      if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) pads.ReleaseAll();
+      if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+        pads.ReleaseAll();
       if (!pads.Handle(event)) input.Handle(event, window->OutputSize(), window->PixelRatio());
     }
     const Uint64 now = SDL_GetPerformanceCounter();

@@ -255,16 +255,14 @@ void BuildPausePanel(engine::Scene& scene, engine::Transform* canvas, LevelManag
   MakeText(scene, "Title", card->transform, CENTER, {0.f, 300.f}, {700.f, 120.f}, "PAUSED", 96.f);
   MakeButton(scene, "btnResume", card->transform, CENTER, {0.f, 140.f}, {440.f, 110.f}, "RESUME", GREEN,
              [&manager] { manager.OnButtonResumePressed(); });
-  MakeButton(scene, "btnOptions", card->transform, CENTER, {0.f, 5.f}, {440.f, 110.f}, "OPTIONS", GREY,
-             [] {
-               if (OptionsPanelController::Instance) OptionsPanelController::Instance->Open();
-             });
+  MakeButton(scene, "btnOptions", card->transform, CENTER, {0.f, 5.f}, {440.f, 110.f}, "OPTIONS", GREY, [] {
+    if (OptionsPanelController::Instance) OptionsPanelController::Instance->Open();
+  });
   MakeButton(scene, "btnPauseHome", card->transform, CENTER, {0.f, -130.f}, {440.f, 110.f}, "HOME", BLUE,
              [&levels] { levels.OnButtonLevelPressed(0); });
-  MakeButton(scene, "btnQuit", card->transform, CENTER, {0.f, -265.f}, {440.f, 110.f}, "QUIT", RED,
-             [] {
-               if (SettingsManager::Instance) SettingsManager::Instance->Quit();
-             });
+  MakeButton(scene, "btnQuit", card->transform, CENTER, {0.f, -265.f}, {440.f, 110.f}, "QUIT", RED, [] {
+    if (SettingsManager::Instance) SettingsManager::Instance->Quit();
+  });
 }
 
 // A card that pops up in the middle of the screen and goes by itself.

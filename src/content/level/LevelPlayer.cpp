@@ -89,7 +89,8 @@ void BuildMachine(engine::Scene& scene, const GunsData& guns, StickmanController
 
 // The mouse and a controller's right stick aim through the joystick; the mouse's presses are caught by
 // a clear element under every control of the display.
-void AddDesktopAim(engine::Scene& scene, const LevelInterface& ui, const LevelHud& hud, const RightHandController& arm) {
+void AddDesktopAim(engine::Scene& scene, const LevelInterface& ui, const LevelHud& hud,
+                   const RightHandController& arm) {
   engine::Image* catcher = MakeFullPanel(scene, "AimCatcher", ui.hud, engine::Color::Clear());
   catcher->transform->SetSiblingIndex(0);
   auto* aim = catcher->gameObject->AddComponent<DesktopAimController>();

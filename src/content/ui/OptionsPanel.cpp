@@ -61,8 +61,8 @@ engine::Slider* VolumeSlider(engine::Scene& scene, engine::Transform* card, cons
 engine::Text* SettingRow(engine::Scene& scene, engine::Transform* card, const std::string& name, float y,
                          const std::string& label, std::function<void()> onPress) {
   Label(scene, card, name + "Label", {LEFT_LABEL_X, y}, 420.f, label, 40.f);
-  engine::Button* button =
-      MakeButton(scene, "btn" + name, card, CENTER, {LEFT_CONTROL_X, y}, {300.f, 76.f}, "", CONTROL, std::move(onPress));
+  engine::Button* button = MakeButton(scene, "btn" + name, card, CENTER, {LEFT_CONTROL_X, y}, {300.f, 76.f},
+                                      "", CONTROL, std::move(onPress));
   return button->Label();
 }
 
@@ -87,13 +87,14 @@ void BuildGeneral(engine::Scene& scene, engine::Transform* card, OptionsPanelCon
       manager->sliderSFX = effects;
     }
   }
-  options.textFullscreen =
-      SettingRow(scene, card, "Fullscreen", 70.f, "FULL SCREEN", [&options] { options.OnFullscreenPressed(); });
-  options.textWindowSize =
-      SettingRow(scene, card, "WindowSize", -50.f, "WINDOW SIZE", [&options] { options.OnWindowSizePressed(); });
-  options.textVsync = SettingRow(scene, card, "Vsync", -170.f, "VSYNC", [&options] { options.OnVsyncPressed(); });
-  options.textMouseAim =
-      SettingRow(scene, card, "MouseAim", -290.f, "AIM WITH THE MOUSE", [&options] { options.OnMouseAimPressed(); });
+  options.textFullscreen = SettingRow(scene, card, "Fullscreen", 70.f, "FULL SCREEN",
+                                      [&options] { options.OnFullscreenPressed(); });
+  options.textWindowSize = SettingRow(scene, card, "WindowSize", -50.f, "WINDOW SIZE",
+                                      [&options] { options.OnWindowSizePressed(); });
+  options.textVsync =
+      SettingRow(scene, card, "Vsync", -170.f, "VSYNC", [&options] { options.OnVsyncPressed(); });
+  options.textMouseAim = SettingRow(scene, card, "MouseAim", -290.f, "AIM WITH THE MOUSE",
+                                    [&options] { options.OnMouseAimPressed(); });
 }
 
 void BuildKeys(engine::Scene& scene, engine::Transform* card, OptionsPanelController& options) {
@@ -104,8 +105,8 @@ void BuildKeys(engine::Scene& scene, engine::Transform* card, OptionsPanelContro
     const std::string id(def.id);
     Label(scene, card, id + "Label", {RIGHT_LABEL_X, y}, 300.f, std::string(def.label), 32.f);
     const KeyAction action = def.action;
-    engine::Button* key = MakeButton(scene, "btnKey_" + id, card, CENTER, {RIGHT_KEY_X, y}, {260.f, 50.f}, "", KEY,
-                                     [&options, action] { options.OnKeyPressed(action); });
+    engine::Button* key = MakeButton(scene, "btnKey_" + id, card, CENTER, {RIGHT_KEY_X, y}, {260.f, 50.f}, "",
+                                     KEY, [&options, action] { options.OnKeyPressed(action); });
     options.textKeys[static_cast<std::size_t>(def.action)] = key->Label();
     MakeText(scene, id + "Fixed", card, CENTER, {RIGHT_FIXED_X, y}, {180.f, 50.f}, FixedKeys(def), 28.f);
     y -= 58.f;
@@ -126,7 +127,8 @@ OptionsPanelController* BuildOptionsPanel(engine::Scene& scene, engine::Transfor
   MakeText(scene, "Title", card->transform, CENTER, {0.f, 420.f}, {900.f, 110.f}, "OPTIONS", 84.f);
   BuildGeneral(scene, card->transform, *options);
   BuildKeys(scene, card->transform, *options);
-  MakeText(scene, "Hint", card->transform, CENTER, {-370.f, -350.f}, {820.f, 40.f}, "F11 SWITCHES FULL SCREEN", 28.f);
+  MakeText(scene, "Hint", card->transform, CENTER, {-370.f, -350.f}, {820.f, 40.f},
+           "F11 SWITCHES FULL SCREEN", 28.f);
   MakeButton(scene, "btnOptionsBack", card->transform, CENTER, {-370.f, -425.f}, {360.f, 80.f}, "BACK",
              Color::Bytes(70, 170, 80), [options] { options->Close(); });
   panel->gameObject->SetActive(false);

@@ -104,9 +104,9 @@ void Input::PadButtonUp(PadButton button) {
 
 namespace {
 
-constexpr std::string_view OTHER_KEY_NAMES[] = {"Left",  "Right",      "Up",          "Down",      "Space",
-                                                "Enter", "Esc",        "Tab",         "Backspace", "Left Shift",
-                                                "Right Shift", "Left Ctrl", "Right Ctrl", "Left Alt", "F11"};
+constexpr std::string_view OTHER_KEY_NAMES[] = {
+    "Left",      "Right",      "Up",          "Down",      "Space",      "Enter",    "Esc", "Tab",
+    "Backspace", "Left Shift", "Right Shift", "Left Ctrl", "Right Ctrl", "Left Alt", "F11"};
 
 static_assert(36 + std::size(OTHER_KEY_NAMES) == static_cast<std::size_t>(Key::COUNT));
 
@@ -115,8 +115,10 @@ static_assert(36 + std::size(OTHER_KEY_NAMES) == static_cast<std::size_t>(Key::C
 std::string_view KeyName(Key key) {
   static const std::array<std::string, 36> letters = [] {
     std::array<std::string, 36> names;
-    for (int i = 0; i < 26; ++i) names[static_cast<std::size_t>(i)] = std::string(1, static_cast<char>('A' + i));
-    for (int i = 0; i < 10; ++i) names[static_cast<std::size_t>(26 + i)] = std::string(1, static_cast<char>('0' + i));
+    for (int i = 0; i < 26; ++i)
+      names[static_cast<std::size_t>(i)] = std::string(1, static_cast<char>('A' + i));
+    for (int i = 0; i < 10; ++i)
+      names[static_cast<std::size_t>(26 + i)] = std::string(1, static_cast<char>('0' + i));
     return names;
   }();
   const auto i = static_cast<std::size_t>(key);
