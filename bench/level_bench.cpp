@@ -15,6 +15,8 @@
 #include <string>
 
 #include "AllocationCounter.h"
+#include "autoplay/AutoplayBot.h"
+#include "autoplay/AutoplayDriver.h"
 #include "content/SceneRegistry.h"
 #include "content/level/LevelDef.h"
 #include "content/level/LevelScene.h"
@@ -24,8 +26,6 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/UiSystem.h"
-#include "level/AutoplayBot.h"
-#include "level/AutoplayDriver.h"
 #include "level/EnemiesManager.h"
 #include "level/WaveManager.h"
 #include "player/StickmanController.h"

@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "app/CommandLine.h"
-#include "level/AutoplayDriver.h"
+#include "autoplay/AutoplayDriver.h"
 
 int AutoplayRun::Run(engine::Engine& engine, const CommandLine& commandLine, std::ostream& out,
                      std::ostream& problems) {

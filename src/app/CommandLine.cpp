@@ -29,6 +29,9 @@ const char* CommandLine::Usage() {
          "  --data-dir DIR       keep the save file in DIR instead of the user's data directory\n"
          "  --screenshot FILE    headless: render the last frame to FILE (PNG)\n"
          "  --autoplay           headless: a bot plays the level to its end and prints a JSON line\n"
+         "  --campaign           headless: bots play from the record on, through home, level after\n"
+         "                       level (start-up scene); a JSON line per level and one at the end\n"
+         "  --until-level N      the campaign ends once map level N (1 to 24) is won (default 24)\n"
          "  --ads ok|slow|fail   how the simulated advertising network answers (default ok)\n"
          "  --help               show this text\n";
 }
@@ -61,12 +64,21 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       cl.mode = Mode::HEADLESS;
     } else if (a == "--autoplay") {
       cl.autoplay = true;
+    } else if (a == "--campaign") {
+      cl.campaign = true;
+    } else if (a == "--until-level") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseNumber(v, 1, 24, cl.untilLevel)) {
+        error = "--until-level wants a map level from 1 to 24, not '" + v + "'";
+        return std::nullopt;
+      }
     } else if (a == "--scene") {
       if (!value(v)) return std::nullopt;
       if (!ParseNumber(v, 0, 63, cl.scene)) {
         error = "--scene wants a scene's build index (0 to 25; development scenes above), not '" + v + "'";
         return std::nullopt;
       }
+      cl.sceneGiven = true;
     } else if (a == "--frames") {
       if (!value(v)) return std::nullopt;
       if (!ParseNumber(v, 0LL, 1'000'000'000LL, cl.frames)) {
@@ -101,11 +113,17 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       return std::nullopt;
     }
   }
-  if (cl.mode == Mode::WINDOW && (cl.framesGiven || !cl.screenshot.empty() || cl.autoplay)) {
-    if (!cl.screenshot.empty() || cl.autoplay) {
-      error = "--screenshot and --autoplay need --headless";
-      return std::nullopt;
-    }
+  if (cl.mode == Mode::WINDOW && (!cl.screenshot.empty() || cl.autoplay || cl.campaign)) {
+    error = "--screenshot, --autoplay and --campaign need --headless";
+    return std::nullopt;
+  }
+  if (cl.campaign && cl.sceneGiven) {
+    error = "--campaign starts where the game does, at the start-up scene: leave out --scene";
+    return std::nullopt;
+  }
+  if (cl.campaign && cl.autoplay) {
+    error = "--campaign and --autoplay are two different runs: choose one";
+    return std::nullopt;
   }
   return cl;
 }

@@ -17,7 +17,10 @@ struct CommandLine {
   std::string saveFile;
   std::string ads = "ok";
   bool autoplay = false;
+  bool campaign = false;
+  int untilLevel = 24;  // the campaign's last level
   bool framesGiven = false;
+  bool sceneGiven = false;
 
   // Parses argv; on a bad command line returns nothing and sets error.
   static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

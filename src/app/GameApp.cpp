@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/AutoplayRun.h"
+#include "app/CampaignRun.h"
 #include "app/CommandLine.h"
 #include "backend/headless/HeadlessRunner.h"
 #include "content/SceneRegistry.h"
@@ -90,7 +91,9 @@ int GameApp::RunHeadless(const CommandLine& cl) {
   if (!CheckScene(run, cl.scene)) return 2;
   run.engine.sceneManager.LoadSceneImmediately(cl.scene);
   int exitCode = 0;
-  if (cl.autoplay) {
+  if (cl.campaign) {
+    exitCode = CampaignRun::Run(run.engine, cl, std::cout, std::cerr);
+  } else if (cl.autoplay) {
     exitCode = AutoplayRun::Run(run.engine, cl, std::cout, std::cerr);
   } else {
     engine::HeadlessRunner runner(run.engine);

@@ -8,10 +8,10 @@
 #include <memory>
 
 #include "TestWorld.h"
+#include "autoplay/AutoplayDriver.h"
 #include "content/SceneRegistry.h"
 #include "engine/platform/SimulatedAdsSdk.h"
 #include "engine/ui/UiSystem.h"
-#include "level/AutoplayDriver.h"
 
 class AutoplayFixture : public ::testing::Test {
  protected:

@@ -1,13 +1,13 @@
-#include "level/AutoplayDriver.h"
+#include "autoplay/AutoplayDriver.h"
 
 #include <thread>
 
+#include "autoplay/AutoplayBot.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/SimulatedAdsSdk.h"
-#include "level/AutoplayBot.h"
 #include "level/LevelManager.h"
 #include "player/StickmanController.h"
 
@@ -21,8 +21,8 @@ constexpr std::chrono::milliseconds AD_POLL{2};
 AutoplayDriver::AutoplayDriver(engine::Engine& engine)
     : engine_(engine), startWall_(Clock::now()), startGame_(engine.time.time) {}
 
-bool AutoplayDriver::AdCovers() const {
-  const auto* ads = dynamic_cast<const engine::SimulatedAdsSdk*>(engine_.platform.Ads());
+bool AutoplayDriver::AdCovers(const engine::Engine& engine) {
+  const auto* ads = dynamic_cast<const engine::SimulatedAdsSdk*>(engine.platform.Ads());
   return ads && ads->Showing().has_value();
 }
 
@@ -48,10 +48,12 @@ void AutoplayDriver::Keep() {
 
 bool AutoplayDriver::Step() {
   if (over_) return false;
-  if (AdCovers()) {
+  if (AdCovers(engine_)) {
     const auto waitStart = Clock::now();
     std::this_thread::sleep_for(AD_POLL);
-    adSeconds_ += std::chrono::duration<double>(Clock::now() - waitStart).count();
+    const double waited = std::chrono::duration<double>(Clock::now() - waitStart).count();
+    adSeconds_ += waited;
+    waitedSeconds_ += waited;
     if (adSeconds_ > MAX_AD_SECONDS) GiveUp("an advertisement stayed on the screen for too long");
     return !over_;
   }
@@ -75,7 +77,9 @@ bool AutoplayDriver::Step() {
   if (bot) bot->hands.Apply(engine_.input);
   if (bot && bot->WaitsForNetwork()) {
     // The network answers in real time: so does the game while it waits for it.
+    const auto waitStart = Clock::now();
     std::this_thread::sleep_for(std::chrono::duration<float>(FRAME_TIME));
+    waitedSeconds_ += std::chrono::duration<double>(Clock::now() - waitStart).count();
   }
   if (!bot && played > MAX_SECONDS_TO_LEVEL) GiveUp("no level to play was reached");
   if (played > MAX_GAME_SECONDS) GiveUp("the level did not end in time");

@@ -1,4 +1,4 @@
-#include "level/AutoplayHands.h"
+#include "autoplay/AutoplayHands.h"
 
 #include "engine/input/Input.h"
 

@@ -1,4 +1,4 @@
-#include "level/AutoplayResult.h"
+#include "autoplay/AutoplayResult.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>

@@ -1,4 +1,4 @@
-#include "level/AutoplaySight.h"
+#include "autoplay/AutoplaySight.h"
 
 #include "collectables/CollectableController.h"
 #include "collectables/EggController.h"

@@ -1,8 +1,8 @@
 // The autoplay bot looks at the fight only every few frames: enemies that come on after it has
 // made its lists must still be seen within that many frames.
 
-#include "LevelFixture.h"
-#include "level/AutoplayBot.h"
+#include "autoplay/AutoplayBot.h"
+#include "level/LevelFixture.h"
 
 namespace {
 

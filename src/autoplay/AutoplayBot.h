@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/AutoplayHands.h"
+#include "autoplay/AutoplayResult.h"
+#include "autoplay/AutoplaySight.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/SceneInstance.h"
-#include "level/AutoplayHands.h"
-#include "level/AutoplayResult.h"
-#include "level/AutoplaySight.h"
 
 namespace engine {
 class Button;

@@ -12,7 +12,7 @@
 #include <chrono>
 #include <string>
 
-#include "level/AutoplayResult.h"
+#include "autoplay/AutoplayResult.h"
 
 namespace engine {
 class Engine;
@@ -39,14 +39,16 @@ class AutoplayDriver {
   // The run so far: the bot's result with the frames and times.
   AutoplayResult Result() const;
   bool IsOver() const { return over_; }
+  // A full-screen advertisement is on the screen of engine's platform.
+  static bool AdCovers(const engine::Engine& engine);
+  // Wall seconds spent waiting on the advertising network (under an ad, or at real-time pace for one).
+  double WaitedSeconds() const { return waitedSeconds_; }
   // Why the run gave up; empty when it did not.
   const std::string& Problem() const { return problem_; }
 
  private:
   using Clock = std::chrono::steady_clock;
 
-  // A full-screen advertisement is on the screen.
-  bool AdCovers() const;
   // Gives a level scene that has no bot one.
   void AttachBot();
   void GiveUp(std::string problem);
@@ -60,6 +62,7 @@ class AutoplayDriver {
   bool hadBot_ = false;
   bool over_ = false;
   double adSeconds_ = 0.0;
+  double waitedSeconds_ = 0.0;
   std::string problem_;
   AutoplayResult kept_;
 };

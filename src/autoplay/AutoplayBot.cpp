@@ -1,4 +1,4 @@
-#include "level/AutoplayBot.h"
+#include "autoplay/AutoplayBot.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,0 +1,263 @@
+// The whole game played by the bots, headless, with the advertising network of the tests (short
+// ads that answer in real time):
+// (1) Campaign: from a fresh record to level 24 through home; attempts per level, the record at
+//     the end, game and wall seconds. The record as it stood when each level was first entered is
+//     kept for (2).
+// (2) Level/N: level N autoplayed alone from that record, with three seeds; game seconds per wall
+//     second (goal: at least 500 on one core), also without the wall seconds spent waiting on the
+//     ad network; deaths and revives counted. The slowest level is named at the end.
+// (3) CampaignKilled: the campaign to level 8 killed (SIGKILL) at many random moments, each time
+//     started again on the same data directory, then played to its end.
+
+#include <benchmark/benchmark.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "CampaignGame.h"
+#include "LevelGame.h"
+#include "autoplay/AutoplayDriver.h"
+#include "engine/core/Scene.h"
+#include "level/LevelManager.h"
+#include "state/SaveLoadSystem.h"
+
+namespace {
+
+constexpr int LAST_LEVEL = 24;
+constexpr unsigned CAMPAIGN_SEED = 1;
+constexpr unsigned LEVEL_SEEDS[] = {1, 2, 3};
+constexpr int KILLED_UNTIL = 8;
+constexpr int KILLS = 40;
+
+std::filesystem::path MakeDir(const std::string& name) {
+  std::random_device random;
+  auto dir = std::filesystem::temp_directory_path() / ("sticksiege-bench-" + name + std::to_string(random()));
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+// What the campaign left for the level runs and the summary.
+struct CampaignOutcome {
+  std::filesystem::path snapshots;  // <level>/gameinfo.vornakel as the level was first entered
+  std::map<int, int> attempts;
+  std::string finalLine;
+  std::string record;
+  bool ran = false;
+};
+
+CampaignOutcome& Outcome() {
+  static CampaignOutcome outcome;
+  return outcome;
+}
+
+struct LevelFigures {
+  double gameSeconds = 0.0;
+  double wallSeconds = 0.0;
+  double waitedSeconds = 0.0;
+  double worstRatio = 0.0;
+  int wins = 0;
+  int deaths = 0;
+  int revives = 0;
+};
+
+std::map<int, LevelFigures>& Levels() {
+  static std::map<int, LevelFigures> levels;
+  return levels;
+}
+
+void BM_Campaign(benchmark::State& state) {
+  CampaignOutcome& outcome = Outcome();
+  for (auto _ : state) {
+    const std::filesystem::path dir = MakeDir("campaign");
+    outcome.snapshots = MakeDir("snapshots");
+    CampaignGame game(dir, CAMPAIGN_SEED, LAST_LEVEL);
+    const auto start = std::chrono::steady_clock::now();
+    while (game.Campaign().Step()) {
+      const engine::Scene* scene = game.Engine().ActiveScene();
+      if (!scene || game.Engine().sceneManager.IsLoading()) continue;
+      const int level = scene->BuildIndex() - 1;
+      const std::filesystem::path snapshot = outcome.snapshots / std::to_string(level);
+      if (level >= 1 && level <= LAST_LEVEL && !std::filesystem::exists(snapshot)) {
+        // A fresh record enters level 1 before any save: its snapshot is an empty directory.
+        std::filesystem::create_directories(snapshot);
+        if (std::filesystem::exists(dir / "gameinfo.vornakel")) {
+          std::filesystem::copy_file(dir / "gameinfo.vornakel", snapshot / "gameinfo.vornakel");
+        }
+      }
+    }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::istringstream lines(game.Lines());
+    for (std::string line; std::getline(lines, line);) {
+      const nlohmann::json parsed = nlohmann::json::parse(line);
+      if (parsed.contains("level"))
+        ++outcome.attempts[parsed.at("level").get<int>()];
+      else
+        outcome.finalLine = line;
+    }
+    engine::Log quiet;
+    if (const std::optional<GameInfo> record = SaveLoadSystem(dir, quiet).LoadGame()) {
+      std::ostringstream text;
+      text << "mapLevel " << record->mapLevel << ", player level " << record->level << ", coins "
+           << record->totalCoins << ", brains " << record->totalBrains << ", damageLevel "
+           << record->damageLevel << ", mineLevel " << record->mineLevel << ", skillPoints "
+           << record->skillPoints << ", items " << record->inventoryItems.size();
+      outcome.record = text.str();
+    }
+    const nlohmann::json last = nlohmann::json::parse(outcome.finalLine.empty() ? "{}" : outcome.finalLine);
+    state.counters["levels_won"] = last.value("levels_won", 0);
+    state.counters["attempts"] = last.value("attempts", 0);
+    state.counters["game_seconds"] = last.value("game_seconds", 0.0);
+    state.counters["wall_seconds"] = wall;
+    state.counters["x_real_time"] = wall > 0.0 ? last.value("game_seconds", 0.0) / wall : 0.0;
+    const double played = wall - game.Campaign().WaitedSeconds();
+    state.counters["x_real_time_no_ad_waits"] = played > 0.0 ? last.value("game_seconds", 0.0) / played : 0.0;
+    if (!game.Campaign().Problem().empty()) state.SetLabel("gave up: " + game.Campaign().Problem());
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+  }
+  outcome.ran = true;
+}
+
+void BM_Level(benchmark::State& state) {
+  const int level = static_cast<int>(state.range(0));
+  const std::filesystem::path snapshot = Outcome().snapshots / std::to_string(level) / "gameinfo.vornakel";
+  if (!std::filesystem::exists(snapshot.parent_path())) {
+    state.SkipWithError("the campaign never reached this level");
+    return;
+  }
+  LevelFigures& figures = Levels()[level];
+  for (auto _ : state) {
+    for (const unsigned seed : LEVEL_SEEDS) {
+      state.PauseTiming();
+      const std::filesystem::path dir = MakeDir("level");
+      if (std::filesystem::exists(snapshot)) std::filesystem::copy_file(snapshot, dir / "gameinfo.vornakel");
+      auto game = std::make_unique<LevelGame>(dir, seed, level);
+      state.ResumeTiming();
+      const AutoplayResult result = game->Driver().Run();
+      state.PauseTiming();
+      figures.gameSeconds += result.gameSeconds;
+      figures.wallSeconds += result.wallSeconds;
+      figures.waitedSeconds += game->Driver().WaitedSeconds();
+      const double ratio = result.wallSeconds > 0.0 ? result.gameSeconds / result.wallSeconds : 0.0;
+      if (figures.worstRatio == 0.0 || ratio < figures.worstRatio) figures.worstRatio = ratio;
+      figures.wins += result.won ? 1 : 0;
+      if (const LevelManager* manager = LevelManager::Instance) {
+        figures.revives += manager->isUsedRevive ? 1 : 0;
+        figures.deaths += (manager->isUsedRevive ? 1 : 0) + (result.won ? 0 : 1);
+      }
+      game.reset();
+      std::error_code ignored;
+      std::filesystem::remove_all(dir, ignored);
+      state.ResumeTiming();
+    }
+  }
+  state.counters["game_seconds"] = figures.gameSeconds;
+  state.counters["x_real_time"] = figures.wallSeconds > 0.0 ? figures.gameSeconds / figures.wallSeconds : 0.0;
+  const double played = figures.wallSeconds - figures.waitedSeconds;
+  state.counters["x_real_time_no_ad_waits"] = played > 0.0 ? figures.gameSeconds / played : 0.0;
+  state.counters["worst_run_x"] = figures.worstRatio;
+  state.counters["wins"] = figures.wins;
+  state.counters["deaths"] = figures.deaths;
+  state.counters["revives"] = figures.revives;
+}
+
+void BM_CampaignKilled(benchmark::State& state) {
+  std::mt19937 random(20261225);
+  for (auto _ : state) {
+    const std::filesystem::path dir = MakeDir("killed");
+    int killed = 0;
+    for (int round = 0; round < KILLS; ++round) {
+      const pid_t child = fork();
+      if (child < 0) {
+        state.SkipWithError("fork failed");
+        return;
+      }
+      if (child == 0) {
+        {
+          CampaignGame game(dir, CAMPAIGN_SEED, KILLED_UNTIL);
+          game.Campaign().Run();
+        }
+        _exit(0);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5 + random() % 120));
+      kill(child, SIGKILL);
+      int status = 0;
+      waitpid(child, &status, 0);
+      if (WIFSIGNALED(status)) ++killed;
+    }
+    CampaignGame game(dir, CAMPAIGN_SEED, KILLED_UNTIL);
+    const int exitCode = game.Campaign().Run();
+    std::istringstream lines(game.Lines());
+    std::string last;
+    for (std::string line; std::getline(lines, line);) last = line;
+    const nlohmann::json final = nlohmann::json::parse(last.empty() ? "{}" : last);
+    state.counters["kills"] = killed;
+    state.counters["finished"] = exitCode == 0 ? 1 : 0;
+    state.counters["levels_won"] = final.value("levels_won", 0);
+    state.counters["attempts"] = final.value("attempts", 0);
+    state.counters["interrupted"] = final.value("interrupted", 0);
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+  }
+}
+
+void PrintSummary() {
+  const CampaignOutcome& outcome = Outcome();
+  if (!outcome.ran) return;
+  std::printf("\ncampaign (seed %u): %s\n", CAMPAIGN_SEED, outcome.finalLine.c_str());
+  std::printf("record at the end: %s\n", outcome.record.c_str());
+  std::printf("attempts per level:");
+  for (const auto& [level, attempts] : outcome.attempts) std::printf(" %d:%d", level, attempts);
+  std::printf("\n");
+  int slowest = 0;
+  double slowestRatio = 0.0;
+  for (const auto& [level, figures] : Levels()) {
+    const double ratio = figures.wallSeconds > 0.0 ? figures.gameSeconds / figures.wallSeconds : 0.0;
+    if (slowest == 0 || ratio < slowestRatio) {
+      slowest = level;
+      slowestRatio = ratio;
+    }
+  }
+  if (slowest != 0) std::printf("slowest level alone: %d at %.0fx real time\n", slowest, slowestRatio);
+  if (outcome.snapshots.empty()) return;
+  std::error_code ignored;
+  std::filesystem::remove_all(outcome.snapshots, ignored);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RegisterBenchmark("Campaign", BM_Campaign)
+      ->Unit(benchmark::kSecond)
+      ->UseRealTime()
+      ->Iterations(1);
+  for (int level = 1; level <= LAST_LEVEL; ++level) {
+    benchmark::RegisterBenchmark("Level", BM_Level)
+        ->Arg(level)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(1);
+  }
+  benchmark::RegisterBenchmark("CampaignKilled", BM_CampaignKilled)
+      ->Unit(benchmark::kSecond)
+      ->UseRealTime()
+      ->Iterations(1);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  PrintSummary();
+  return 0;
+}
