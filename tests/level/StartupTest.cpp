@@ -52,6 +52,7 @@ struct SkipCase {
   const char* name;
   bool click;  // else a key
 };
+void PrintTo(const SkipCase& c, std::ostream* out) { *out << c.name; }
 
 class StartupSkip : public Startup, public testing::WithParamInterface<SkipCase> {};
 

@@ -339,6 +339,52 @@ TEST_F(SdlInputTest, KeysArriveOnceAndLosingTheFocusLetsGo) {
   EXPECT_EQ(engine::sdl::SdlInput::KeyFor(SDL_SCANCODE_F1), std::nullopt);
 }
 
+struct TextFitCase {
+  const char* name;
+  const char* text;
+  bool wrap;
+  float minFontSize;
+  bool inside;  // every lit pixel lies in the box
+};
+void PrintTo(const TextFitCase& c, std::ostream* out) { *out << c.name; }
+
+class TextFit : public ::testing::TestWithParam<TextFitCase> {};
+
+// A text that wraps or fits stays in its box; the same text left alone spills out of it.
+TEST_P(TextFit, WrappedOrFittedTextsStayInsideTheirBox) {
+  const TextFitCase c = GetParam();
+  OffscreenCanvas canvas(400, 240);
+  ASSERT_TRUE(canvas.Ok()) << canvas.Error();
+  if (!canvas.HasText()) GTEST_SKIP() << canvas.TextError();
+  DrawList list;
+  list.SetClearColor({0, 0, 0, 1});
+  engine::TextDraw text;
+  text.text = c.text;
+  text.fontSize = 30.f;
+  text.color = {1, 1, 1, 1};
+  text.rect = {100, 40, 200, 170};
+  text.wrap = c.wrap;
+  text.minFontSize = c.minFontSize;
+  list.AddText(text);
+  canvas.Paint(list);
+  const int all = LitPixels(canvas, 0, 0, 400, 240);
+  const int inside = LitPixels(canvas, 100, 40, 300, 210);
+  EXPECT_GT(inside, 50) << "the text is drawn";
+  EXPECT_EQ(all == inside, c.inside) << all - inside << " pixels outside";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TextFit,
+    ::testing::Values(
+        TextFitCase{"LongSentenceWraps", "Tap the button twice to jump", true, 0.f, true},
+        TextFitCase{"LongSentenceAlone", "Tap the button twice to jump over the zombies", false, 0.f, false},
+        TextFitCase{"LongWordShrinks", "SUPERCALIFRAGILISTIC", false, 8.f, true},
+        TextFitCase{"LongWordAlone", "SUPERCALIFRAGILISTIC", false, 0.f, false},
+        TextFitCase{"ManyLinesShrinkAndWrap",
+                    "one two three four five six seven eight nine ten eleven twelve thirteen fourteen", true,
+                    8.f, true}),
+    [](const auto& test) { return std::string(test.param.name); });
+
 // The cursor's place is known without a press (the mouse aims where it points).
 TEST_F(SdlInputTest, TheMousePositionFollowsTheCursor) {
   Send(MouseMotion(30, 40));

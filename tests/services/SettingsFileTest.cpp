@@ -58,6 +58,7 @@ struct DamagedCase {
   const char* name;
   const char* text;
 };
+void PrintTo(const DamagedCase& c, std::ostream* out) { *out << c.name; }
 
 class SettingsFileDamagedTest : public SettingsFileTest, public ::testing::WithParamInterface<DamagedCase> {};
 
@@ -86,6 +87,7 @@ struct BadValueCase {
   const char* text;
   const char* warning;
 };
+void PrintTo(const BadValueCase& c, std::ostream* out) { *out << c.name; }
 
 class SettingsFileBadValueTest : public SettingsFileTest,
                                  public ::testing::WithParamInterface<BadValueCase> {};
@@ -119,6 +121,7 @@ struct FailCase {
   const char* name;
   FaultyFileSystem::Step step;
 };
+void PrintTo(const FailCase& c, std::ostream* out) { *out << c.name; }
 
 class SettingsFileWriteTest : public SettingsFileTest, public ::testing::WithParamInterface<FailCase> {};
 

@@ -33,6 +33,7 @@ struct AimCase {
   bool fires;
   float heading;  // the joystick's direction while held, when it fires
 };
+void PrintTo(const AimCase& c, std::ostream* out) { *out << c.name; }
 
 class DesktopAimCaseTest : public DesktopAimTest, public ::testing::WithParamInterface<AimCase> {};
 
