@@ -1,5 +1,7 @@
 #pragma once
-// Counts heap allocations of the whole benchmark program (global operator new is replaced).
+// Counts heap allocations of the whole benchmark program: the C allocator (malloc, calloc, realloc and
+// the aligned forms, which SDL, Box2D and the other libraries use) and global operator new are
+// replaced, each allocation counted once.
 
 #include <cstdint>
 

@@ -1,7 +1,9 @@
-// Frames per second of the software painter drawing a busy level at 1280×720 offscreen: 200
-// stick-figure sprites and 50 interface texts (SDL's software renderer for the texts, triangles
-// filled span by span, or through SDL's geometry for comparison). The goal is 120 frames per second
-// on one core.
+// Frames per second of the software painter offscreen: (1) the busiest level at its busiest moment
+// (every wave on, the bot fighting: scenery, zombies, effects and the interface), composed and
+// painted at 1920×1080 (goal: 120 frames per second on one core) and 1280×720 (goal: 200); (2) a
+// made-up busy level of 200 stick-figure sprites and 50 interface texts at 1280×720 (SDL's software
+// renderer for the turned texts, triangles filled span by span, or through SDL's geometry for
+// comparison).
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +13,7 @@
 #include <string>
 
 #include "AllocationCounter.h"
+#include "BusyLevelGame.h"
 #include "backend/sdl/FrameComposer.h"
 #include "backend/sdl/OffscreenCanvas.h"
 #include "engine/core/Engine.h"
@@ -140,6 +143,43 @@ void TessellateBusyLevel(benchmark::State& state) {
   Report(state);
 }
 BENCHMARK(TessellateBusyLevel)->Unit(benchmark::kMicrosecond);
+
+// The busiest level's frame as the window would paint it: the world and the interface composed,
+// then painted. The game stands still while timed, so every round paints the same frame.
+void PaintBusiestLevel(benchmark::State& state) {
+  const int width = static_cast<int>(state.range(0));
+  const int height = static_cast<int>(state.range(1));
+  bench::Game game;
+  game.Engine().input.SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
+  game.Load(bench::BusiestLevel().level);
+  AutoplayDriver driver(game.Engine());
+  bench::StartBusiestMoment(driver);
+  engine::sdl::OffscreenCanvas canvas(width, height);
+  if (!canvas.Ok() || !canvas.HasText()) {
+    state.SkipWithError((canvas.Error() + canvas.TextError()).c_str());
+    return;
+  }
+  engine::sdl::FrameComposer composer;
+  engine::DrawList list;
+  const engine::Vector2 size{static_cast<float>(width), static_cast<float>(height)};
+  composer.Compose(game.Engine(), &game.Ui(), size, list);
+  canvas.Paint(list);
+  const std::uint64_t allocationsBefore = bench::AllocationCount();
+  for (auto _ : state) {
+    composer.Compose(game.Engine(), &game.Ui(), size, list);
+    canvas.Paint(list);
+    benchmark::ClobberMemory();
+  }
+  state.counters["triangles"] = static_cast<double>(list.Indices().size() / 3);
+  state.counters["allocations/frame"] = static_cast<double>(bench::AllocationCount() - allocationsBefore) /
+                                        static_cast<double>(state.iterations());
+  Report(state);
+}
+BENCHMARK(PaintBusiestLevel)
+    ->ArgNames({"width", "height"})
+    ->Args({1920, 1080})
+    ->Args({1280, 720})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

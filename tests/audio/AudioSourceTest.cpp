@@ -172,3 +172,32 @@ TEST(AudioLibraryTest, ClipsAreFoundByTheirExactName) {
 }
 
 }  // namespace
+
+// A clip made on first use is made when it is first mixed, once, and sounds as a clip made at once.
+TEST_F(AudioSourceTest, AClipMadeOnFirstUseIsMadeWhenMixedOnce) {
+  int makes = 0;
+  const auto lazy = std::make_shared<const AudioClip>(AudioClip::OnFirstUse{}, "lazy", 1, [&makes] {
+    ++makes;
+    return std::vector<float>(64, 0.5f);
+  });
+  effects->PlayOneShot(lazy);
+  music->Play(lazy, false);
+  world.Frames(3);
+  EXPECT_EQ(makes, 0);  // played, never mixed: nothing made
+  EXPECT_FALSE(lazy->IsMade());
+  const std::vector<float> out = Pull(32);
+  EXPECT_EQ(makes, 1);
+  EXPECT_FLOAT_EQ(out[0], 1.f);  // the one-shot and the source, each at 0.5
+  Pull(64);
+  EXPECT_EQ(makes, 1);
+  EXPECT_EQ(lazy->FrameCount(), 64);
+}
+
+// An empty clip made on first use drops out when it is mixed.
+TEST_F(AudioSourceTest, AnEmptyClipMadeOnFirstUsePlaysNothing) {
+  const auto empty = std::make_shared<const AudioClip>(AudioClip::OnFirstUse{}, "empty", 1,
+                                                       [] { return std::vector<float>{}; });
+  effects->PlayOneShot(empty);
+  EXPECT_EQ(Peak(Pull(16)), 0.f);
+  EXPECT_EQ(effects->OneShotCount(), 0);
+}

@@ -1,3 +1,4 @@
+#include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +9,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/QuietBox2DTimers.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace {
@@ -202,3 +204,25 @@ TEST(Physics, LayersThatDoNotMeetPassThrough) {
 }
 
 }  // namespace
+
+// Box2D reads the clock for every island of every step unless its timer is the engine's quiet one.
+TEST(Physics, Box2DStepsWithTheQuietTimers) {
+  EXPECT_TRUE(engine::QuietBox2DTimers::Active());
+  TestWorld world;
+  world.Load(2, [&](engine::Scene& s) {
+    engine::GameObject* ground = s.CreateObject("Ground");
+    ground->AddComponent<engine::BoxCollider2D>(engine::Vector2{200.f, 1.f});
+    for (int i = 0; i < 300; ++i) {
+      engine::GameObject* crate = Body(
+          s, "Crate", {static_cast<float>(i % 100) * 1.5f - 75.f, 2.f + static_cast<float>(i / 100) * 1.5f},
+          engine::BodyType::DYNAMIC, 1.f);
+      crate->AddComponent<engine::BoxCollider2D>(engine::Vector2{1.f, 1.f});
+    }
+  });
+  world.Frames(30);
+  // The library's step timed with a real clock would report a time spent in its phases.
+  const b2Profile& profile = world.Scene().Physics().World().GetProfile();
+  EXPECT_EQ(profile.step, 0.f);
+  EXPECT_EQ(profile.solve, 0.f);
+  EXPECT_EQ(profile.solveVelocity, 0.f);
+}

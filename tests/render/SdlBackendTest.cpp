@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,6 +17,8 @@
 #include "backend/sdl/Screenshot.h"
 #include "backend/sdl/SdlGamepads.h"
 #include "backend/sdl/SdlInput.h"
+#include "backend/sdl/SdlPainter.h"
+#include "backend/sdl/SdlWindow.h"
 #include "backend/sdl/WindowLoop.h"
 
 namespace {
@@ -484,4 +488,42 @@ TEST_F(Screenshot, TheWindowTakesTheSizeTheGameAsksForAndTheLoopEndsWhenItQuits)
 
 }  // namespace
 
+#endif
+
+#ifdef STICKSIEGE_HAS_SDL_BACKEND
+namespace {
+
+// Without a GPU the window's own pixels are filled by our rasterizer, and they are what it shows.
+TEST(SoftwareWindow, TheRasterizerFillsTheWindowsPixels) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  engine::sdl::WindowOptions options;
+  options.width = 160;
+  options.height = 100;
+  options.forceSoftware = true;
+  std::string error;
+  std::unique_ptr<engine::sdl::SdlWindow> window = engine::sdl::SdlWindow::Open(options, error);
+  unsetenv("SDL_VIDEODRIVER");
+  ASSERT_TRUE(window) << error;
+  ASSERT_TRUE(window->IsSoftware());
+  SDL_Surface* surface = window->SoftwareSurface();
+  ASSERT_NE(surface, nullptr) << SDL_GetError();
+  engine::sdl::SdlPainter painter(window->Renderer(), nullptr);
+  painter.FillDirectly(surface);
+  EXPECT_TRUE(painter.FillsDirectly()) << SDL_GetPixelFormatName(surface->format->format);
+  DrawList list;
+  list.SetClearColor({0, 0, 1, 1});
+  list.AddRect({10, 10, 20, 20}, {1, 0, 0, 1});
+  painter.Paint(list);
+  const auto pixel = [surface](int x, int y) {
+    Uint32 word = 0;
+    std::memcpy(&word, static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch + x * 4, 4);
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetRGB(word, surface->format, &r, &g, &b);
+    return std::array<int, 3>{r, g, b};
+  };
+  EXPECT_EQ(pixel(15, 15), (std::array<int, 3>{255, 0, 0}));
+  EXPECT_EQ(pixel(50, 50), (std::array<int, 3>{0, 0, 255}));
+}
+
+}  // namespace
 #endif

@@ -13,9 +13,10 @@ Uint8 Byte(float channel) { return static_cast<Uint8>(std::clamp(channel, 0.f, 1
 }  // namespace
 
 void SdlPainter::FillDirectly(SDL_Surface* surface) {
-  direct_ = surface && surface->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(surface)
-                ? surface
-                : nullptr;
+  // A window's surface is often XRGB: the same words, the top byte unused.
+  const bool words = surface && (surface->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+                                 surface->format->format == SDL_PIXELFORMAT_RGB888);
+  direct_ = words && !SDL_MUSTLOCK(surface) ? surface : nullptr;
   if (direct_) {
     rasterizer_.SetTarget(
         {static_cast<std::uint32_t*>(direct_->pixels), direct_->w, direct_->h, direct_->pitch / 4});

@@ -21,10 +21,11 @@ class SdlPainter {
 
   // Paints the whole list (does not present).
   void Paint(const DrawList& list);
-  // Fills triangles straight into surface (the renderer's own target, 32-bit ARGB) instead of going
+  // Fills triangles straight into surface (the renderer's own target, 32-bit ARGB or XRGB) instead of going
   // through SDL's geometry calls, which the software renderer runs one slow triangle at a time.
   // Texts still go through the renderer. nullptr goes back to SDL's geometry.
   void FillDirectly(SDL_Surface* surface);
+  bool FillsDirectly() const { return direct_ != nullptr; }
 
  private:
   struct Clip {

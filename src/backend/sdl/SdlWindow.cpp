@@ -93,6 +93,10 @@ bool SdlWindow::SetVsync(bool vsync) {
   return true;
 }
 
+SDL_Surface* SdlWindow::SoftwareSurface() const {
+  return software_ ? SDL_GetWindowSurface(window_) : nullptr;
+}
+
 std::string SdlWindow::RendererName() const {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_, &info);

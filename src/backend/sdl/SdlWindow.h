@@ -33,6 +33,10 @@ class SdlWindow {
   // Turns vertical sync on or off; false when the renderer cannot.
   bool SetVsync(bool vsync);
   bool IsSoftware() const { return software_; }
+  // The pixels SDL's software renderer paints and shows (the window's surface, found again each
+  // frame: a resize makes a new one), so our own rasterizer can fill them; nullptr with a hardware
+  // renderer.
+  SDL_Surface* SoftwareSurface() const;
   bool HasVsync() const { return vsync_; }
   // The renderer's name, for the log.
   std::string RendererName() const;

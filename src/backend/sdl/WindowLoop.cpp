@@ -114,6 +114,9 @@ int RunWindow(Engine& engine, UiSystem* ui, const WindowOptions& options) {
 
     if (!minimised) {
       composer.Compose(engine, ui, engine.input.ScreenSize(), list);
+      // Without a GPU the triangles go straight into the window's pixels, as offscreen: SDL's
+      // software geometry runs each triangle as a command of its own.
+      if (window->IsSoftware()) painter.FillDirectly(window->SoftwareSurface());
       painter.Paint(list);
       SDL_RenderPresent(window->Renderer());
     }

@@ -67,6 +67,7 @@ void BuildWeapon(engine::Scene& scene, const ZombieLook& look, const ZombieArt& 
   collider->SetOffset({0.f, held ? -h * 0.14f : -h * 0.04f});
   collider->SetTrigger(true);
   collider->SetEnabled(false);  // the strike switches it on
+  rig.weapon->layer = ZombieRig::HIT_LAYER;
   rig.weaponController = rig.weapon->AddComponent<ZombieWeaponController>();
 }
 
@@ -75,6 +76,8 @@ void BuildWeapon(engine::Scene& scene, const ZombieLook& look, const ZombieArt& 
 void ZombieRig::SetUpLayers(engine::Scene& scene) {
   engine::PhysicsWorld& physics = scene.Physics();
   physics.SetLayerCollision(BODY_LAYER, BODY_LAYER, false);
+  physics.SetLayerCollision(HIT_LAYER, HIT_LAYER, false);
+  physics.SetLayerCollision(HIT_LAYER, BODY_LAYER, false);
   // On his own layer the stickman walks through them; their weapons and hit boxes still meet him.
   const int playerLayer = StickmanDef::Load().layer;
   if (playerLayer != 0) physics.SetLayerCollision(BODY_LAYER, playerLayer, false);
@@ -114,6 +117,7 @@ ZombieRig ZombieRig::Build(engine::Scene& scene, std::string name, Transform* pa
   const float t = look.TorsoLength();
   rig.body = Part(scene, "body", hips->transform, {}, art.torso, base + TORSO_ORDER, A::BODY_REST);
   rig.body->tag = ENEMY_TAG;
+  rig.body->layer = HIT_LAYER;
   auto* bodyBox = rig.body->AddComponent<engine::BoxCollider2D>(engine::Vector2{look.TorsoWidth(), t});
   bodyBox->SetOffset({0.f, t * 0.5f});
   bodyBox->SetTrigger(true);
@@ -129,6 +133,7 @@ ZombieRig ZombieRig::Build(engine::Scene& scene, std::string name, Transform* pa
   const float r = look.HeadRadius();
   rig.head = Part(scene, "head", torso, {0.f, t + look.NeckLength() + r}, art.head, base + HEAD_ORDER);
   rig.head->tag = ENEMY_TAG;
+  rig.head->layer = HIT_LAYER;
   rig.head->AddComponent<engine::CircleCollider2D>(r)->SetTrigger(true);
   rig.farArm = Part(scene, "LeftArm", torso, shoulder, art.farArm, base + FAR_ARM_ORDER, A::LEFT_ARM_REST);
   rig.nearArm =

@@ -58,6 +58,10 @@ struct ZombieRig {
   // Physics layer of the enemies' bodies and their loose parts: they stand on the ground but pass
   // through one another and through the stickman (when he has a layer of his own).
   static constexpr int BODY_LAYER = 9;
+  // Physics layer of their hit boxes, heads and strikes (triggers on the same bodies): they meet
+  // the stickman, his shots and his abilities, but neither one another nor the enemies' bodies, so
+  // a crowd makes no contacts among itself.
+  static constexpr int HIT_LAYER = 12;
   static void SetUpLayers(engine::Scene& scene);
 
   // Height of the health bar over the feet.

@@ -13,7 +13,7 @@ namespace content {
 const std::vector<engine::AudioClipRef>& GameSounds() {
   static const std::vector<engine::AudioClipRef> clips = [] {
     std::vector<engine::AudioClipRef> made;
-    for (std::string_view name : SynthesizedSoundNames()) made.push_back(SynthesizeSound(name));
+    for (std::string_view name : SynthesizedSoundNames()) made.push_back(SoundToSynthesize(name));
     return made;
   }();
   return clips;

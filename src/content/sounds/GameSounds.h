@@ -15,7 +15,8 @@ class SoundManager;
 
 namespace content {
 
-// Every synthesized clip: the first call makes them, later calls hand back the same clips.
+// Every synthesized clip: the first call makes them, later calls hand back the same clips. Each
+// clip's samples are synthesized the first time it is mixed, so a run without sound makes none.
 const std::vector<engine::AudioClipRef>& GameSounds();
 // Adds every game sound to a library (by its sound name).
 void RegisterGameSounds(engine::AudioLibrary& library);

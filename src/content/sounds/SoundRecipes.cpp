@@ -442,6 +442,18 @@ engine::AudioClipRef SynthesizeSound(std::string_view name) {
   return nullptr;
 }
 
+engine::AudioClipRef SoundToSynthesize(std::string_view name) {
+  for (const auto& [recipeName, recipe] : Recipes()) {
+    if (recipeName != name) continue;
+    return std::make_shared<const engine::AudioClip>(
+        engine::AudioClip::OnFirstUse{}, std::string(name), 1, [name] {
+          const engine::AudioClipRef made = SynthesizeSound(name);
+          return made ? made->Samples() : std::vector<float>{};
+        });
+  }
+  return nullptr;
+}
+
 std::vector<std::string_view> SynthesizedSoundNames() {
   std::vector<std::string_view> names;
   for (const auto& [name, recipe] : Recipes()) names.push_back(name);

@@ -13,6 +13,9 @@ namespace content {
 // The clip of a sound name (an effect, "background music 1", "day ambience" or "night ambience"),
 // freshly synthesized; nullptr for a name it does not know.
 engine::AudioClipRef SynthesizeSound(std::string_view name);
+// The clip of a sound name whose samples are synthesized when first mixed; nullptr for a name it
+// does not know.
+engine::AudioClipRef SoundToSynthesize(std::string_view name);
 // Every name SynthesizeSound knows.
 std::vector<std::string_view> SynthesizedSoundNames();
 

@@ -5,7 +5,16 @@
 namespace engine {
 
 AudioClip::AudioClip(std::string name, int channels, std::vector<float> samples)
-    : name_(std::move(name)), channels_(channels), frameCount_(0), samples_(std::move(samples)) {
+    : name_(std::move(name)), channels_(channels), samples_(std::move(samples)) {
+  Check();
+}
+
+AudioClip::AudioClip(OnFirstUse, std::string name, int channels, Maker make)
+    : name_(std::move(name)), channels_(channels), make_(std::move(make)) {
+  if (channels_ != 1 && channels_ != 2) Check();
+}
+
+void AudioClip::Check() const {
   if (channels_ != 1 && channels_ != 2) {
     throw std::invalid_argument("audio clip \"" + name_ + "\": " + std::to_string(channels_) +
                                 " channels given, a clip has 1 or 2");
@@ -15,6 +24,15 @@ AudioClip::AudioClip(std::string name, int channels, std::vector<float> samples)
                                 " samples do not make whole stereo frames");
   }
   frameCount_ = static_cast<int>(samples_.size() / static_cast<std::size_t>(channels_));
+}
+
+void AudioClip::MakeNow() const {
+  // Callers on other threads (a test's mixer) wait for the one that makes them.
+  std::call_once(once_, [this] {
+    samples_ = make_();
+    Check();
+    made_.store(true, std::memory_order_release);
+  });
 }
 
 }  // namespace engine

@@ -1,8 +1,12 @@
 #pragma once
-// A sound held in memory: float samples at 44.1 kHz, mono or interleaved stereo, with a name.
+// A sound held in memory: float samples at 44.1 kHz, mono or interleaved stereo, with a name. Its
+// samples may be made on first use.
 
+#include <atomic>
 #include <cstddef>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -11,28 +15,54 @@ namespace engine {
 class AudioClip {
  public:
   static constexpr int SAMPLE_RATE = 44100;
+  // Makes a clip's samples when they are first needed.
+  using Maker = std::function<std::vector<float>()>;
+  // Picks the constructor of a clip made on first use.
+  struct OnFirstUse {};
 
   // Throws std::invalid_argument when the channel count is not 1 or 2 or the samples do not fill
   // whole frames.
   AudioClip(std::string name, int channels, std::vector<float> samples);
+  // A clip whose samples are made by make the first time they are asked for (its frame count, its
+  // samples or its length): a sound that is never mixed is never made. Throws as above when they
+  // come.
+  AudioClip(OnFirstUse, std::string name, int channels, Maker make);
 
   const std::string& Name() const { return name_; }
   int Channels() const { return channels_; }
+  // Whether the samples have been made.
+  bool IsMade() const { return !make_ || made_.load(std::memory_order_acquire); }
   // Samples per channel.
-  int FrameCount() const { return frameCount_; }
+  int FrameCount() const {
+    Make();
+    return frameCount_;
+  }
   // Seconds.
-  float Length() const { return static_cast<float>(frameCount_) / SAMPLE_RATE; }
-  // The sample of a channel at a frame; a mono clip answers the same for both channels.
+  float Length() const { return static_cast<float>(FrameCount()) / SAMPLE_RATE; }
+  // The sample of a channel at a frame, once the samples are made (FrameCount() makes them); a mono
+  // clip answers the same for both channels.
   float Sample(int frame, int channel) const {
     return samples_[static_cast<std::size_t>(frame * channels_ + (channels_ == 2 ? channel : 0))];
   }
-  const std::vector<float>& Samples() const { return samples_; }
+  const std::vector<float>& Samples() const {
+    Make();
+    return samples_;
+  }
 
  private:
+  void Make() const {
+    if (make_ && !made_.load(std::memory_order_acquire)) MakeNow();
+  }
+  void MakeNow() const;
+  void Check() const;
+
   std::string name_;
   int channels_;
-  int frameCount_;
-  std::vector<float> samples_;
+  mutable int frameCount_ = 0;
+  mutable std::vector<float> samples_;
+  Maker make_;
+  mutable std::once_flag once_;
+  mutable std::atomic<bool> made_{false};
 };
 
 using AudioClipRef = std::shared_ptr<const AudioClip>;

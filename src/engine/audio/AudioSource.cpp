@@ -55,7 +55,8 @@ void AudioSource::SetTime(float seconds) {
 void AudioSource::SetVolume(float volume) { volume_ = std::clamp(volume, 0.f, 1.f); }
 
 void AudioSource::PlayOneShot(AudioClipRef clip, float volumeScale) {
-  if (!clip || clip->FrameCount() == 0) return;
+  // A clip not made yet is made when it is first mixed (an empty one then drops out there).
+  if (!clip || (clip->IsMade() && clip->FrameCount() == 0)) return;
   OneShot* slot = &oneShots_[0];
   for (OneShot& shot : oneShots_) {
     if (!shot.clip) {

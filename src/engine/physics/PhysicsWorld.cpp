@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/QuietBox2DTimers.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace engine {
@@ -57,6 +58,10 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
       listener_(std::make_unique<Listener>(*this)) {
   world_->SetContactListener(listener_.get());
   world_->SetContactFilter(listener_.get());
+  // Keeps the quiet timers in every program that steps a world (a static library's unused file
+  // would be left out of the link, and Box2D's clock reads with it).
+  static const bool quietTimers = QuietBox2DTimers::Active();
+  (void)quietTimers;
   std::fill(std::begin(layerMatrix_), std::end(layerMatrix_), ALL_LAYERS);
   events_.reserve(256);
   dispatching_.reserve(256);

@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine {
 namespace {
@@ -20,6 +25,13 @@ int FirstCentre(float x) {
 
 void FillSpan(std::uint32_t* row, int x0, int x1, std::uint32_t colour) {
   int x = x0;
+#if defined(__SSE2__)
+  const __m128i four = _mm_set1_epi32(static_cast<int>(colour));
+  for (; x + 8 <= x1; x += 8) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), four);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x + 4), four);
+  }
+#endif
   for (; x + 4 <= x1; x += 4) {
     row[x] = colour;
     row[x + 1] = colour;
@@ -35,12 +47,40 @@ std::uint32_t Mix(std::uint32_t src, std::uint32_t dst, std::uint32_t alpha) {
   return (v + (v >> 8)) >> 8;
 }
 
+// Blends a colour over a span, rounding every channel exactly as Mix does. Four pixels at a time
+// go through 16-bit lanes (a channel times an alpha and the rounding fit in 16 bits); in the rest,
+// red and blue share one multiply and green takes another.
 void BlendSpan(std::uint32_t* row, int x0, int x1, std::uint32_t r, std::uint32_t g, std::uint32_t b,
                std::uint32_t a) {
-  for (int x = x0; x < x1; ++x) {
+  const std::uint32_t keep = 255 - a;
+  int x = x0;
+#if defined(__SSE2__)
+  const auto lane = [a](std::uint32_t channel) { return static_cast<short>(channel * a + 128); };
+  const __m128i source = _mm_set_epi16(0, lane(r), lane(g), lane(b), 0, lane(r), lane(g), lane(b));
+  const __m128i keepLanes = _mm_set1_epi16(static_cast<short>(keep));
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000u));
+  const auto blend = [&](__m128i d) {
+    __m128i v = _mm_add_epi16(_mm_mullo_epi16(d, keepLanes), source);
+    return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+  };
+  for (; x + 4 <= x1; x += 4) {
+    auto* at = reinterpret_cast<__m128i*>(row + x);
+    const __m128i d = _mm_loadu_si128(at);
+    const __m128i low = blend(_mm_unpacklo_epi8(d, zero));
+    const __m128i high = blend(_mm_unpackhi_epi8(d, zero));
+    _mm_storeu_si128(at, _mm_or_si128(_mm_packus_epi16(low, high), opaque));
+  }
+#endif
+  const std::uint32_t srcRb = (r << 16 | b) * a + 0x00800080u;
+  const std::uint32_t srcG = (g << 8) * a + 0x00008000u;
+  for (; x < x1; ++x) {
     const std::uint32_t d = row[x];
-    row[x] = 0xff000000u | Mix(r, (d >> 16) & 0xff, a) << 16 | Mix(g, (d >> 8) & 0xff, a) << 8 |
-             Mix(b, d & 0xff, a);
+    std::uint32_t rb = (d & 0x00ff00ffu) * keep + srcRb;
+    rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+    std::uint32_t gg = (d & 0x0000ff00u) * keep + srcG;
+    gg = ((gg + ((gg >> 8) & 0x0000ff00u)) >> 8) & 0x0000ff00u;
+    row[x] = 0xff000000u | rb | gg;
   }
 }
 
@@ -55,8 +95,28 @@ struct Edge {
     const float dy = q.y - p.y;
     slope = dy > 0.f ? (q.x - p.x) / dy : 0.f;
   }
-  float At(float y) const { return x0 + (y - y0) * slope; }
 };
+
+// The same edge in 16.16 fixed point at pixel-centre rows: x(row) = base + row * step, exact integer
+// steps from one row to the next, so an edge gives the same x on a row whichever triangle walks it.
+struct FixedEdge {
+  static constexpr double ONE = 65536.0;
+  static constexpr double LIMIT = 1e12;  // far beyond any target; keeps row * step in range
+  std::int64_t base, step;
+  explicit FixedEdge(const Edge& e) {
+    const double slope = std::clamp(static_cast<double>(e.slope), -1e6, 1e6);
+    const double at0 = static_cast<double>(e.x0) + (0.5 - static_cast<double>(e.y0)) * slope;
+    base = static_cast<std::int64_t>(std::clamp(at0 * ONE, -LIMIT, LIMIT));
+    step = static_cast<std::int64_t>(slope * ONE);
+  }
+  std::int64_t At(int row) const { return base + static_cast<std::int64_t>(row) * step; }
+};
+
+// The first pixel whose centre is at or right of a 16.16 x: ceil(x - 0.5).
+int FirstCentreFixed(std::int64_t x) {
+  const std::int64_t pixel = (x - 0x8000 + 0xffff) >> 16;
+  return static_cast<int>(std::clamp<std::int64_t>(pixel, -(1 << 30), 1 << 30));
+}
 
 // A span of a smoothly shaded triangle: colour = base + ddx * (x - originX) + ddy * fy.
 void ShadeSpan(std::uint32_t* row, int x0, int x1, float fy, float originX, const float base[4],
@@ -189,21 +249,23 @@ void TriangleRasterizer::FillTriangle(const DrawVertex& va, const DrawVertex& vb
   }
 
   // The long edge runs from top to bottom; it is on the left when mid lies to its right.
-  const Edge longEdge(top, bottom), upper(top, mid), lower(mid, bottom);
+  const FixedEdge longEdge(Edge(top, bottom)), upper(Edge(top, mid)), lower(Edge(mid, bottom));
   const bool longOnLeft = (mid.x - top.x) * (bottom.y - top.y) - (mid.y - top.y) * (bottom.x - top.x) > 0.f;
   const int yMid = std::clamp(FirstCentre(mid.y), y0, y1);
   for (int half = 0; half < 2; ++half) {
-    const Edge& shortEdge = half == 0 ? upper : lower;
+    const FixedEdge& shortEdge = half == 0 ? upper : lower;
     const int from = half == 0 ? y0 : yMid;
     const int to = half == 0 ? yMid : y1;
-    for (int y = from; y < to; ++y) {
-      const float yc = static_cast<float>(y) + 0.5f;
-      const float xl = longEdge.At(yc);
-      const float xs = shortEdge.At(yc);
-      const int x0 = std::max(clipX0_, FirstCentre(longOnLeft ? xl : xs));
-      const int x1 = std::min(clipX1_, FirstCentre(longOnLeft ? xs : xl));
+    if (from >= to) continue;
+    const FixedEdge& left = longOnLeft ? longEdge : shortEdge;
+    const FixedEdge& right = longOnLeft ? shortEdge : longEdge;
+    std::int64_t xl = left.At(from);
+    std::int64_t xr = right.At(from);
+    std::uint32_t* row = target_.pixels + static_cast<std::ptrdiff_t>(from) * target_.pitch;
+    for (int y = from; y < to; ++y, xl += left.step, xr += right.step, row += target_.pitch) {
+      const int x0 = std::max(clipX0_, FirstCentreFixed(xl));
+      const int x1 = std::min(clipX1_, FirstCentreFixed(xr));
       if (x0 >= x1) continue;
-      std::uint32_t* row = target_.pixels + static_cast<std::ptrdiff_t>(y) * target_.pitch;
       if (uniform) {
         if (alpha == 255) {
           FillSpan(row, x0, x1, packed);
@@ -212,6 +274,7 @@ void TriangleRasterizer::FillTriangle(const DrawVertex& va, const DrawVertex& vb
         }
         continue;
       }
+      const float yc = static_cast<float>(y) + 0.5f;
       ShadeSpan(row, x0, x1, yc - a.y, a.x, base, ddx, ddy);
     }
   }
