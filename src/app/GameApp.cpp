@@ -15,7 +15,6 @@
 #include "state/SaveInspector.h"
 #if STICKSIEGE_HAS_SDL
 #include "backend/sdl/Screenshot.h"
-#include "backend/sdl/SdlPreferencePath.h"
 #include "backend/sdl/WindowLoop.h"
 #endif
 
@@ -36,12 +35,10 @@ void PrintLogTo(engine::Log& log, std::ostream& out) {
   });
 }
 
-// The save file's folder: --data-dir, else SDL's preference path, else the desktop's data folder.
+// The save file's folder: --data-dir, else the desktop's data folder (where SDL's preference path lies, but
+// with an empty XDG_DATA_HOME or HOME taken as unset, which SDL does not do).
 std::filesystem::path DataDirectory(const CommandLine& cl) {
   if (!cl.dataDir.empty()) return cl.dataDir;
-#if STICKSIEGE_HAS_SDL
-  if (auto path = engine::sdl::PreferencePath("StickSiege", "StickSiege")) return *path;
-#endif
   return engine::DesktopPlatform::DefaultDataDirectory();
 }
 

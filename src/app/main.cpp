@@ -1,6 +1,7 @@
 // sticksiege: the game's entry point. Parses the command line, picks the backend, runs the loop.
 
 #include <cstdio>
+#include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -20,5 +21,12 @@ int main(int argc, char** argv) {
     std::cout << CommandLine::Usage();
     return 0;
   }
-  return GameApp::Run(*commandLine);
+  try {
+    return GameApp::Run(*commandLine);
+  } catch (const std::exception& fault) {
+    // A broken data file ("<file>: <what is wrong>") or another fault no scene could handle: one line, no
+    // core dump.
+    std::cerr << "sticksiege: " << fault.what() << "\n";
+    return 1;
+  }
 }

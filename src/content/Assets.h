@@ -12,8 +12,13 @@ namespace content {
 // folders above it, else the source tree's assets/ this build was made from.
 const std::filesystem::path& AssetsDirectory();
 
-// Reads a JSON file under the assets directory. A missing or malformed file is a broken build, not a
-// player's problem: it throws std::runtime_error naming the file and the fault.
+// No number in the data files may be larger than this (or not finite): the largest tuning value is a few
+// thousand. Fields with a tighter range check it where they are read (TemplateJson).
+inline constexpr double ASSET_NUMBER_LIMIT = 100000;
+
+// Reads a JSON file under the assets directory. A missing or malformed file, or one holding a number past
+// ASSET_NUMBER_LIMIT, is a broken build, not a player's problem: it throws std::runtime_error whose message
+// is "<file>: <what is wrong>", which the game prints as its last line before exiting with status 1.
 nlohmann::json LoadJson(std::string_view relativePath);
 
 }  // namespace content

@@ -38,6 +38,13 @@ struct GameInfo {
   OrderedMap<bool> inventoryRowsUnlocked;   // "Row6" ... "Row10"
   std::vector<Item> inventoryItems;         // every owned item, equipped or not
 
+  // Not a member of the file's record: items the catalogue does not know (a record of another program or
+  // version) and the gun slots that named them. The load sets them aside so the game never shows or equips
+  // them, and a save writes them back as they were: the items after the others, a slot where the game left
+  // its own empty.
+  std::vector<Item> keptItems;
+  std::array<std::string, 2> keptGunSlots;
+
   // Empty containers; GameInfoConstant::GetDefaultGameInfos builds the record of a first start.
   GameInfo() = default;
   GameInfo(bool isHomeTutorialShowed, bool isTutorialShowed, std::int32_t mapLevel,
@@ -52,4 +59,8 @@ struct GameInfo {
            std::vector<Item> inventoryItems);
 
   bool operator==(const GameInfo&) const = default;
+
+  bool HasKeptItems() const;
+  // The record as the file holds it: the kept items and slots back in their places.
+  GameInfo AsWritten() const;
 };

@@ -15,6 +15,12 @@ class GameInfoConstant {
   // Entries of levelStars. The same number as LevelConstant::MAX_MAP_LEVEL of the tables, kept here so the
   // record does not depend on the tables.
   static constexpr std::int32_t MAX_MAP_LEVEL = 200;
+  // The highest levels the home panels and houses sell. The houses have no cap of their own; theirs lies far
+  // past what every coin a record can hold would buy, where each price still fits in 32 bits.
+  static constexpr std::int32_t MAX_SKILL_LEVEL = 30;
+  static constexpr std::int32_t MAX_ABILITY_LEVEL = 30;
+  static constexpr std::int32_t MAX_ITEM_LEVEL = 10;
+  static constexpr std::int32_t MAX_HOUSE_LEVEL = 100000;
   static constexpr std::string_view DEFAULT_GUN_ID = "ItemGunDefault";
   static constexpr std::string_view DEFAULT_GUN_NAME = "gun1";
   // Keys of the maps, in the order the default record adds them.

@@ -359,5 +359,6 @@ class Encoder {
 }  // namespace
 
 std::vector<std::uint8_t> GameInfoEncoder::Encode(const GameInfo& gameInfo) {
+  if (gameInfo.HasKeptItems()) return Encoder(gameInfo.AsWritten()).Run();
   return Encoder(gameInfo).Run();
 }

@@ -42,7 +42,9 @@ Json Items(const std::vector<Item>& items) {
 
 }  // namespace
 
-nlohmann::ordered_json GameInfoJson::ToJson(const GameInfo& g) {
+nlohmann::ordered_json GameInfoJson::ToJson(const GameInfo& record) {
+  if (record.HasKeptItems()) return ToJson(record.AsWritten());  // as the file holds it
+  const GameInfo& g = record;
   Json json = Json::object();
   json["isHomeTutorialShowed"] = g.isHomeTutorialShowed;
   json["isTutorialShowed"] = g.isTutorialShowed;

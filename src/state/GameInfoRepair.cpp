@@ -29,6 +29,25 @@ class Mender {
     }
   }
 
+  // Brings value into low..high; every stat and price walks or multiplies levels, so one far outside its
+  // range stalls the game or overflows.
+  void Clamp(std::int32_t& value, std::int32_t low, std::int32_t high, const std::string& name) {
+    if (value >= low && value <= high) return;
+    const std::int32_t clamped = std::clamp(value, low, high);
+    Warn(name + " " + std::to_string(value) + " was outside " + std::to_string(low) + ".." +
+         std::to_string(high) + "; set to " + std::to_string(clamped));
+    value = clamped;
+  }
+
+  template <std::size_t N>
+  void ClampLevels(OrderedMap<std::int32_t>& map, const std::array<std::string_view, N>& keys,
+                   std::int32_t high, std::string_view name) {
+    for (std::string_view key : keys) {
+      if (std::int32_t* value = map.Find(key))
+        Clamp(*value, 0, high, std::string(name) + " \"" + std::string(key) + "\"");
+    }
+  }
+
   int Count() const { return count_; }
 
  private:
@@ -41,8 +60,12 @@ bool OwnsGun(const std::vector<Item>& items, const std::string& id) {
                      [&](const Item& item) { return item.type == ITEM_TYPE::GUN && item.id == id; });
 }
 
-// Whether the catalogue of the item's kind knows its name; kinds without a catalogue boost nothing and need
-// no entry.
+bool Owns(const std::vector<Item>& items, const std::string& id) {
+  return std::any_of(items.begin(), items.end(), [&](const Item& item) { return item.id == id; });
+}
+
+// Whether the catalogue of the item's kind knows its name. Kinds without a catalogue (pets, brains, none, or
+// a number no kind has) cannot be shown or worn either.
 bool InCatalogue(const Item& item) {
   switch (item.type) {
     case ITEM_TYPE::GUN:
@@ -60,7 +83,7 @@ bool InCatalogue(const Item& item) {
     case ITEM_TYPE::BACKPACK:
       return ShopItemsConstant::BACKPACK_BOOSTS.Contains(item.name);
     default:
-      return true;
+      return false;
   }
 }
 
@@ -81,43 +104,52 @@ int GameInfoRepair::Repair(GameInfo& g, engine::Log& log) {
                 std::to_string(maxLevel));
     g.levelStars.resize(static_cast<std::size_t>(maxLevel), 0);
   }
-  if (g.mapLevel < 1 || g.mapLevel > maxLevel) {
-    const std::int32_t clamped = std::clamp(g.mapLevel, 1, maxLevel);
-    mender.Warn("mapLevel " + std::to_string(g.mapLevel) + " was outside 1.." + std::to_string(maxLevel) +
-                "; set to " + std::to_string(clamped));
-    g.mapLevel = clamped;
-  }
-  // Every stat walks the levels one by one: a level far past the cap would stall the game.
-  constexpr std::int32_t maxPlayerLevel = StickmanConstant::MAX_LEVEL;
-  if (g.level < 1 || g.level > maxPlayerLevel) {
-    const std::int32_t clamped = std::clamp(g.level, 1, maxPlayerLevel);
-    mender.Warn("level " + std::to_string(g.level) + " was outside 1.." + std::to_string(maxPlayerLevel) +
-                "; set to " + std::to_string(clamped));
-    g.level = clamped;
-  }
-  // Every table lookup by an item's name must find it; an item the catalogue does not know is dropped
-  // before the gun slots are checked, so a slot naming it is emptied too.
-  std::erase_if(g.inventoryItems, [&mender](const Item& item) {
-    if (InCatalogue(item)) return false;
+  mender.Clamp(g.mapLevel, 1, maxLevel, "mapLevel");
+  mender.Clamp(g.level, 1, StickmanConstant::MAX_LEVEL, "level");
+  mender.ClampLevels(g.skillLevel, GameInfoConstant::SKILL_KEYS, GameInfoConstant::MAX_SKILL_LEVEL,
+                     "skillLevel");
+  mender.ClampLevels(g.abilityLevel, GameInfoConstant::ABILITY_KEYS, GameInfoConstant::MAX_ABILITY_LEVEL,
+                     "abilityLevel");
+  mender.Clamp(g.damageLevel, 0, GameInfoConstant::MAX_HOUSE_LEVEL, "damageLevel");
+  mender.Clamp(g.mineLevel, 1, GameInfoConstant::MAX_HOUSE_LEVEL, "mineLevel");
+
+  // An item the catalogue does not know is set aside untouched (the game neither shows nor equips it, and
+  // the next save writes it back), before the gun slots are checked, so a slot naming it is set aside too.
+  std::vector<Item> known;
+  known.reserve(g.inventoryItems.size());
+  for (Item& item : g.inventoryItems) {
+    if (InCatalogue(item)) {
+      known.push_back(std::move(item));
+      continue;
+    }
     mender.Warn("item \"" + item.id + "\" of kind " + ItemTypeName(item.type) + " named \"" + item.name +
-                "\", which the catalogue does not have; removed");
-    return true;
-  });
+                "\", which the catalogue does not have; kept aside, unused");
+    g.keptItems.push_back(std::move(item));
+  }
+  g.inventoryItems = std::move(known);
+  for (Item& item : g.inventoryItems) {
+    mender.Clamp(item.level, 0, GameInfoConstant::MAX_ITEM_LEVEL, "the level of item \"" + item.id + "\"");
+  }
   for (std::size_t slot = 0; slot < g.equippedGuns.size(); ++slot) {
     std::string& id = g.equippedGuns[slot];
-    if (!id.empty() && !OwnsGun(g.inventoryItems, id)) {
+    if (id.empty() || OwnsGun(g.inventoryItems, id)) continue;
+    if (Owns(g.keptItems, id) && g.keptGunSlots[slot].empty()) {
+      mender.Warn("gun slot " + std::to_string(slot + 1) + " named the kept item \"" + id + "\"; kept aside");
+      g.keptGunSlots[slot] = std::move(id);
+    } else {
       mender.Warn("gun slot " + std::to_string(slot + 1) + " named \"" + id +
                   "\", which no owned gun has; emptied");
-      id.clear();
     }
+    id.clear();
   }
   const bool anyGun = std::any_of(g.inventoryItems.begin(), g.inventoryItems.end(),
                                   [](const Item& item) { return item.type == ITEM_TYPE::GUN; });
   if (!anyGun) {
-    // Both slots are empty by now: no slot can name a gun that is not there.
+    // Both slots are empty by now; the default gun takes one that no kept gun waits for, if there is one.
+    const std::size_t slot = g.keptGunSlots[0].empty() || !g.keptGunSlots[1].empty() ? 0 : 1;
     g.inventoryItems.push_back(GameInfoConstant::GetDefaultGun());
-    g.equippedGuns[0] = std::string(GameInfoConstant::DEFAULT_GUN_ID);
-    mender.Warn("no gun in the inventory; added the default gun in slot 1");
+    g.equippedGuns[slot] = std::string(GameInfoConstant::DEFAULT_GUN_ID);
+    mender.Warn("no gun in the inventory; added the default gun in slot " + std::to_string(slot + 1));
   }
   return mender.Count();
 }

@@ -6,9 +6,10 @@
 
 class GameInfoRepair {
  public:
-  // Adds missing map keys with their defaults, pads levelStars to MAX_MAP_LEVEL with zeros, brings mapLevel
-  // into 1..MAX_MAP_LEVEL and level into 1..MAX_LEVEL, drops items whose name their kind's catalogue does not
-  // have, empties gun slots that name no owned gun, and gives a record without any gun the default gun in
-  // slot 1. Logs one warning per mended entry and returns how many there were.
+  // Adds missing map keys with their defaults, pads levelStars to MAX_MAP_LEVEL with zeros, brings every
+  // level (map, player, skills, abilities, gym, mine, items) into the range the game gives it, sets items
+  // whose name their kind's catalogue does not have aside into keptItems (and the gun slots naming them into
+  // keptGunSlots), empties gun slots that name no owned gun, and gives a record without any known gun the
+  // default gun. Logs one warning per mended entry and returns how many there were.
   static int Repair(GameInfo& gameInfo, engine::Log& log);
 };

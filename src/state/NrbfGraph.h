@@ -27,9 +27,10 @@ class NrbfGraph {
   // What is left for whoever turns the graph into a record.
   MemoryBudget budget;
 
+  // Only objects that were read: id 0 ("no object") and unknown ids find nothing.
   const NrbfObject* Find(std::int32_t id) const {
     const std::uint32_t position = objectIndex.Get(id);
-    return position == NrbfIdTable::MISSING ? nullptr : &objects[position];
+    return position < objects.size() ? &objects[position] : nullptr;
   }
   const NrbfObject* Root() const { return Find(rootId); }
   // The object a value refers to, or nullptr for null and primitive values.

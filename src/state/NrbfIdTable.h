@@ -12,6 +12,7 @@ class NrbfIdTable {
 
   // Adds id (never 0) at position; false when the id is there already.
   bool Add(std::int32_t id, std::uint32_t position, MemoryBudget& budget) {
+    if (id == 0) return false;  // 0 marks a free slot: it can never be stored
     if ((count_ + 1) * 2 > slots_.size()) Grow(budget);
     Slot& slot = slots_[Find(id)];
     if (slot.id == id) return false;
@@ -28,7 +29,7 @@ class NrbfIdTable {
   }
 
   std::uint32_t Get(std::int32_t id) const {
-    if (slots_.empty()) return MISSING;
+    if (id == 0 || slots_.empty()) return MISSING;
     const Slot& slot = slots_[Find(id)];
     return slot.id == id ? slot.position : MISSING;
   }

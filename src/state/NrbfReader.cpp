@@ -1,6 +1,7 @@
 #include "state/NrbfReader.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -44,10 +45,17 @@ std::size_t MinimumSize(NrbfPrimitive type) {
   }
 }
 
+std::size_t Budget(std::size_t streamBytes, const NrbfLimits& limits) {
+  const std::size_t most = std::numeric_limits<std::size_t>::max();
+  const std::size_t perByte = limits.memoryPerStreamByte;
+  if (perByte != 0 && streamBytes > (most - limits.memoryBytes) / perByte) return most;
+  return limits.memoryBytes + streamBytes * perByte;
+}
+
 }  // namespace
 
 NrbfReader::NrbfReader(std::span<const std::uint8_t> bytes, NrbfLimits limits)
-    : bytes_(bytes), limits_(limits), graph_(bytes, limits.memoryBytes) {}
+    : bytes_(bytes), limits_(limits), graph_(bytes, Budget(bytes.size(), limits)) {}
 
 NrbfGraph NrbfReader::Read() {
   if (bytes_.empty()) throw NrbfError("the file is empty");
@@ -85,7 +93,7 @@ void NrbfReader::StreamEndsEarly(std::size_t count) const {
 std::int32_t NrbfReader::ReadId() {
   const std::size_t at = pos_;
   const std::int32_t id = ReadInt32();
-  if (id == 0) Fail(at, "an object id is 0");
+  if (id == 0) Fail(at, "an id is 0, which names no object");
   return id;
 }
 
@@ -152,7 +160,7 @@ void NrbfReader::ReadTypeInfo(NrbfBinaryType type, NrbfPrimitive& primitive) {
     case NrbfBinaryType::CLASS:
       SkipString();
       graph_.budget.Reserve(usedLibraries_, 1);
-      usedLibraries_.push_back(ReadInt32());
+      usedLibraries_.push_back(ReadId());
       break;
     default:
       break;
@@ -201,8 +209,8 @@ void NrbfReader::ReadHeader() {
   if (ReadByte() != static_cast<std::uint8_t>(NrbfRecordType::SERIALIZED_STREAM_HEADER)) {
     Fail(0, "not a serialization stream (no header record)");
   }
-  graph_.rootId = ReadInt32();
-  ReadInt32();  // header id, unused
+  graph_.rootId = ReadId();  // 0 means "no object": a stream must have a root
+  ReadInt32();               // header id, unused
   const std::int32_t major = ReadInt32();
   const std::int32_t minor = ReadInt32();
   if (major != 1 || minor != 0) {
@@ -241,7 +249,7 @@ std::int32_t NrbfReader::ReadObject(std::uint8_t type, int depth) {
   switch (static_cast<NrbfRecordType>(type)) {
     case NrbfRecordType::CLASS_WITH_ID: {
       const std::int32_t id = ReadId();
-      const std::int32_t metadataId = ReadInt32();
+      const std::int32_t metadataId = ReadId();
       const NrbfObject* metadata = graph_.Find(metadataId);
       if (metadata == nullptr || metadata->kind != NrbfObject::Kind::CLASS) {
         Fail(at, "object " + std::to_string(id) + " reuses the class of " + std::to_string(metadataId) +
@@ -311,7 +319,7 @@ std::uint32_t NrbfReader::ReadClassInfo(bool hasLibrary) {
   for (NrbfMemberInfo& member : info.members) member.type = ReadBinaryType();
   for (NrbfMemberInfo& member : info.members) ReadTypeInfo(member.type, member.primitive);
   if (hasLibrary) {
-    info.libraryId = ReadInt32();
+    info.libraryId = ReadId();
     graph_.budget.Reserve(usedLibraries_, 1);
     usedLibraries_.push_back(info.libraryId);
   }

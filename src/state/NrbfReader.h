@@ -13,8 +13,12 @@
 
 // Bounds on what one stream may ask for; anything beyond them is refused as hostile.
 struct NrbfLimits {
-  std::size_t memoryBytes = std::size_t{1} << 20;  // for the graph and the record made from it
-  int maxDepth = 64;                               // records nested inside member values
+  // For the graph and the record made from it: a fixed allowance plus so much per byte of the stream. No
+  // record our writer makes costs more than about 10 bytes of memory per byte of its file, so every file the
+  // game writes reads (a save is at most 8 MiB), and a small file still cannot ask for much.
+  std::size_t memoryBytes = std::size_t{1} << 20;
+  std::size_t memoryPerStreamByte = 16;
+  int maxDepth = 64;  // records nested inside member values
   std::int32_t maxStringBytes = 1 << 16;
   std::int32_t maxMembers = 1024;  // per class record
 };

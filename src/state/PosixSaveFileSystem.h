@@ -1,11 +1,13 @@
 #pragma once
-// The save file operations on a POSIX file system: open, write, fsync, rename.
+// The save file operations on a POSIX file system: open, write, fsync, rename. Files are opened without
+// blocking (a FIFO planted in the data directory must not hang the game) and new ones never through a link.
 
 #include "state/SaveFileSystem.h"
 
 class PosixSaveFileSystem final : public SaveFileSystem {
  public:
   bool Exists(const std::filesystem::path& path) override;
+  std::error_code CreateDirectories(const std::filesystem::path& directory) override;
   std::error_code ReadAll(const std::filesystem::path& path, std::size_t maxBytes,
                           std::vector<std::uint8_t>& bytes) override;
   std::error_code OpenForWrite(const std::filesystem::path& path, int& handle) override;

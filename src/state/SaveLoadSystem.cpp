@@ -36,6 +36,18 @@ void SaveLoadSystem::SaveGame(const GameInfo& gameInfos) {
     log_.Error(std::string(SAVE_ERROR) + "out of memory");
     return;
   }
+  if (bytes.size() > MAX_FILE_BYTES) {
+    // What is written must load: the reader refuses files past this size.
+    log_.Error(std::string(SAVE_ERROR) + "the record takes " + std::to_string(bytes.size()) +
+               " bytes, more than a save may hold (" + std::to_string(MAX_FILE_BYTES) + ")");
+    return;
+  }
+  if (const std::error_code error = files_.CreateDirectories(dataDir_)) {
+    log_.Error(std::string(SAVE_ERROR) + "cannot create the data directory " + dataDir_.string() + ": " +
+               error.message());
+    return;
+  }
+  RemoveStaleTemporaries();
   const std::filesystem::path temporary = TemporaryPath();
   if (std::string error = WriteWhole(temporary, bytes); !error.empty()) {
     files_.Remove(temporary);
@@ -57,12 +69,12 @@ void SaveLoadSystem::SaveGame(const GameInfo& gameInfos) {
 std::optional<GameInfo> SaveLoadSystem::LoadGame() {
   const std::filesystem::path path = SavePath();
   if (!files_.Exists(path)) {
+    // A new game, also with a backup beside it: deleting the save is how a player starts over. The backup
+    // stands in only for a damaged file.
     log_.Info("File not found.");
-    std::optional<GameInfo> backup = LoadBackup("the missing save file");
     // Said plainly, since a first start's log is the first thing a new player may read.
-    if (!backup && !files_.Exists(BackupPath()))
-      log_.Info("No saved game yet (" + path.string() + "), starting a new one.");
-    return backup;
+    log_.Info("No saved game yet (" + path.string() + "), starting a new one.");
+    return std::nullopt;
   }
   ReadOutcome outcome = Read(path);
   if (outcome.record) {
@@ -112,6 +124,17 @@ std::string SaveLoadSystem::WriteWhole(const std::filesystem::path& path,
   const std::error_code closeError = files_.Close(handle);
   if (failure.empty() && closeError) failure = "cannot close " + name + ": " + closeError.message();
   return failure;
+}
+
+// What a save killed half-way leaves behind: the next save clears it.
+void SaveLoadSystem::RemoveStaleTemporaries() {
+  for (const std::filesystem::path& path :
+       {TemporaryPath(), std::filesystem::path(BackupPath().string() + ".tmp"),
+        std::filesystem::path(DamagedPath().string() + ".tmp")}) {
+    if (const std::error_code error = files_.Remove(path)) {
+      log_.Warning("Could not remove the stale " + NameOf(path) + ": " + error.message());
+    }
+  }
 }
 
 std::string SaveLoadSystem::CopyAside(const std::vector<std::uint8_t>& bytes,

@@ -3,7 +3,8 @@
 //
 // A save writes the whole stream to a temporary file, syncs it, keeps the previous good file as the backup
 // and renames the new one over the save file, so a crash, a kill or a full disk never leaves a half-written
-// save. A load that finds the file damaged sets it aside once and falls back to the backup. Neither operation
+// save. A load that finds the file damaged sets it aside once and falls back to the backup; a missing file is
+// a new game. Neither operation
 // throws: failures are log lines, and the game goes on with the record it has in memory.
 
 #include <cstddef>
@@ -20,7 +21,8 @@
 
 class SaveLoadSystem {
  public:
-  // A file larger than this is no save of ours and is not read.
+  // A file larger than this is no save of ours and is not read; a record that would encode larger is not
+  // written, so whatever the game writes loads.
   static constexpr std::size_t MAX_FILE_BYTES = std::size_t{8} << 20;
 
   explicit SaveLoadSystem(std::filesystem::path dataDir, engine::Log& log = engine::Log::Default(),
@@ -53,6 +55,7 @@ class SaveLoadSystem {
   // file in place (an older version of the game) must not change the backup with it.
   std::string CopyAside(const std::vector<std::uint8_t>& bytes, const std::filesystem::path& to);
   void KeepPrevious();
+  void RemoveStaleTemporaries();
   // Sets the damaged save file aside, unless one is there already: a copy of what was read, or, for a file
   // that could not be read, the file itself (only just before a save replaces it).
   void KeepDamaged(const ReadOutcome& damaged);

@@ -9,6 +9,7 @@
 #include "SampleRecords.h"
 #include "state/GameInfoDecoder.h"
 #include "state/GameInfoEncoder.h"
+#include "state/NrbfReader.h"
 #include "state/NrbfWriter.h"
 
 namespace {
@@ -108,4 +109,13 @@ TEST(CodecTest, RootOfAnotherClassIsNoRecordAndNamesTheClass) {
   text.MessageEnd();
   EXPECT_EQ(GameInfoDecoder::Decode(text.Bytes(), &rootClass), std::nullopt);
   EXPECT_EQ(rootClass, "System.String");
+}
+
+TEST(CodecTest, TheGraphFindsOnlyObjectsThatWereRead) {
+  const std::vector<std::uint8_t> bytes = GameInfoEncoder::Encode(sample::DefaultRecord());
+  const NrbfGraph graph = NrbfReader(bytes).Read();
+  ASSERT_NE(graph.Root(), nullptr);
+  EXPECT_EQ(graph.Find(0), nullptr);  // "no object", never the first one read
+  EXPECT_EQ(graph.Find(1000000), nullptr);
+  EXPECT_EQ(graph.Target(NrbfValue::Reference(0)), nullptr);
 }

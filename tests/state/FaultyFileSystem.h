@@ -14,6 +14,9 @@ class FaultyFileSystem final : public SaveFileSystem {
   void Fail(Step step, int nth = 1, bool always = false) { rules_[step] = {nth, always, 0}; }
 
   bool Exists(const std::filesystem::path& path) override { return native_.Exists(path); }
+  std::error_code CreateDirectories(const std::filesystem::path& directory) override {
+    return native_.CreateDirectories(directory);
+  }
   std::error_code ReadAll(const std::filesystem::path& path, std::size_t maxBytes,
                           std::vector<std::uint8_t>& bytes) override {
     if (Hit(Step::READ)) return Error(std::errc::io_error);

@@ -83,25 +83,83 @@ TEST(GameInfoRepairTest, MendsWhatIsWrongAndKeepsTheRest) {
       {"a level far past the cap", [](GameInfo& g) { g.level = 2147483647; },
        [](GameInfo& g) { g.level = 200; }, 1},
       {"level 200 is right", [](GameInfo& g) { g.level = 200; }, [](GameInfo& g) { g.level = 200; }, 0},
-      {"an item the catalogue does not know",
+      {"an item the catalogue does not know is kept aside untouched",
        [&](GameInfo& g) {
          g.inventoryItems.push_back(Item("Item5", ITEM_TYPE::RING, "ring9", 0, 1, true));
          g.inventoryItems.push_back(helmet);
        },
-       [&](GameInfo& g) { g.inventoryItems.push_back(helmet); }, 1},
+       [&](GameInfo& g) {
+         g.inventoryItems.push_back(helmet);
+         g.keptItems.push_back(Item("Item5", ITEM_TYPE::RING, "ring9", 0, 1, true));
+       },
+       1},
       {"an item named for another kind",
        [](GameInfo& g) { g.inventoryItems.push_back(Item("Item6", ITEM_TYPE::BOOT, "gun2", 0, 1, false)); },
-       [](GameInfo&) {}, 1},
-      {"kinds without a catalogue are kept",
+       [](GameInfo& g) { g.keptItems.push_back(Item("Item6", ITEM_TYPE::BOOT, "gun2", 0, 1, false)); }, 1},
+      {"kinds without a catalogue are kept aside",
        [](GameInfo& g) { g.inventoryItems.push_back(Item("Item7", ITEM_TYPE::PET, "pet1", 0, 1, false)); },
-       [](GameInfo& g) { g.inventoryItems.push_back(Item("Item7", ITEM_TYPE::PET, "pet1", 0, 1, false)); },
-       0},
-      {"an unknown gun in a slot",
+       [](GameInfo& g) { g.keptItems.push_back(Item("Item7", ITEM_TYPE::PET, "pet1", 0, 1, false)); }, 1},
+      {"an unknown gun in a slot is kept aside with its slot",
        [](GameInfo& g) {
          g.inventoryItems.push_back(Item("Item8", ITEM_TYPE::GUN, "gun6", 0, 2, true));
          g.equippedGuns[1] = "Item8";
        },
-       [](GameInfo&) {}, 2},
+       [](GameInfo& g) {
+         g.keptItems.push_back(Item("Item8", ITEM_TYPE::GUN, "gun6", 0, 2, true));
+         g.keptGunSlots[1] = "Item8";
+       },
+       2},
+      {"only an unknown gun, in slot 1",
+       [](GameInfo& g) {
+         g.inventoryItems = {Item("Item8", ITEM_TYPE::GUN, "gun6", 0, 2, true)};
+         g.equippedGuns = {"Item8", ""};
+       },
+       [](GameInfo& g) {
+         g.inventoryItems = {GameInfoConstant::GetDefaultGun()};
+         g.equippedGuns = {"", "ItemGunDefault"};
+         g.keptItems = {Item("Item8", ITEM_TYPE::GUN, "gun6", 0, 2, true)};
+         g.keptGunSlots = {"Item8", ""};
+       },
+       3},
+      {"skill levels at the ends of 32 bits",
+       [](GameInfo& g) {
+         g.skillLevel["Health"] = 2147483647;
+         g.skillLevel["Speed"] = -2147483647 - 1;
+       },
+       [](GameInfo& g) { g.skillLevel["Health"] = 30; }, 2},
+      {"ability levels at the ends of 32 bits",
+       [](GameInfo& g) {
+         g.abilityLevel["SUV"] = 2147483647;
+         g.abilityLevel["Mine"] = -1;
+       },
+       [](GameInfo& g) { g.abilityLevel["SUV"] = 30; }, 2},
+      {"level 30 skills and abilities are right",
+       [](GameInfo& g) {
+         g.skillLevel["Dodge"] = 30;
+         g.abilityLevel["Grenade"] = 30;
+       },
+       [](GameInfo& g) {
+         g.skillLevel["Dodge"] = 30;
+         g.abilityLevel["Grenade"] = 30;
+       },
+       0},
+      {"gym and mine at the ends of 32 bits",
+       [](GameInfo& g) {
+         g.damageLevel = -2147483647 - 1;
+         g.mineLevel = 2147483647;
+       },
+       [](GameInfo& g) { g.mineLevel = GameInfoConstant::MAX_HOUSE_LEVEL; }, 2},
+      {"mine level 0", [](GameInfo& g) { g.mineLevel = 0; }, [](GameInfo& g) { g.mineLevel = 1; }, 1},
+      {"an item level far past its upgrades",
+       [&](GameInfo& g) {
+         g.inventoryItems.push_back(helmet);
+         g.inventoryItems.back().level = 2147483647;
+       },
+       [&](GameInfo& g) {
+         g.inventoryItems.push_back(helmet);
+         g.inventoryItems.back().level = 10;
+       },
+       1},
       {"a sound record", [](GameInfo&) {}, [](GameInfo&) {}, 0},
   };
   for (const auto& c : cases) {
@@ -128,6 +186,7 @@ TEST(GameInfoRepairTest, WarningsSayWhatWasMended) {
   g.levelStars.resize(3);
   g.mapLevel = 0;
   g.level = -4;
+  g.skillLevel["Gold"] = 99;
   g.inventoryItems = {Item("Item3", ITEM_TYPE::NECKLACE, "necklace0", 2, 1, true)};
   engine::Log log;
   engine::LogCapture capture(log);
@@ -141,8 +200,9 @@ TEST(GameInfoRepairTest, WarningsSayWhatWasMended) {
           "Repaired game info: levelStars had 3 entries; padded with zeros to 200",
           "Repaired game info: mapLevel 0 was outside 1..200; set to 1",
           "Repaired game info: level -4 was outside 1..200; set to 1",
+          "Repaired game info: skillLevel \"Gold\" 99 was outside 0..30; set to 30",
           "Repaired game info: item \"Item3\" of kind NECKLACE named \"necklace0\", which the catalogue "
-          "does not have; removed",
+          "does not have; kept aside, unused",
           "Repaired game info: gun slot 1 named \"ItemGunDefault\", which no owned gun has; emptied",
           "Repaired game info: no gun in the inventory; added the default gun in slot 1",
       }));

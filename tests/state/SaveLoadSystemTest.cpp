@@ -112,14 +112,15 @@ TEST_F(SaveLoadSystemTest, WhenNeitherFileReadsTheDefaultsAreTheCallersToTake) {
   EXPECT_TRUE(FirstError().starts_with("Error loading game info : the stream ends early")) << FirstError();
 }
 
-TEST_F(SaveLoadSystemTest, AMissingFileWithABackupLoadsTheBackup) {
+TEST_F(SaveLoadSystemTest, AMissingFileIsANewGameEvenWithABackupBesideIt) {
   System().SaveGame(WithCoins(1));
   System().SaveGame(WithCoins(2));
-  std::filesystem::remove(System().SavePath());
-  EXPECT_EQ(System().LoadGame(), WithCoins(1));
+  ASSERT_TRUE(std::filesystem::exists(System().BackupPath()));
+  std::filesystem::remove(System().SavePath());  // how a player starts over
+  EXPECT_EQ(System().LoadGame(), std::nullopt);
   EXPECT_TRUE(Logged(LogLevel::INFO, "File not found."));
-  EXPECT_TRUE(
-      Logged(LogLevel::WARNING, "Loaded the backup gameinfo.vornakel.bak in place of the missing save file"));
+  EXPECT_EQ(Warnings(), 0);
+  EXPECT_EQ(Errors(), 0);
 }
 
 TEST_F(SaveLoadSystemTest, ALoadedRecordIsRepairedWithAWarning) {
@@ -138,4 +139,24 @@ TEST_F(SaveLoadSystemTest, AFileTooLargeForASaveIsNotRead) {
   EXPECT_EQ(System().LoadGame(), std::nullopt);
   EXPECT_TRUE(FirstError().starts_with("Error loading game info : the file is larger than any save"))
       << FirstError();
+}
+
+TEST_F(SaveLoadSystemTest, ItemsOfAnotherProgramAreNeverUsedAndAreWrittenBackAsTheyWere) {
+  GameInfo other = sample::DefaultRecord();
+  other.inventoryItems.emplace_back("Item9", ITEM_TYPE::RING, "ring9", 4, 1, true);
+  other.inventoryItems.emplace_back("Item10", ITEM_TYPE::GUN, "gun9", 2, 2, true);
+  other.equippedGuns[1] = "Item10";
+  WriteBytes(System().SavePath(), GameInfoEncoder::Encode(other));
+
+  std::optional<GameInfo> loaded = System().LoadGame();
+  ASSERT_TRUE(loaded);
+  // The game sees only what it knows.
+  EXPECT_EQ(loaded->inventoryItems, sample::DefaultRecord().inventoryItems);
+  EXPECT_EQ(loaded->equippedGuns, sample::DefaultRecord().equippedGuns);
+
+  loaded->totalCoins = 55;
+  System().SaveGame(*loaded);
+  GameInfo expected = other;
+  expected.totalCoins = 55;
+  EXPECT_EQ(ReadBytes(System().SavePath()), GameInfoEncoder::Encode(expected));
 }

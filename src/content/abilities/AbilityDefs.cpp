@@ -25,7 +25,7 @@ const nlohmann::json& Section(const nlohmann::json& root, const char* key) {
 GrenadeDef GrenadeDef::FromJson(const TemplateJson& json) {
   GrenadeDef def;
   def.tag = json.String("tag", def.tag);
-  def.poolSize = json.Int("poolSize", def.poolSize);
+  def.poolSize = json.Count("poolSize", def.poolSize);
   def.forceX = json.Float("forceX", def.forceX);
   def.forceY = json.Float("forceY", def.forceY);
   def.torque = json.Float("torque", def.torque);
@@ -47,7 +47,7 @@ GrenadeDef GrenadeDef::FromJson(const TemplateJson& json) {
 MineDef MineDef::FromJson(const TemplateJson& json) {
   MineDef def;
   def.tag = json.String("tag", def.tag);
-  def.poolSize = json.Int("poolSize", def.poolSize);
+  def.poolSize = json.Count("poolSize", def.poolSize);
   def.forceY = json.Float("forceY", def.forceY);
   def.aliveDuration = json.Float("aliveDuration", def.aliveDuration);
   def.mass = json.Float("mass", def.mass);
@@ -79,7 +79,7 @@ ExplosionDef ExplosionDef::FromJson(const TemplateJson& json) {
 SUVDef SUVDef::FromJson(const TemplateJson& json) {
   SUVDef def;
   def.tag = json.String("tag", def.tag);
-  def.poolSize = json.Int("poolSize", def.poolSize);
+  def.poolSize = json.Count("poolSize", def.poolSize);
   def.speed = json.Float("speed", def.speed);
   def.mass = json.Float("mass", def.mass);
   def.length = json.Float("length", def.length);

@@ -73,7 +73,7 @@ PigDef PigDef::FromJson(const TemplateJson& json) {
 BrokenEggDef BrokenEggDef::FromJson(const TemplateJson& json) {
   BrokenEggDef def;
   def.tag = json.String("tag", def.tag);
-  def.poolSize = json.Int("poolSize", def.poolSize);
+  def.poolSize = json.Count("poolSize", def.poolSize);
   if (def.poolSize < 1) throw std::runtime_error(json.Where() + ": \"poolSize\" must be at least 1");
   def.upper = json.Bool("upper", def.upper);
   def.forceXDirection = json.Float("forceXDirection", def.forceXDirection);
@@ -109,7 +109,7 @@ StickgirlDef StickgirlDef::FromJson(const TemplateJson& json) {
   RequirePositive(json, "confettiFall", def.confettiFall);
   def.confettiPeriod = json.Float("confettiPeriod", def.confettiPeriod);
   RequirePositive(json, "confettiPeriod", def.confettiPeriod);
-  def.confettiPieces = json.Int("confettiPieces", def.confettiPieces);
+  def.confettiPieces = json.Count("confettiPieces", def.confettiPieces);
   if (def.confettiPieces < 1)
     throw std::runtime_error(json.Where() + ": \"confettiPieces\" must be at least 1");
   return def;
@@ -118,7 +118,7 @@ StickgirlDef StickgirlDef::FromJson(const TemplateJson& json) {
 FireworkDef FireworkDef::FromJson(const TemplateJson& json) {
   FireworkDef def;
   def.tag = json.String("tag", def.tag);
-  def.poolSize = json.Int("poolSize", def.poolSize);
+  def.poolSize = json.Count("poolSize", def.poolSize);
   if (def.poolSize < 1) throw std::runtime_error(json.Where() + ": \"poolSize\" must be at least 1");
   def.size = json.Float("size", def.size);
   RequirePositive(json, "size", def.size);

@@ -34,7 +34,7 @@ DropDef DropDef::FromJson(const TemplateJson& json) {
   DropDef def;
   def.tag = json.String("tag", def.tag);
   def.objectTag = json.String("objectTag", def.objectTag);
-  def.poolSize = json.Int("poolSize", def.poolSize);
+  def.poolSize = json.Count("poolSize", def.poolSize);
   if (def.poolSize < 1) throw std::runtime_error(json.Where() + ": \"poolSize\" must be at least 1");
   def.look = json.String("look", def.look);
   if (!IsDropLook(def.look)) throw std::runtime_error(json.Where() + ": unknown \"look\" " + def.look);

@@ -13,9 +13,9 @@ LevelDef LevelDef::FromJson(const nlohmann::json& data, const std::string& where
   if (!data.is_object()) throw std::runtime_error(where + ": the level must be an object");
   const TemplateJson json(data, where);
   LevelDef def;
-  def.level = json.Int("level", def.level);
-  def.levelDifficulty = json.Float("levelDifficulty", def.levelDifficulty);
-  def.levelMinReward = json.Int("levelMinReward", def.levelMinReward);
+  def.level = json.Int("level", def.level, 1, 200);
+  def.levelDifficulty = json.Float("levelDifficulty", def.levelDifficulty, 0.f, 1000.f);
+  def.levelMinReward = json.Int("levelMinReward", def.levelMinReward, 0, 100000);
   def.isBossFight = json.Bool("isBossFight", def.isBossFight);
   def.fireworkPoint = json.Vec2("fireworkPoint", def.fireworkPoint);
   def.theme = json.String("theme", def.theme);
@@ -40,8 +40,8 @@ LevelDef LevelDef::FromJson(const nlohmann::json& data, const std::string& where
       EnemyDef enemyDef;
       enemyDef.kind = entry.String("kind", "");
       if (enemyDef.kind.empty()) throw std::runtime_error(enemyWhere + ": \"kind\" must name a zombie kind");
-      enemyDef.x = entry.Float("x", enemyDef.x);
-      if (enemy.contains("y")) enemyDef.y = entry.Float("y", 0.f);
+      enemyDef.x = entry.Float("x", enemyDef.x, -1000.f, 1000.f);
+      if (enemy.contains("y")) enemyDef.y = entry.Float("y", 0.f, -1000.f, 1000.f);
       waveDef.enemies.push_back(std::move(enemyDef));
     }
     def.waves.push_back(std::move(waveDef));

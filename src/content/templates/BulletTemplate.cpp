@@ -16,7 +16,7 @@ namespace content {
 BulletDef BulletDef::FromJson(const TemplateJson& json) {
   BulletDef def;
   def.tag = json.String("tag", def.tag);
-  def.poolSize = json.Int("poolSize", def.poolSize);
+  def.poolSize = json.Count("poolSize", def.poolSize);
   def.speed = json.Float("speed", def.speed);
   def.aliveDuration = json.Float("aliveDuration", def.aliveDuration);
   def.isMachineBullet = json.Bool("isMachineBullet", def.isMachineBullet);

@@ -36,7 +36,7 @@ std::vector<engine::Keyframe> Timed(const EffectDef::Keys& keys, float length, f
 EffectDef EffectDef::FromJson(const TemplateJson& json) {
   EffectDef def;
   def.tag = json.String("tag", def.tag);
-  def.poolSize = json.Int("poolSize", def.poolSize);
+  def.poolSize = json.Count("poolSize", def.poolSize);
   def.behaviour = json.String("behaviour", def.behaviour);
   if (def.behaviour != "effect" && def.behaviour != "headBlood" && def.behaviour != "damageBoost" &&
       def.behaviour != "shadow" && def.behaviour != "explosion") {

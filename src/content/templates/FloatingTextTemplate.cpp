@@ -22,7 +22,7 @@ constexpr const char* LABEL = "Text";
 FloatingTextDef FloatingTextDef::FromJson(const TemplateJson& json) {
   FloatingTextDef def;
   def.tag = json.String("tag", def.tag);
-  def.poolSize = json.Int("poolSize", def.poolSize);
+  def.poolSize = json.Count("poolSize", def.poolSize);
   def.aliveDuration = json.Float("aliveDuration", def.aliveDuration);
   def.fontSize = json.Float("fontSize", def.fontSize);
   def.color = json.Color("color", def.color);

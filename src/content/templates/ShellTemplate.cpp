@@ -15,7 +15,7 @@ namespace content {
 ShellDef ShellDef::FromJson(const TemplateJson& json) {
   ShellDef def;
   def.tag = json.String("tag", def.tag);
-  def.poolSize = json.Int("poolSize", def.poolSize);
+  def.poolSize = json.Count("poolSize", def.poolSize);
   def.minForceX = json.Float("minForceX", def.minForceX);
   def.maxForceX = json.Float("maxForceX", def.maxForceX);
   def.minForceY = json.Float("minForceY", def.minForceY);

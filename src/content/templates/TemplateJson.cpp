@@ -1,6 +1,9 @@
 #include "content/templates/TemplateJson.h"
 
+#include <cmath>
+#include <cstdint>
 #include <stdexcept>
+#include <string>
 
 #include "content/Assets.h"
 
@@ -27,18 +30,37 @@ void TemplateJson::Fail(std::string_view key, std::string_view wanted) const {
   throw std::runtime_error(where_ + ": \"" + std::string(key) + "\" must be " + std::string(wanted));
 }
 
-float TemplateJson::Float(std::string_view key, float fallback) const {
+namespace {
+
+std::string Range(double low, double high) {
+  const auto text = [](double v) {
+    std::string t = std::to_string(v);
+    t.erase(t.find_last_not_of('0') + 1);
+    if (!t.empty() && t.back() == '.') t.pop_back();
+    return t;
+  };
+  return text(low) + ".." + text(high);
+}
+
+}  // namespace
+
+float TemplateJson::Float(std::string_view key, float fallback, float low, float high) const {
   const nlohmann::json* v = Find(key);
   if (!v) return fallback;
   if (!v->is_number()) Fail(key, "a number");
-  return v->get<float>();
+  const double value = v->get<double>();
+  if (!(value >= low && value <= high)) Fail(key, "a number in " + Range(low, high) + ", not " + v->dump());
+  return static_cast<float>(value);
 }
 
-int TemplateJson::Int(std::string_view key, int fallback) const {
+int TemplateJson::Int(std::string_view key, int fallback, int low, int high) const {
   const nlohmann::json* v = Find(key);
   if (!v) return fallback;
   if (!v->is_number_integer()) Fail(key, "a whole number");
-  return v->get<int>();
+  const double value = v->get<double>();
+  if (!(value >= low && value <= high))
+    Fail(key, "a whole number in " + Range(low, high) + ", not " + v->dump());
+  return static_cast<int>(v->get<std::int64_t>());
 }
 
 bool TemplateJson::Bool(std::string_view key, bool fallback) const {
@@ -59,6 +81,9 @@ engine::Vector2 TemplateJson::Vec2(std::string_view key, engine::Vector2 fallbac
   const nlohmann::json* v = Find(key);
   if (!v) return fallback;
   if (!v->is_array() || v->size() != 2 || !(*v)[0].is_number() || !(*v)[1].is_number()) Fail(key, "[x, y]");
+  for (const nlohmann::json& c : *v) {
+    if (!(std::fabs(c.get<double>()) <= LIMIT)) Fail(key, "[x, y] in " + Range(-LIMIT, LIMIT));
+  }
   return {(*v)[0].get<float>(), (*v)[1].get<float>()};
 }
 
@@ -84,8 +109,9 @@ std::vector<std::pair<float, float>> TemplateJson::Keys(std::string_view key) co
   if (!v) return keys;
   if (!v->is_array()) Fail(key, "a list of [time, value] keys");
   for (const nlohmann::json& k : *v) {
-    if (!k.is_array() || k.size() != 2 || !k[0].is_number() || !k[1].is_number()) {
-      Fail(key, "a list of [time, value] keys");
+    if (!k.is_array() || k.size() != 2 || !k[0].is_number() || !k[1].is_number() ||
+        !(std::fabs(k[0].get<double>()) <= LIMIT) || !(std::fabs(k[1].get<double>()) <= LIMIT)) {
+      Fail(key, "a list of [time, value] keys with numbers in " + Range(-LIMIT, LIMIT));
     }
     keys.emplace_back(k[0].get<float>(), k[1].get<float>());
   }

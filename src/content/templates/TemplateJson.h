@@ -18,8 +18,15 @@ class TemplateJson {
   // entry is the JSON object of one template; where names it in messages ("bullets.json bullets[2]").
   TemplateJson(const nlohmann::json& entry, std::string where);
 
-  float Float(std::string_view key, float fallback) const;
-  int Int(std::string_view key, int fallback) const;
+  // Numbers outside low..high are refused (the data files' own limit when no range is given).
+  float Float(std::string_view key, float fallback, float low = -LIMIT, float high = LIMIT) const;
+  int Int(std::string_view key, int fallback, int low = -LIMIT_INT, int high = LIMIT_INT) const;
+  // A count of things made (a pool's size, pieces of confetti): 0 to MAX_COUNT.
+  int Count(std::string_view key, int fallback) const { return Int(key, fallback, 0, MAX_COUNT); }
+
+  static constexpr float LIMIT = 100000.f;
+  static constexpr int LIMIT_INT = 100000;
+  static constexpr int MAX_COUNT = 4096;
   bool Bool(std::string_view key, bool fallback) const;
   std::string String(std::string_view key, const std::string& fallback) const;
   engine::Vector2 Vec2(std::string_view key, engine::Vector2 fallback) const;  // [x, y]

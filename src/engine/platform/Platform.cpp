@@ -2,8 +2,10 @@
 
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <pwd.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <system_error>
@@ -25,7 +27,13 @@ std::filesystem::path DesktopPlatform::DefaultDataDirectory() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
     return std::filesystem::path(xdg) / "StickSiege" / "StickSiege";
   }
-  if (const char* home = std::getenv("HOME"); home && *home) {
+  // Empty variables count as unset, as the XDG rules say; without HOME the account's home is asked for.
+  const char* home = std::getenv("HOME");
+  if (home == nullptr || *home == '\0') {
+    const passwd* account = ::getpwuid(::getuid());
+    home = account != nullptr ? account->pw_dir : nullptr;
+  }
+  if (home != nullptr && *home != '\0') {
     return std::filesystem::path(home) / ".local" / "share" / "StickSiege" / "StickSiege";
   }
   return std::filesystem::current_path() / "StickSiegeData";
