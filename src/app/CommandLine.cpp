@@ -33,7 +33,26 @@ const char* CommandLine::Usage() {
          "                       level (start-up scene); a JSON line per level and one at the end\n"
          "  --until-level N      the campaign ends once map level N (1 to 24) is won (default 24)\n"
          "  --ads ok|slow|fail   how the simulated advertising network answers (default ok)\n"
+         "  --clock T            the local time the game sees, e.g. 2026-12-25T08:00\n"
          "  --help               show this text\n";
+}
+
+std::optional<engine::LocalDateTime> CommandLine::ParseClock(const std::string& text) {
+  // YYYY-MM-DDTHH:MM[:SS]
+  if (text.size() != 16 && text.size() != 19) return std::nullopt;
+  const auto field = [&text](std::size_t at, std::size_t length, int min, int max, int& out) {
+    return ParseNumber(text.substr(at, length), min, max, out);
+  };
+  engine::LocalDateTime t;
+  if (text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':') return std::nullopt;
+  if (!field(0, 4, 1, 9999, t.year) || !field(5, 2, 1, 12, t.month) || !field(8, 2, 1, 31, t.day) ||
+      !field(11, 2, 0, 23, t.hour) || !field(14, 2, 0, 59, t.minute)) {
+    return std::nullopt;
+  }
+  if (text.size() == 19 && (text[16] != ':' || !field(17, 2, 0, 59, t.second))) return std::nullopt;
+  // A day the month does not have (the 31st of April) is refused.
+  if (engine::LocalDateTime::FromTicks(t.Ticks()).Date() != t.Date()) return std::nullopt;
+  return t;
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -102,6 +121,13 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       }
     } else if (a == "--screenshot") {
       if (!value(cl.screenshot)) return std::nullopt;
+    } else if (a == "--clock") {
+      if (!value(v)) return std::nullopt;
+      cl.clock = ParseClock(v);
+      if (!cl.clock) {
+        error = "--clock wants a local time as YYYY-MM-DDTHH:MM, not '" + v + "'";
+        return std::nullopt;
+      }
     } else if (a == "--ads") {
       if (!value(cl.ads)) return std::nullopt;
       if (cl.ads != "ok" && cl.ads != "slow" && cl.ads != "fail") {

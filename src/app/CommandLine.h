@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/LocalClock.h"
+
 struct CommandLine {
   enum class Mode { WINDOW, HEADLESS, SAVE_DUMP, SAVE_CHECK, HELP };
 
@@ -20,9 +22,13 @@ struct CommandLine {
   bool campaign = false;
   int untilLevel = 24;  // the campaign's last level
   bool framesGiven = false;
+  // The local date and time the game sees instead of the machine's (--clock).
+  std::optional<engine::LocalDateTime> clock;
   bool sceneGiven = false;
 
   // Parses argv; on a bad command line returns nothing and sets error.
   static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
   static const char* Usage();
+  // "YYYY-MM-DDTHH:MM" (seconds optional) as a local date and time, or nothing when malformed.
+  static std::optional<engine::LocalDateTime> ParseClock(const std::string& text);
 };

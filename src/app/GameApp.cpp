@@ -45,8 +45,12 @@ std::filesystem::path DataDirectory(const CommandLine& cl) {
 // One run of the game: the platform, the engine with its interface, and the scenes.
 struct GameRun {
   GameRun(const CommandLine& cl, bool headless)
-      : platform(DataDirectory(cl)), ui(), engine(platform, engine::Log::Default()) {
+      : clock(), platform(DataDirectory(cl)), ui(), engine(platform, engine::Log::Default()) {
     platform.SetAds(MakeAds(cl, headless));
+    if (cl.clock) {
+      clock.Set(*cl.clock);
+      platform.SetClock(&clock);
+    }
     platform.SetLaunchBrowser(!headless);
     if (cl.seed) engine.random.Seed(*cl.seed);
     engine.AddSystem(&ui);
@@ -54,6 +58,7 @@ struct GameRun {
   }
   ~GameRun() { engine.RemoveSystem(&ui); }
 
+  engine::FixedClock clock;  // --clock: the time stands where it was set
   engine::DesktopPlatform platform;
   engine::UiSystem ui;  // outlives the engine: scenes unloading at the end still talk to it
   engine::Engine engine;

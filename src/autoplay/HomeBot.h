@@ -2,14 +2,14 @@
 // The campaign's player at home: it looks at the home screen after every frame and taps through it
 // as a patient player would, then takes the train to the level the campaign wants.
 //
-// Home as it stands offers one level button; the bot presses the one of the wanted level when it
-// shows, else the first level button it sees, and tells the campaign that home has no map (the
-// campaign then moves on from the levels' own panels).
+// It closes the home tutorial if it shows, taps the map's house, opens the forest map and presses
+// the wanted level's button ("Level<N>"), or level 1's when the wanted one is locked.
 
 #include "engine/core/Math.h"
 
 namespace engine {
 class Component;
+class GameObject;
 class Scene;
 }  // namespace engine
 
@@ -32,6 +32,9 @@ class HomeBot {
  private:
   // Taps the control's middle if the last tap is long enough ago and the finger is free.
   bool Tap(const engine::Component* control, AutoplayHands& hands, float now);
+  // Taps the middle of a scene object in the world, as seen by the main camera.
+  bool TapWorld(const engine::Scene& scene, const engine::GameObject* object, AutoplayHands& hands,
+                float now);
 
   float lastTap_ = -1000.f;
   bool hasMap_ = false;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "content/DemoScene.h"
-#include "content/PlaceholderScene.h"
+#include "content/home/HomeScene.h"
 #include "content/level/LevelScene.h"
 #include "content/startup/StartupScene.h"
 #include "content/testlevel/TestLevelScene.h"
@@ -27,7 +27,7 @@ engine::SceneManager::Builder WithSettings(engine::SceneManager::Builder build) 
 
 void RegisterScenes(engine::SceneManager& scenes) {
   scenes.Register(STARTUP_SCENE, "Startup", WithSettings(BuildStartupScene));
-  scenes.Register(1, "Home", WithSettings([](engine::Scene& s) { BuildPlaceholderScene(s, 1); }));
+  scenes.Register(HOME_SCENE, "Home", WithSettings(BuildHomeScene));
   for (int index = FIRST_LEVEL_SCENE; index <= LAST_LEVEL_SCENE; ++index) {
     scenes.Register(index, "Level" + std::to_string(index - 1),
                     WithSettings([index](engine::Scene& s) { BuildLevelScene(s, index); }));

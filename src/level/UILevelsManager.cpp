@@ -67,6 +67,8 @@ void UILevelsManager::OnButtonLevelPressed(int level) {
   // The home button is also on the pause panel, where time stands still.
   if (level == 0) GetEngine().SetTimeScale(1.f);
   if (!GameInfoManager::Instance || GameInfoManager::Instance->mapLevel < level) return;
+  // Past the last map level (mapLevel is 25 once level 24 is won) lie only development scenes.
+  if (level < 0 || level > LevelConstant::CURRENT_MAX_MAP_LEVEL) return;
   LoadScene(level + 1);
   PlayClick();
 }

@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Platform.h"
 #include "level/LevelManager.h"
+#include "services/AdRewardReceiver.h"
 
 #if !defined(STICKSIEGE_INTERSTITIAL_AD_UNIT) || !defined(STICKSIEGE_REWARDED_AD_UNIT)
 #error "the ad unit ids are build settings: configure with CMake (STICKSIEGE_*_AD_UNIT)"
@@ -192,11 +193,8 @@ void AdManager::HandleUserEarnedReward(const engine::AdReward& reward) {
   GetLog().Info("User earned reward: " + engine::TextFormat::ShortestDecimal(reward.amount));
   switch (rewardType) {
     case REWARD_TYPE::DAILY_REWARD_DOUBLE:
-      // Hook: RewardManager.ReceiveDailyReward(true), then CloseDoubleDailyRewardConfirmPanel(),
-      // once the home scene's reward manager lands.
-      break;
     case REWARD_TYPE::REWARD_COINS:
-      // Hook: RewardManager.ReceiveAdReward(), then CloseAdRewardConfirmPanel().
+      if (AdRewardReceiver::current) AdRewardReceiver::current->OnAdRewardEarned(rewardType);
       break;
     case REWARD_TYPE::REWARD_REVIVE:
       if (LevelManager::Instance) LevelManager::Instance->CompleteWatchingVideoReward();
@@ -210,10 +208,8 @@ void AdManager::HandleRewardedAdClosed() {
       if (LevelManager::Instance) LevelManager::Instance->CloseVideoRewardAd();
       break;
     case REWARD_TYPE::REWARD_COINS:
-      // Hook: RewardManager.CloseAdRewardConfirmPanel().
-      break;
     case REWARD_TYPE::DAILY_REWARD_DOUBLE:
-      // Hook: RewardManager.CloseDoubleDailyRewardConfirmPanel().
+      if (AdRewardReceiver::current) AdRewardReceiver::current->OnRewardedAdClosed(rewardType);
       break;
   }
   RequestRewardedAd();

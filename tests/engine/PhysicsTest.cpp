@@ -226,3 +226,58 @@ TEST(Physics, Box2DStepsWithTheQuietTimers) {
   EXPECT_EQ(profile.solve, 0.f);
   EXPECT_EQ(profile.solveVelocity, 0.f);
 }
+
+// Sweeps run while a live body asks for them: a fast shot stops at a thin wall as a bullet, and
+// once the bullet is switched off (or stops asking) a fast shot passes through it, as discrete
+// collisions do.
+TEST(Physics, SweepsRunWhileALiveBulletAsksForThem) {
+  TestWorld world;
+  engine::GameObject* shot = nullptr;
+  engine::GameObject* other = nullptr;
+  world.Load(2, [&](engine::Scene& s) {
+    s.Physics().SetGravity({0.f, 0.f});
+    engine::GameObject* wall = s.CreateObject("Wall");
+    wall->transform->SetPosition({5.f, 0.f, 0.f});
+    wall->AddComponent<engine::BoxCollider2D>(engine::Vector2{0.1f, 10.f});
+    shot = Body(s, "Shot", {0.f, 0.f}, engine::BodyType::DYNAMIC, 0.f);
+    shot->AddComponent<engine::CircleCollider2D>(0.05f);
+    other = Body(s, "Other", {0.f, 3.f}, engine::BodyType::DYNAMIC, 0.f);
+    other->AddComponent<engine::CircleCollider2D>(0.05f);
+  });
+  auto* shotBody = shot->GetComponent<engine::Rigidbody2D>();
+  auto* otherBody = other->GetComponent<engine::Rigidbody2D>();
+  shotBody->SetBullet(true);
+  shotBody->SetVelocity({100.f, 0.f});  // two units a step, Box2D's most
+  world.Frames(8);
+  EXPECT_LT(shot->transform->Position().x, 5.f) << "swept: it met the wall";
+
+  shot->SetActive(false);  // the only bullet leaves
+  otherBody->SetVelocity({100.f, 0.f});
+  world.Frames(8);
+  EXPECT_GT(other->transform->Position().x, 5.f) << "no sweeps: it passed between two steps";
+
+  shot->SetActive(true);
+  shotBody->SetBullet(false);
+  other->transform->SetPosition({0.f, 3.f, 0.f});
+  otherBody->SetVelocity({100.f, 0.f});
+  world.Frames(8);
+  EXPECT_GT(other->transform->Position().x, 5.f) << "the bullet stopped asking";
+}
+
+// A ray without a direction (a camera looking along the depth axis) finds the collider under its
+// origin, triggers too unless told otherwise, and nothing beside it.
+TEST(Physics, ARayWithoutADirectionFindsTheColliderHoldingItsOrigin) {
+  TestWorld world;
+  engine::BoxCollider2D* house = nullptr;
+  world.Load(2, [&](engine::Scene& s) {
+    engine::GameObject* o = s.CreateObject("House");
+    o->transform->SetPosition({3.f, 1.f, 0.f});
+    house = o->AddComponent<engine::BoxCollider2D>(engine::Vector2{2.f, 2.f});
+    house->SetTrigger(true);
+  });
+  world.Frames(1);
+  auto& physics = world.Scene().Physics();
+  EXPECT_EQ(physics.Raycast({3.9f, 1.9f}, {}, 0.f).collider, house);
+  EXPECT_FALSE(physics.Raycast({4.1f, 1.f}, {}, 0.f));
+  EXPECT_FALSE(physics.Raycast({3.f, 1.f}, {}, 0.f, engine::ALL_LAYERS, false));
+}

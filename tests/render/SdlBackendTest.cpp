@@ -13,11 +13,13 @@
 #include <iterator>
 
 #include "RenderFixture.h"
+#include "backend/sdl/FontLocator.h"
 #include "backend/sdl/OffscreenCanvas.h"
 #include "backend/sdl/Screenshot.h"
 #include "backend/sdl/SdlGamepads.h"
 #include "backend/sdl/SdlInput.h"
 #include "backend/sdl/SdlPainter.h"
+#include "backend/sdl/SdlText.h"
 #include "backend/sdl/SdlWindow.h"
 #include "backend/sdl/WindowLoop.h"
 
@@ -492,6 +494,36 @@ TEST_F(Screenshot, TheWindowTakesTheSizeTheGameAsksForAndTheLoopEndsWhenItQuits)
 
 #ifdef STICKSIEGE_HAS_SDL_BACKEND
 namespace {
+
+// A text that grows frame by frame (a floating damage number) opens the font file once, and once
+// more for the outline; each size renders as a font opened at that size would.
+TEST(SdlTextFonts, OneFontPerFileSizedAsNeeded) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(surface, nullptr);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(renderer, nullptr);
+  {
+    engine::sdl::SdlText text(renderer, engine::sdl::FontLocator::Find());
+    ASSERT_TRUE(text.Ok()) << text.Error();
+    int firstWidth = 0;
+    int lastWidth = 0;
+    for (int size = 10; size <= 40; ++size) {
+      engine::TextDraw draw;
+      draw.text = "123";
+      draw.fontSize = static_cast<float>(size);
+      draw.rect = {0, 0, 200, 100};
+      draw.outline = size % 2 == 0;
+      engine::sdl::SdlText::Placement placed;
+      ASSERT_TRUE(text.Place(draw, placed));
+      if (size == 10) firstWidth = placed.surface->w;
+      lastWidth = placed.surface->w;
+    }
+    EXPECT_EQ(text.FontOpens(), 2);
+    EXPECT_GT(lastWidth, 3 * firstWidth) << "the sizes took";
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
 
 // Without a GPU the window's own pixels are filled by our rasterizer, and they are what it shows.
 TEST(SoftwareWindow, TheRasterizerFillsTheWindowsPixels) {

@@ -36,8 +36,9 @@ void SdlPainter::Paint(const DrawList& list) {
     SDL_RenderClear(renderer_);
   }
   const auto& vertices = list.Vertices();
-  colours_.resize(vertices.size());
-  for (std::size_t i = 0; i < vertices.size(); ++i) {
+  // Only SDL's geometry reads the colours as bytes; the rasterizer packs its own.
+  colours_.resize(direct_ ? 0 : vertices.size());
+  for (std::size_t i = 0; i < colours_.size(); ++i) {
     const Color c = vertices[i].color;
     colours_[i] = {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
   }

@@ -74,18 +74,27 @@ SdlText::~SdlText() {
 }
 
 TTF_Font* SdlText::Font(int pixels, int outlinePixels) {
-  const auto key = std::make_pair(pixels, outlinePixels);
-  auto it = fonts_.find(key);
-  if (it != fonts_.end()) return it->second.get();
-  TTF_Font* font = TTF_OpenFont(fontPath_.c_str(), pixels);
-  if (!font) {
-    error_ = "cannot open the font " + fontPath_ + ": " + TTF_GetError();
-    return nullptr;
+  auto it = fonts_.find(outlinePixels);
+  if (it == fonts_.end()) {
+    TTF_Font* font = TTF_OpenFont(fontPath_.c_str(), pixels);
+    if (!font) {
+      error_ = "cannot open the font " + fontPath_ + ": " + TTF_GetError();
+      return nullptr;
+    }
+    ++fontOpens_;
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    if (outlinePixels > 0) TTF_SetFontOutline(font, outlinePixels);
+    it = fonts_.emplace(outlinePixels, OpenFont{std::unique_ptr<TTF_Font, FontDeleter>(font), pixels}).first;
   }
-  TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-  if (outlinePixels > 0) TTF_SetFontOutline(font, outlinePixels);
-  fonts_.emplace(key, std::unique_ptr<TTF_Font, FontDeleter>(font));
-  return font;
+  OpenFont& open = it->second;
+  if (open.pixels != pixels) {
+    if (TTF_SetFontSize(open.font.get(), pixels) != 0) {
+      error_ = "cannot size the font " + fontPath_ + " to " + std::to_string(pixels) + ": " + TTF_GetError();
+      return nullptr;
+    }
+    open.pixels = pixels;
+  }
+  return open.font.get();
 }
 
 void SdlText::MakeKey(const TextDraw& text, int pixels, int outlinePixels, bool modulated) {

@@ -63,6 +63,8 @@ class SdlText {
     for (auto& item : cache_) item.second.texture.reset();
   }
   std::size_t CachedTextures() const { return cache_.size(); }
+  // How many times the font file has been opened.
+  int FontOpens() const { return fontOpens_; }
 
  private:
   struct TextureDeleter {
@@ -80,7 +82,8 @@ class SdlText {
     long long lastUsed = 0;
   };
 
-  // The font at a pixel size, with an outline of outlinePixels (0: none); nullptr if it fails.
+  // The font file, opened once per outline width and sized to pixels (SDL_ttf resizes an open font
+  // in place), with an outline of outlinePixels (0: none); nullptr if it fails.
   TTF_Font* Font(int pixels, int outlinePixels);
   // Renders the text's lines into one surface.
   Entry Render(const TextDraw& text, const std::string& laidOut, int pixels, int outlinePixels,
@@ -98,7 +101,12 @@ class SdlText {
   std::string error_;
   bool ok_ = false;
   bool ttfStarted_ = false;
-  std::map<std::pair<int, int>, std::unique_ptr<TTF_Font, FontDeleter>> fonts_;
+  struct OpenFont {
+    std::unique_ptr<TTF_Font, FontDeleter> font;
+    int pixels = 0;  // the size it is set to now
+  };
+  std::map<int, OpenFont> fonts_;  // by outline width
+  int fontOpens_ = 0;
   std::unordered_map<std::string, Entry> cache_;
   std::string key_;  // reused to look texts up without allocating
   long long frame_ = 0;

@@ -1,8 +1,10 @@
 #include "content/scenery/LevelScenery.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,14 +89,35 @@ engine::Camera* MainCamera(engine::Scene& scene) {
   return object->AddComponent<engine::Camera>(DEFAULT_VIEW_HALF_HEIGHT);
 }
 
-void BuildStrip(engine::Scene& scene, engine::Transform* layer, const StripDef& def) {
+// How far under its base line each strip must fill: down to FILL_BELOW, or only to a little under
+// the top of a nearer solid strip drawn over it (the layers move sideways only, so what such a strip
+// hides stays hidden). Painting less of what is covered is most of a software frame's saving.
+std::vector<float> FillDepths(const std::vector<StripDef>& strips) {
+  constexpr float OVERLAP = 0.05f;  // kept under the cover, so no seam opens between them
+  std::vector<float> depths(strips.size(), P::FILL_BELOW);
+  for (std::size_t s = 0; s < strips.size(); ++s) {
+    const float bottom = strips[s].y - P::FILL_BELOW;
+    for (std::size_t n = 0; n < strips.size(); ++n) {
+      const bool drawnLater = strips[n].sortingOrder > strips[s].sortingOrder ||
+                              (strips[n].sortingOrder == strips[s].sortingOrder && n > s);
+      const std::optional<float> top = P::SolidTop(strips[n]);
+      // The nearer strip must reach as low as this one did.
+      if (!drawnLater || !top || strips[n].y - P::FILL_BELOW > bottom) continue;
+      const float covered = strips[s].y - (strips[n].y + *top - OVERLAP);
+      depths[s] = std::min(depths[s], std::max(OVERLAP, covered));
+    }
+  }
+  return depths;
+}
+
+void BuildStrip(engine::Scene& scene, engine::Transform* layer, const StripDef& def, float fillBelow) {
   GameObject* strip = scene.CreateObject("Strip " + def.name, layer);
   auto* running = strip->AddComponent<InfinitiveRunningController>();
   const float w = def.partWidth;
   const int count = static_cast<int>(std::ceil(2.f * VIEW_REACH / w)) + 1;
   running->partDistance = w;
   running->resetPosX = VIEW_REACH + w * 0.5f;
-  const engine::PictureRef picture = P::Strip(def);
+  const engine::PictureRef picture = P::Strip(def, fillBelow);
   // The front part is the rightmost: it is the first to run past the reset point.
   for (int i = 0; i < count; ++i) {
     GameObject* part =
@@ -104,6 +127,8 @@ void BuildStrip(engine::Scene& scene, engine::Transform* layer, const StripDef& 
     running->parts.push_back(part);
   }
 }
+
+}  // namespace
 
 void BuildClouds(engine::Scene& scene, engine::Transform* layer, const CloudsDef& def) {
   for (int i = 0; i < def.count; ++i) {
@@ -117,6 +142,8 @@ void BuildClouds(engine::Scene& scene, engine::Transform* layer, const CloudsDef
     drift->resetPosX = def.resetPosX;
   }
 }
+
+namespace {
 
 engine::AnimatorControllerRef BirdAnimation() {
   auto glide = std::make_shared<engine::AnimationClip>("Glide", true);
@@ -137,6 +164,8 @@ engine::AnimatorControllerRef BirdAnimation() {
       .Duration(0.1f);
   return controller;
 }
+
+}  // namespace
 
 void BuildBirds(engine::Scene& scene, engine::Transform* layer, const BirdsDef& def) {
   const engine::PictureRef body = P::BirdBody(def.size, def.color);
@@ -174,6 +203,8 @@ void BuildKite(engine::Scene& scene, engine::Transform* layer, const KiteDef& de
                             {def.position.x, def.position.y, 0.f}, P::KiteRope(def), def.sortingOrder - 1);
   rope->AddComponent<KiteRopeController>()->pos = tie->transform;
 }
+
+namespace {
 
 void BuildWindmill(engine::Scene& scene, engine::Transform* layer, const WindmillDef& def, int index) {
   GameObject* mill = Sprite(scene, "Windmill " + std::to_string(index), layer,
@@ -218,6 +249,8 @@ void BuildCar(engine::Scene& scene, engine::Transform* vehicle, const std::strin
   car->AddComponent<WagonController>()->moveTime = moveTime;
 }
 
+}  // namespace
+
 GameObject* BuildVehicle(engine::Scene& scene, engine::Transform* parent, const VehicleDef& def, int index) {
   const std::string name = (def.look == "train" ? "Train " : "Truck ") + std::to_string(index);
   GameObject* vehicle =
@@ -239,6 +272,8 @@ GameObject* BuildVehicle(engine::Scene& scene, engine::Transform* parent, const 
   vehicle->SetActive(false);
   return vehicle;
 }
+
+namespace {
 
 void BuildDeck(engine::Scene& scene, engine::Transform* root, const DeckDef& def, float groundTop) {
   GameObject* deck = Sprite(scene, "Deck", root, {0.f, groundTop, 0.f}, P::Deck(def), def.sortingOrder);
@@ -287,7 +322,10 @@ LevelScenery BuildLevelScenery(engine::Scene& scene, const SceneryDef& def, cons
            {look->celestialPosition.x, look->celestialPosition.y, 0.f},
            sun ? P::Sun(look->celestialColor) : P::Moon(look->celestialColor), -100);
   }
-  for (const StripDef& strip : look->strips) BuildStrip(scene, layers.At(strip.depth), strip);
+  const std::vector<float> fillDepths = FillDepths(look->strips);
+  for (std::size_t i = 0; i < look->strips.size(); ++i) {
+    BuildStrip(scene, layers.At(look->strips[i].depth), look->strips[i], fillDepths[i]);
+  }
   BuildClouds(scene, layers.At(0.9f), look->clouds);
   BuildBirds(scene, layers.At(0.7f), look->birds);
   for (std::size_t i = 0; i < look->kites.size(); ++i) {

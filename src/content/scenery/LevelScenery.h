@@ -29,7 +29,11 @@ class ParallaxManager;
 
 namespace content {
 
+struct BirdsDef;
+struct CloudsDef;
+struct KiteDef;
 struct SceneryDef;
+struct VehicleDef;
 
 struct LevelScenery {
   engine::GameObject* root = nullptr;
@@ -45,5 +49,13 @@ LevelScenery BuildLevelScenery(engine::Scene& scene, const std::string& theme,
                                engine::Transform* target = nullptr);
 LevelScenery BuildLevelScenery(engine::Scene& scene, const SceneryDef& def, const std::string& theme,
                                engine::Transform* target = nullptr);
+
+// Pieces the home scene's sky shares, each under a layer.
+void BuildClouds(engine::Scene& scene, engine::Transform* layer, const CloudsDef& def);
+void BuildBirds(engine::Scene& scene, engine::Transform* layer, const BirdsDef& def);
+void BuildKite(engine::Scene& scene, engine::Transform* layer, const KiteDef& def, int index);
+// A vehicle for a ForegroundController to send past, hidden until sent.
+engine::GameObject* BuildVehicle(engine::Scene& scene, engine::Transform* parent, const VehicleDef& def,
+                                 int index);
 
 }  // namespace content

@@ -32,12 +32,12 @@ float Ridge(float x, float width, float height, int seed, int waves) {
 }
 
 // The outline of the area under a ridge, from the left edge to the right and down to the fill.
-void RidgeFill(Picture& p, const StripDef& d, int waves, float lift, Color color, int seedShift,
-               int steps = 48) {
+void RidgeFill(Picture& p, const StripDef& d, float fillBelow, int waves, float lift, Color color,
+               int seedShift, int steps = 48) {
   std::vector<Vector2> points;
   const float half = d.partWidth * 0.5f;
-  points.push_back({-half, -SceneryPictures::FILL_BELOW});
-  points.push_back({half, -SceneryPictures::FILL_BELOW});
+  points.push_back({-half, -fillBelow});
+  points.push_back({half, -fillBelow});
   for (int i = steps; i >= 0; --i) {
     const float x = -half + d.partWidth * static_cast<float>(i) / static_cast<float>(steps);
     points.push_back({x, lift + Ridge(x, d.partWidth, d.height, d.seed + seedShift, waves)});
@@ -45,8 +45,8 @@ void RidgeFill(Picture& p, const StripDef& d, int waves, float lift, Color color
   p.Polygon(points, color);
 }
 
-void Mountains(Picture& p, const StripDef& d) {
-  RidgeFill(p, d, 4, 0.f, d.color, 0, 64);
+void Mountains(Picture& p, const StripDef& d, float fillBelow) {
+  RidgeFill(p, d, fillBelow, 4, 0.f, d.color, 0, 64);
   // Snow on the highest peaks: a lighter band over the top of the same ridge.
   const float half = d.partWidth * 0.5f;
   const int steps = 64;
@@ -61,15 +61,14 @@ void Mountains(Picture& p, const StripDef& d) {
   }
 }
 
-void Hills(Picture& p, const StripDef& d) {
-  RidgeFill(p, d, 3, 0.f, d.color, 0);
-  RidgeFill(p, d, 2, -d.height * 0.45f, d.accent, 7);
+void Hills(Picture& p, const StripDef& d, float fillBelow) {
+  RidgeFill(p, d, fillBelow, 3, 0.f, d.color, 0);
+  RidgeFill(p, d, fillBelow, 2, -d.height * 0.45f, d.accent, 7);
 }
 
-void Trees(Picture& p, const StripDef& d) {
+void Trees(Picture& p, const StripDef& d, float fillBelow) {
   const float half = d.partWidth * 0.5f;
-  p.Rectangle({0.f, -SceneryPictures::FILL_BELOW * 0.5f + 0.15f},
-              {d.partWidth, SceneryPictures::FILL_BELOW + 0.3f}, Shade(d.color, 0.8f));
+  p.Rectangle({0.f, -fillBelow * 0.5f + 0.15f}, {d.partWidth, fillBelow + 0.3f}, Shade(d.color, 0.8f));
   const int count = static_cast<int>(d.partWidth / 1.6f);
   for (int i = 0; i < count; ++i) {
     const float x = -half + (static_cast<float>(i) + 0.3f + 0.4f * Scatter(i, d.seed)) * d.partWidth / count;
@@ -88,15 +87,14 @@ void Trees(Picture& p, const StripDef& d) {
   }
 }
 
-void Dunes(Picture& p, const StripDef& d) {
-  RidgeFill(p, d, 2, 0.f, d.color, 0);
-  RidgeFill(p, d, 3, -d.height * 0.35f, d.accent, 5);
+void Dunes(Picture& p, const StripDef& d, float fillBelow) {
+  RidgeFill(p, d, fillBelow, 2, 0.f, d.color, 0);
+  RidgeFill(p, d, fillBelow, 3, -d.height * 0.35f, d.accent, 5);
 }
 
-void Cacti(Picture& p, const StripDef& d) {
+void Cacti(Picture& p, const StripDef& d, float fillBelow) {
   const float half = d.partWidth * 0.5f;
-  p.Rectangle({0.f, -SceneryPictures::FILL_BELOW * 0.5f + 0.1f},
-              {d.partWidth, SceneryPictures::FILL_BELOW + 0.2f}, d.accent);
+  p.Rectangle({0.f, -fillBelow * 0.5f + 0.1f}, {d.partWidth, fillBelow + 0.2f}, d.accent);
   const int count = static_cast<int>(d.partWidth / 3.f);
   for (int i = 0; i < count; ++i) {
     const float x = -half + (static_cast<float>(i) + 0.5f) * d.partWidth / count;
@@ -108,10 +106,9 @@ void Cacti(Picture& p, const StripDef& d) {
   }
 }
 
-void Buildings(Picture& p, const StripDef& d, bool near) {
+void Buildings(Picture& p, const StripDef& d, float fillBelow, bool near) {
   const float half = d.partWidth * 0.5f;
-  p.Rectangle({0.f, -SceneryPictures::FILL_BELOW * 0.5f}, {d.partWidth, SceneryPictures::FILL_BELOW},
-              d.color);
+  p.Rectangle({0.f, -fillBelow * 0.5f}, {d.partWidth, fillBelow}, d.color);
   float x = -half;
   int i = 0;
   while (x < half - 0.05f) {
@@ -150,9 +147,8 @@ void Poles(Picture& p, const StripDef& d) {
   }
 }
 
-void Rails(Picture& p, const StripDef& d) {
-  p.Rectangle({0.f, -SceneryPictures::FILL_BELOW * 0.5f}, {d.partWidth, SceneryPictures::FILL_BELOW},
-              d.color);
+void Rails(Picture& p, const StripDef& d, float fillBelow) {
+  p.Rectangle({0.f, -fillBelow * 0.5f}, {d.partWidth, fillBelow}, d.color);
   const float half = d.partWidth * 0.5f;
   const int sleepers = static_cast<int>(d.partWidth / 0.6f);
   for (int i = 0; i < sleepers; ++i) {
@@ -164,28 +160,45 @@ void Rails(Picture& p, const StripDef& d) {
 
 }  // namespace
 
-engine::PictureRef SceneryPictures::Strip(const StripDef& def) {
+engine::PictureRef SceneryPictures::Strip(const StripDef& def, float fillBelow) {
   auto p = std::make_shared<Picture>(def.name);
   if (def.look == "mountains") {
-    Mountains(*p, def);
+    Mountains(*p, def, fillBelow);
   } else if (def.look == "hills") {
-    Hills(*p, def);
+    Hills(*p, def, fillBelow);
   } else if (def.look == "trees") {
-    Trees(*p, def);
+    Trees(*p, def, fillBelow);
   } else if (def.look == "dunes") {
-    Dunes(*p, def);
+    Dunes(*p, def, fillBelow);
   } else if (def.look == "cacti") {
-    Cacti(*p, def);
+    Cacti(*p, def, fillBelow);
   } else if (def.look == "skyline") {
-    Buildings(*p, def, false);
+    Buildings(*p, def, fillBelow, false);
   } else if (def.look == "buildings") {
-    Buildings(*p, def, true);
+    Buildings(*p, def, fillBelow, true);
   } else if (def.look == "poles") {
     Poles(*p, def);
   } else {
-    Rails(*p, def);
+    Rails(*p, def, fillBelow);
   }
   return p;
+}
+
+std::optional<float> SceneryPictures::SolidTop(const StripDef& def) {
+  // The fill that runs under each look: a ridge polygon from the base line, or a band.
+  std::optional<float> top;
+  Color fill = def.color;
+  if (def.look == "mountains" || def.look == "hills" || def.look == "dunes" || def.look == "skyline" ||
+      def.look == "buildings" || def.look == "rails") {
+    top = 0.f;
+  } else if (def.look == "trees") {
+    top = 0.3f;
+  } else if (def.look == "cacti") {
+    top = 0.2f;
+    fill = def.accent;
+  }
+  if (fill.a < 1.f) return std::nullopt;
+  return top;
 }
 
 engine::PictureRef SceneryPictures::Cloud(float width, Color color, int seed) {

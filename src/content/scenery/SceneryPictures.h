@@ -3,6 +3,8 @@
 // that tile seamlessly side by side, clouds, birds, kites, windmills, the sun and moon, passing
 // vehicles, and the train car the fight is on.
 
+#include <optional>
+
 #include "engine/core/Math.h"
 #include "engine/render/Picture.h"
 
@@ -17,9 +19,12 @@ struct WindmillDef;
 class SceneryPictures {
  public:
   // One part of a strip, partWidth wide around x = 0, its base line at y = 0; it fills down to
-  // FILL_BELOW so that nothing shows through under it.
-  static engine::PictureRef Strip(const StripDef& def);
+  // fillBelow under it so that nothing shows through (less where a nearer strip covers it).
   static constexpr float FILL_BELOW = 4.f;
+  static engine::PictureRef Strip(const StripDef& def, float fillBelow = FILL_BELOW);
+  // How far above its base line a strip of this look is solid all the way down to its fill (it
+  // hides what lies behind it there), or nothing for looks with gaps (poles) and see-through ones.
+  static std::optional<float> SolidTop(const StripDef& def);
 
   static engine::PictureRef Cloud(float width, engine::Color color, int seed);
   static engine::PictureRef BirdBody(float span, engine::Color color);

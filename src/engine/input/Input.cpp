@@ -12,6 +12,7 @@ void Input::BeginFrame() {
   for (Touch& t : touches_) {
     t.phase = TouchPhase::STATIONARY;
     t.deltaPosition = {};
+    t.began = false;
   }
   down_.fill(false);
   up_.fill(false);
@@ -37,9 +38,11 @@ void Input::TouchDown(int fingerId, Vector2 position) {
   if (Touch* t = Find(fingerId)) {
     t->position = position;
     t->phase = TouchPhase::BEGAN;
+    t->began = true;
+    t->overInterface = false;
     return;
   }
-  touches_.push_back({fingerId, position, {}, TouchPhase::BEGAN});
+  touches_.push_back({fingerId, position, {}, TouchPhase::BEGAN, true, false});
 }
 
 void Input::TouchMove(int fingerId, Vector2 position) {
@@ -60,6 +63,10 @@ void Input::TouchUp(int fingerId, Vector2 position) {
 
 void Input::CancelAllTouches() {
   for (Touch& t : touches_) t.phase = TouchPhase::CANCELED;
+}
+
+void Input::MarkOverInterface(int fingerId) {
+  if (Touch* t = Find(fingerId)) t->overInterface = true;
 }
 
 void Input::KeyDown(Key key) {

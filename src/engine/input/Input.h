@@ -18,6 +18,8 @@ struct Touch {
   Vector2 position{};       // screen pixels, origin at the top left, y downwards
   Vector2 deltaPosition{};  // since the last frame
   TouchPhase phase = TouchPhase::BEGAN;
+  bool began = false;          // went down this frame (also when it came up within the same frame)
+  bool overInterface = false;  // its press landed on the interface (set by the interface system)
 };
 
 // The keys the game can bind: letters, digits, arrows and a few others.
@@ -111,6 +113,8 @@ class Input {
   void TouchMove(int fingerId, Vector2 position);
   void TouchUp(int fingerId, Vector2 position);
   void CancelAllTouches();
+  // Interface side: the press of this finger landed on a control or panel.
+  void MarkOverInterface(int fingerId);
   void KeyDown(Key key);
   void KeyUp(Key key);
   // Where the mouse pointer is, pressed or not (screen pixels, origin top left).

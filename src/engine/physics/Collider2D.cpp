@@ -93,6 +93,11 @@ void Collider2D::OnBecameLive() {
   fixture_ = CreateFixture(body, placed_);
   fixture_->SetSensor(isTrigger_);
   fixture_->GetUserData().pointer = reinterpret_cast<uintptr_t>(this);
+  // The pair filter reads the layer here, on the fixture Box2D hands it; Box2D's own group filter
+  // is not used (the world's filter replaces it).
+  b2Filter filter = fixture_->GetFilterData();
+  filter.groupIndex = static_cast<int16>(gameObject->layer);
+  fixture_->SetFilterData(filter);
   syncedStamp_ = transform->ChangeStamp();
   world.AddCollider(this);
   if (attached_) {

@@ -25,11 +25,10 @@ class PhysicsWorld::Listener final : public b2ContactListener, public b2ContactF
   void BeginContact(b2Contact* contact) override { Record(contact, true); }
   void EndContact(b2Contact* contact) override { Record(contact, false); }
 
+  // Called for every pair of fixtures whose boxes overlap after a move: the layers are read from the
+  // fixtures themselves (see Collider2D::LayerOf), not from their objects.
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-    Collider2D* ca = ColliderOf(a);
-    Collider2D* cb = ColliderOf(b);
-    if (!ca || !cb) return true;
-    return world_.LayersCollide(ca->gameObject->layer, cb->gameObject->layer);
+    return world_.LayersCollide(a->GetFilterData().groupIndex, b->GetFilterData().groupIndex);
   }
 
  private:
@@ -96,13 +95,26 @@ bool PhysicsWorld::LayersCollide(int a, int b) const {
   return (layerMatrix_[a] >> b) & 1u;
 }
 
+namespace {
+bool EarlierMade(const Rigidbody2D* a, const Rigidbody2D* b) { return a->Order() < b->Order(); }
+}  // namespace
+
 void PhysicsWorld::AddBody(Rigidbody2D* body) {
-  const auto at =
-      std::lower_bound(bodies_.begin(), bodies_.end(), body,
-                       [](const Rigidbody2D* a, const Rigidbody2D* b) { return a->Order() < b->Order(); });
-  if (at == bodies_.end() || *at != body) bodies_.insert(at, body);
+  const auto at = std::lower_bound(bodies_.begin(), bodies_.end(), body, EarlierMade);
+  if (at != bodies_.end() && *at == body) return;
+  bodies_.insert(at, body);
+  if (body->IsBullet()) ++liveBullets_;
 }
-void PhysicsWorld::RemoveBody(Rigidbody2D* body) { std::erase(bodies_, body); }
+
+void PhysicsWorld::RemoveBody(Rigidbody2D* body) {
+  if (std::erase(bodies_, body) > 0 && body->IsBullet()) --liveBullets_;
+}
+
+void PhysicsWorld::BulletChanged(Rigidbody2D* body, bool bullet) {
+  const auto at = std::lower_bound(bodies_.begin(), bodies_.end(), body, EarlierMade);
+  if (at == bodies_.end() || *at != body) return;
+  liveBullets_ += bullet ? 1 : -1;
+}
 void PhysicsWorld::AddCollider(Collider2D* collider) { colliders_.push_back(collider); }
 void PhysicsWorld::RemoveCollider(Collider2D* collider) { std::erase(colliders_, collider); }
 
@@ -120,8 +132,7 @@ void PhysicsWorld::Step(float dt) {
   for (Collider2D* c : colliders_) c->SyncShape();
   // Box2D sweeps every moving body against the static ones while continuous physics is on; bodies
   // collide discretely unless one that is live asks to be swept.
-  world_->SetContinuousPhysics(
-      std::any_of(bodies_.begin(), bodies_.end(), [](const Rigidbody2D* b) { return b->IsBullet(); }));
+  world_->SetContinuousPhysics(liveBullets_ > 0);
   world_->Step(dt, 8, 3);
   for (Rigidbody2D* b : bodies_) b->SyncFromBody();
   Dispatch();
@@ -216,12 +227,44 @@ class OverlapCallback final : public b2QueryCallback {
   unsigned mask_;
   std::vector<Collider2D*>& out_;
 };
+
+// The colliders whose shape holds a point: what a ray of no length finds.
+constexpr float POINT_QUERY_MARGIN = 0.001f;
+
+class PointCallback final : public b2QueryCallback {
+ public:
+  PointCallback(b2Vec2 point, unsigned mask, bool triggers)
+      : point_(point), mask_(mask), triggers_(triggers) {}
+  bool ReportFixture(b2Fixture* fixture) override {
+    Collider2D* c = ColliderOf(fixture);
+    if (!c || (!triggers_ && fixture->IsSensor()) || !((mask_ >> c->gameObject->layer) & 1u)) return true;
+    if (!fixture->TestPoint(point_)) return true;
+    hit.collider = c;
+    hit.point = {point_.x, point_.y};
+    return false;
+  }
+  RaycastHit2D hit;
+
+ private:
+  b2Vec2 point_;
+  unsigned mask_;
+  bool triggers_;
+};
 }  // namespace
 
 RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float distance, unsigned layerMask,
                                    bool hitTriggers) {
   const Vector2 d = direction.Normalized();
-  if (d.SqrMagnitude() == 0.f || distance <= 0.f) return {};
+  if (d.SqrMagnitude() == 0.f) {
+    // No direction: the collider under the origin, as a tap on the world asks.
+    PointCallback callback({origin.x, origin.y}, layerMask, hitTriggers);
+    b2AABB box;
+    box.lowerBound.Set(origin.x - POINT_QUERY_MARGIN, origin.y - POINT_QUERY_MARGIN);
+    box.upperBound.Set(origin.x + POINT_QUERY_MARGIN, origin.y + POINT_QUERY_MARGIN);
+    world_->QueryAABB(&callback, box);
+    return callback.hit;
+  }
+  if (distance <= 0.f) return {};
   RayCallback callback(layerMask, hitTriggers);
   const Vector2 end = origin + d * distance;
   world_->RayCast(&callback, {origin.x, origin.y}, {end.x, end.y});

@@ -27,14 +27,17 @@ class PhysicsWorld {
 
   void SetGravity(Vector2 gravity);
   Vector2 Gravity() const;
-  // Whether colliders of two layers meet (both ways). All layers meet by default.
+  // Whether colliders of two layers meet (both ways). All layers meet by default. A collider takes
+  // its object's layer when it becomes live (a later change of the object's layer applies when it
+  // comes back).
   void SetLayerCollision(int layerA, int layerB, bool collide);
   bool LayersCollide(int layerA, int layerB) const;
 
   // One fixed step: transforms to bodies, Box2D step, bodies to transforms, callbacks.
   void Step(float dt);
 
-  // The first collider along a ray (triggers too unless told otherwise).
+  // The first collider along a ray (triggers too unless told otherwise). A ray without a direction
+  // finds a collider whose shape holds the origin.
   RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance, unsigned layerMask = ALL_LAYERS,
                        bool hitTriggers = true);
   // Colliders whose shape overlaps a circle.
@@ -47,6 +50,8 @@ class PhysicsWorld {
   // Bodies are stepped while live, in the order they were made (Box2D's results depend on it).
   void AddBody(Rigidbody2D* body);
   void RemoveBody(Rigidbody2D* body);
+  // A body asks to be swept (SetBullet) or no longer; counted while it is live.
+  void BulletChanged(Rigidbody2D* body, bool bullet);
   unsigned NextBodyOrder() { return nextBodyOrder_++; }
   void AddCollider(Collider2D* collider);
   void RemoveCollider(Collider2D* collider);
@@ -73,6 +78,7 @@ class PhysicsWorld {
   std::unique_ptr<b2World> world_;
   std::unique_ptr<Listener> listener_;
   std::vector<Rigidbody2D*> bodies_;  // live ones, by order of making
+  int liveBullets_ = 0;               // of bodies_, those that ask to be swept
   unsigned nextBodyOrder_ = 0;
   std::vector<Collider2D*> colliders_;
   std::vector<ContactEvent> events_;

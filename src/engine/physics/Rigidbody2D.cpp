@@ -149,6 +149,10 @@ void Rigidbody2D::SetFreezeRotation(bool freeze) {
   if (body_) body_->SetFixedRotation(freeze);
 }
 void Rigidbody2D::SetBullet(bool bullet) {
+  if (bullet == bullet_) return;
+  // Counted by the world while the body is live (it finds out whether it is).
+  if (body_ && gameObject && gameObject->GetScene()->HasPhysics())
+    GetScene().Physics().BulletChanged(this, bullet);
   bullet_ = bullet;
   if (body_) body_->SetBullet(bullet);
 }
@@ -223,8 +227,9 @@ void Rigidbody2D::SyncToBody() {
 }
 
 void Rigidbody2D::SyncFromBody() {
-  if (!body_ || type_ == BodyType::STATIC || !body_->IsEnabled() || !IsActiveAndEnabled()) return;
-  if (!body_->IsAwake() && transform->ChangeStamp() == syncedStamp_) return;
+  // A sleeping body that nobody moved has nothing to give: that is most bodies of a quiet scene.
+  if (!body_ || (!body_->IsAwake() && transform->ChangeStamp() == syncedStamp_)) return;
+  if (type_ == BodyType::STATIC || !body_->IsEnabled() || !IsActiveAndEnabled()) return;
   const b2Vec2 p = body_->GetPosition();
   const Vector3 old = transform->Position();
   if (old.x != p.x || old.y != p.y) transform->SetPosition({p.x, p.y, old.z});

@@ -222,14 +222,19 @@ void TriangleRasterizer::FillTriangle(const DrawVertex& va, const DrawVertex& vb
   const float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
   if (!(std::fabs(area) > 1e-6f)) return;  // no area (or not a number)
 
-  // Vertices by height: top, middle, bottom.
-  const Vector2* p[3] = {&a, &b, &c};
-  std::sort(p, p + 3,
-            [](const Vector2* l, const Vector2* r) { return l->y < r->y || (l->y == r->y && l->x < r->x); });
-  const Vector2 top = *p[0], mid = *p[1], bottom = *p[2];
+  // Vertices by height: top, middle, bottom (three compare-and-swaps).
+  const auto above = [](Vector2 l, Vector2 r) { return l.y < r.y || (l.y == r.y && l.x < r.x); };
+  Vector2 top = a, mid = b, bottom = c;
+  if (above(mid, top)) std::swap(top, mid);
+  if (above(bottom, mid)) std::swap(mid, bottom);
+  if (above(mid, top)) std::swap(top, mid);
   const int y0 = std::max(clipY0_, FirstCentre(top.y));
   const int y1 = std::min(clipY1_, FirstCentre(bottom.y));
   if (y0 >= y1) return;
+  // Wholly left or right of the clip: no span to fill.
+  const float minX = std::min(a.x, std::min(b.x, c.x));
+  const float maxX = std::max(a.x, std::max(b.x, c.x));
+  if (FirstCentre(maxX) <= clipX0_ || FirstCentre(minX) >= clipX1_) return;
 
   const bool uniform = va.color == vb.color && vb.color == vc.color;
   const std::uint32_t packed = Pack(va.color);

@@ -70,6 +70,13 @@ void UiSystem::OnInput(Engine& engine) {
   Prepare(engine, engine.ActiveScene(), screen);
   treeBuilt_ = false;
   rayScreenHeight_ = screen.y;
+  // Tells the game which new presses the interface took, so a tap on a control does not also reach
+  // the world behind it (asked before the press acts: it may open or close what lies there).
+  for (const Touch& touch : engine.input.Touches()) {
+    if (!touch.began) continue;
+    const Vector2 pressed = touch.position - touch.deltaPosition;
+    if (RaycastPoint({pressed.x, screen.y - pressed.y})) engine.input.MarkOverInterface(touch.fingerId);
+  }
   // Captures only this, so the callback needs no heap.
   router_.Route(engine.input, screen.y, [this](Vector2 point) { return RaycastPoint(point); });
 }
