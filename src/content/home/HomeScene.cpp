@@ -14,6 +14,7 @@
 #include "content/sounds/GameSounds.h"
 #include "content/startup/LoadingOverlay.h"
 #include "content/templates/ShotPoolers.h"
+#include "content/ui/OptionsPanel.h"
 #include "content/ui/Widgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -105,6 +106,7 @@ void BuildHomeScene(engine::Scene& scene) {
   BuildRewardPanels(scene, c, *rewards);
   BuildRatePanel(scene, c, *rate);
   BuildHomePausePanel(scene, c, *level, *houses);
+  BuildOptionsPanel(scene, c);  // over the pause panel that opens it
   BuildCoinAlert(scene, c, *level);
   BuildLoadingOverlay(scene, c, *levels);
 

@@ -16,10 +16,12 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "level/BannerController.h"
+#include "level/DamageFlashController.h"
 #include "level/EnemiesManager.h"
 #include "level/LevelManager.h"
 #include "level/PrizeManager.h"
@@ -38,7 +40,7 @@ constexpr int CANVAS_ORDER = 10;  // above the heads-up display's own canvases
 constexpr Vector2 CENTER{0.5f, 0.5f};
 constexpr Vector2 TOP{0.5f, 1.f};
 const Color DIM = Color::Bytes(8, 10, 20, 170);
-const Color OPAQUE_DIM = Color::Bytes(8, 10, 20, 235);  // hides the panel it covers
+const Color OPAQUE_DIM = Color::Bytes(8, 10, 20);  // hides the panel it covers
 const Color CARD = Color::Bytes(30, 34, 52, 240);
 const Color OPAQUE_CARD = Color::Bytes(30, 34, 52);  // a modal card: nothing behind shows through
 const Color GREY = Color::Bytes(90, 96, 120);
@@ -201,6 +203,7 @@ void BuildWinPanel(engine::Scene& scene, engine::Transform* canvas, LevelManager
                    UILevelsManager& levels) {
   engine::Image* win = Hidden(Cover(scene, "WinBackground", canvas, DIM));
   manager.WinBackground = win;
+  MakeImage(scene, "Card", win->transform, CENTER, {0.f, 80.f}, {1400.f, 900.f}, OPAQUE_CARD, 40.f);
   MakeText(scene, "Title", win->transform, CENTER, {0.f, 390.f}, {1200.f, 150.f}, "VICTORY", 120.f, GOLD)
       ->outlineWidth = 5.f;
   BuildStars(scene, win->transform);
@@ -223,7 +226,9 @@ void BuildLosePanels(engine::Scene& scene, engine::Transform* canvas, LevelManag
                      UILevelsManager& levels) {
   engine::Image* lose = Hidden(Cover(scene, "LoseBackground", canvas, Color::Bytes(40, 6, 10, 190)));
   manager.LoseBackground = lose;
-  MakeText(scene, "Title", lose->transform, CENTER, {0.f, 250.f}, {1200.f, 150.f}, "DEFEATED", 120.f, RED)
+  MakeImage(scene, "Card", lose->transform, CENTER, {0.f, -10.f}, {1200.f, 680.f}, OPAQUE_CARD, 40.f);
+  // Below the wave label, which stays on the screen under the panel.
+  MakeText(scene, "Title", lose->transform, CENTER, {0.f, 80.f}, {1200.f, 150.f}, "DEFEATED", 120.f, RED)
       ->outlineWidth = 5.f;
   manager.btnRetry =
       Hidden(MakeButton(scene, "btnRetry", lose->transform, CENTER, {-220.f, -60.f}, {380.f, 120.f}, "RETRY",
@@ -237,7 +242,8 @@ void BuildLosePanels(engine::Scene& scene, engine::Transform* canvas, LevelManag
 
   engine::Image* offer = Hidden(Cover(scene, "AdBackground", canvas, DIM));
   manager.AdBackground = offer;
-  engine::Image* card = MakeImage(scene, "Card", offer->transform, CENTER, {}, {1000.f, 520.f}, CARD, 40.f);
+  engine::Image* card =
+      MakeImage(scene, "Card", offer->transform, CENTER, {}, {1000.f, 520.f}, OPAQUE_CARD, 40.f);
   MakeText(scene, "Question", card->transform, CENTER, {0.f, 110.f}, {900.f, 200.f},
            "WATCH A VIDEO\nTO REVIVE?", 72.f);
   MakeButton(scene, "btnAdYes", card->transform, CENTER, {-200.f, -150.f}, {320.f, 120.f}, "YES", GREEN,
@@ -299,6 +305,30 @@ void BuildCounters(engine::Scene& scene, engine::Transform* parent, LevelInterfa
   ui.textTotalBrains->alignment = engine::TextAlign::MIDDLE_LEFT;
 }
 
+// Red edges of the screen that flash when the stickman is hurt: over the display, under the panels.
+void BuildDamageFlash(engine::Scene& scene, engine::Transform* canvas) {
+  engine::RectTransform* edges = engine::RectTransform::Create(scene, "DamageFlash", canvas);
+  edges->Stretch();
+  auto* group = edges->gameObject->AddComponent<engine::CanvasGroup>();
+  group->blocksRaycasts = false;
+  group->alpha = 0.f;
+  constexpr float EDGE = 34.f;
+  const Color red = Color::Bytes(230, 20, 20, 200);
+  const struct {
+    const char* name;
+    Vector2 anchor;
+    Vector2 size;
+  } sides[] = {{"Top", {0.5f, 1.f}, {1920.f, EDGE}},
+               {"Bottom", {0.5f, 0.f}, {1920.f, EDGE}},
+               {"Left", {0.f, 0.5f}, {EDGE, 1080.f}},
+               {"Right", {1.f, 0.5f}, {EDGE, 1080.f}}};
+  for (const auto& side : sides) {
+    const Vector2 inward{(0.5f - side.anchor.x) * side.size.x, (0.5f - side.anchor.y) * side.size.y};
+    MakeImage(scene, side.name, edges->transform, side.anchor, inward, side.size, red)->raycastTarget = false;
+  }
+  edges->gameObject->AddComponent<DamageFlashController>()->edges = group;
+}
+
 }  // namespace
 
 LevelInterface BuildLevelInterface(engine::Scene& scene, LevelManager& manager, EnemiesManager& waves,
@@ -311,7 +341,8 @@ LevelInterface BuildLevelInterface(engine::Scene& scene, LevelManager& manager, 
   play->raycastTarget = false;
   manager.UIBackground = play;
   ui.hud = play->transform;
-  ui.txtWave = MakeText(scene, "txtWave", play->transform, TOP, {0.f, -175.f}, {900.f, 90.f}, "", 64.f);
+  // Under the coin and brain counters, clear of them.
+  ui.txtWave = MakeText(scene, "txtWave", play->transform, TOP, {0.f, -290.f}, {700.f, 90.f}, "", 64.f);
   ui.txtWave->outlineWidth = 4.f;
   ui.txtWave->gameObject->SetActive(false);
   waves.txtWave = ui.txtWave;
@@ -323,6 +354,7 @@ LevelInterface BuildLevelInterface(engine::Scene& scene, LevelManager& manager, 
   BuildCounters(scene, play->transform, ui);
   manager.textTotalCoins = ui.textTotalCoins;
 
+  BuildDamageFlash(scene, canvas);
   manager.imgDay = Banner(scene, "imgDay", canvas, {720.f, 220.f}, "", 130.f, 2.6f, &manager.textDay);
   manager.imgStart = Banner(scene, "imgStart", canvas, {640.f, 200.f}, "FIGHT!", 130.f, 2.2f, nullptr);
   BuildWinPanel(scene, canvas, manager, levels);

@@ -81,7 +81,8 @@ void BuildLevelScene(engine::Scene& scene, const LevelDef& def) {
   EnemiesManager* waves = BuildLevelWaves(scene, def);
   const LevelInterface ui = BuildLevelInterface(scene, *manager, *waves, *levels);
   StickmanController* stickman = BuildLevelPlayer(scene, ui, effects, STICKMAN_START_X, GROUND_TOP);
-  BuildLevelScenery(scene, def.theme, stickman->transform);
+  // Six levels a theme: the place of this one among them.
+  BuildLevelScenery(scene, def.theme, stickman->transform, (def.level - 1) % 6);
 }
 
 void BuildLevelScene(engine::Scene& scene, int buildIndex) {

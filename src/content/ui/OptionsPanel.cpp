@@ -1,10 +1,13 @@
 #include "content/ui/OptionsPanel.h"
 
+#include <cmath>
+#include <memory>
 #include <string>
 
 #include "content/ui/Widgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Picture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -115,7 +118,41 @@ void BuildKeys(engine::Scene& scene, engine::Transform* card, OptionsPanelContro
              Color::Bytes(200, 60, 60), [&options] { options.OnResetKeysPressed(); });
 }
 
+// A gear of eight teeth on a ring, in a box of 2 × 2.
+engine::PictureRef GearPicture() {
+  auto p = std::make_shared<engine::Picture>("OptionsGear");
+  for (int tooth = 0; tooth < 8; ++tooth) {
+    const float a = static_cast<float>(tooth) * engine::PI / 4.f;
+    const Vector2 d{std::cos(a), std::sin(a)};
+    const Vector2 n{-d.y, d.x};
+    const float w = 0.17f;
+    p->Polygon({{d.x * 0.55f - n.x * w, d.y * 0.55f - n.y * w},
+                {d.x * 0.92f - n.x * w, d.y * 0.92f - n.y * w},
+                {d.x * 0.92f + n.x * w, d.y * 0.92f + n.y * w},
+                {d.x * 0.55f + n.x * w, d.y * 0.55f + n.y * w}},
+               Color::White());
+  }
+  p->Ring({0.f, 0.f}, 0.5f, 0.26f, Color::White());
+  return p;
+}
+
 }  // namespace
+
+engine::Button* BuildOptionsButton(engine::Scene& scene, engine::Transform* slot) {
+  engine::RectTransform* face = engine::RectTransform::Create(scene, "btnOptions", slot);
+  face->Stretch();
+  auto* image = face->gameObject->AddComponent<engine::Image>(Color::Bytes(40, 40, 60, 210));
+  image->cornerRadius = 30.f;
+  auto* button = face->gameObject->AddComponent<engine::Button>();
+  button->onClick.AddListener([] {
+    if (OptionsPanelController::Instance) OptionsPanelController::Instance->Open();
+  });
+  engine::RectTransform* sign = engine::RectTransform::Create(scene, "Sign", face->transform);
+  sign->Stretch({18.f, 18.f}, {-18.f, -18.f});
+  auto* gear = sign->gameObject->AddComponent<engine::Image>(Color::White(), GearPicture());
+  gear->raycastTarget = false;
+  return button;
+}
 
 OptionsPanelController* BuildOptionsPanel(engine::Scene& scene, engine::Transform* canvas) {
   // The backdrop covers the screen and takes every press, so nothing behind the panel acts.

@@ -3,6 +3,7 @@
 // with the volume sliders, the window's settings, mouse aim and the key of every action.
 
 namespace engine {
+class Button;
 class Scene;
 class Transform;
 }  // namespace engine
@@ -14,5 +15,7 @@ namespace content {
 // Builds the panel, hidden, under a screen canvas's transform. The scene's sound manager, when it has
 // one already, takes the panel's two sliders as its own.
 OptionsPanelController* BuildOptionsPanel(engine::Scene& scene, engine::Transform* canvas);
+// A gear button filling slot (an empty element placed where it goes) that opens the scene's options.
+engine::Button* BuildOptionsButton(engine::Scene& scene, engine::Transform* slot);
 
 }  // namespace content
