@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "autoplay/AutoplayDriver.h"
+#include "backend/headless/DesktopPlatform.h"
 #include "content/SceneRegistry.h"
 #include "content/level/LevelDef.h"
 #include "content/level/LevelScene.h"
@@ -20,6 +21,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/SimulatedAdsSdk.h"
 #include "engine/ui/UiSystem.h"
 #include "level/EnemiesManager.h"
 #include "level/WaveManager.h"
@@ -76,14 +78,25 @@ inline const Busiest& BusiestLevel() {
 // has every level open and the tutorial done.
 class Game {
  public:
-  explicit Game(unsigned seed = SEED)
+  // Who plays: the veteran, or a fresh player who has only seen the tutorial (every level open).
+  enum class Player { VETERAN, FRESH };
+  // Offline there are no advertisements; online the desktop's simulated network answers on the
+  // frames, as the command line has it headless.
+  explicit Game(unsigned seed = SEED, bool online = false, Player player = Player::VETERAN)
       : dataDir_(MakeDataDir()), platform_(dataDir_), engine_(platform_, Quiet()) {
-    platform_.SetReachabilityOverride(0);  // no advertisements to wait for
+    platform_.SetReachabilityOverride(online ? 1 : 0);
+    if (online) {
+      engine::SimulatedAdsSdk::Settings ads;
+      ads.frameClock = true;
+      ads.closeWhenFinished = true;
+      ads.seed = seed;
+      platform_.SetAds(std::make_unique<engine::SimulatedAdsSdk>(ads));
+    }
     engine_.random.Seed(seed);
     engine_.AddSystem(&ui_);
     content::RegisterScenes(engine_.sceneManager);
     engine_.sceneManager.Register(EMPTY_SCENE, "Empty", [](engine::Scene&) {});
-    SaveLoadSystem(dataDir_, engine_.log).SaveGame(Veteran());
+    SaveLoadSystem(dataDir_, engine_.log).SaveGame(player == Player::VETERAN ? Veteran() : Fresh());
   }
   ~Game() {
     engine_.sceneManager.LoadSceneImmediately(EMPTY_SCENE);
@@ -132,6 +145,13 @@ class Game {
     record.inventoryItems.push_back({"ItemBenchGun5", ITEM_TYPE::GUN, "gun5", VETERAN_SKILL, 2, true});
     record.inventoryItems.push_back({"ItemBenchGun4", ITEM_TYPE::GUN, "gun4", VETERAN_SKILL, 2, true});
     record.equippedGuns = {"ItemBenchGun5", "ItemBenchGun4"};
+    return record;
+  }
+
+  GameInfo Fresh() const {
+    GameInfo record = GameInfoConstant::GetDefaultGameInfos(platform_.Clock());
+    record.isTutorialShowed = true;
+    record.mapLevel = content::LAST_LEVEL_SCENE - 1;
     return record;
   }
 

@@ -1,6 +1,7 @@
 // The whole game played by the bots, headless, with the advertising network of the tests (short
 // ads that answer in real time):
-// (1) Campaign: from a fresh record to level 24 through home; attempts per level, the record at
+// (1) Campaign/S: from a fresh record to level 24 through home, seeds 1 to 3; attempts per level, the record
+// at
 //     the end, game and wall seconds. The record as it stood when each level was first entered is
 //     kept for (2).
 // (2) Level/N: level N autoplayed alone from that record, with three seeds; game seconds per wall
@@ -12,6 +13,7 @@
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -36,10 +38,19 @@
 namespace {
 
 constexpr int LAST_LEVEL = 24;
-constexpr unsigned CAMPAIGN_SEED = 1;
+constexpr unsigned CAMPAIGN_SEEDS[] = {1, 2, 3};  // the first one's records feed the level runs
+constexpr unsigned CAMPAIGN_SEED = CAMPAIGN_SEEDS[0];
 constexpr unsigned LEVEL_SEEDS[] = {1, 2, 3};
 constexpr int KILLED_UNTIL = 8;
 constexpr int KILLS = 40;
+
+// This thread's processor seconds: on a machine shared with other work, the figure that says what one
+// core does, where wall seconds also count the waits for the others.
+double ThreadCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 std::filesystem::path MakeDir(const std::string& name) {
   std::random_device random;
@@ -48,7 +59,7 @@ std::filesystem::path MakeDir(const std::string& name) {
   return dir;
 }
 
-// What the campaign left for the level runs and the summary.
+// What a campaign left for the level runs and the summary.
 struct CampaignOutcome {
   std::filesystem::path snapshots;  // <level>/gameinfo.vornakel as the level was first entered
   std::map<int, int> attempts;
@@ -57,15 +68,18 @@ struct CampaignOutcome {
   bool ran = false;
 };
 
-CampaignOutcome& Outcome() {
-  static CampaignOutcome outcome;
-  return outcome;
+std::map<unsigned, CampaignOutcome>& Outcomes() {
+  static std::map<unsigned, CampaignOutcome> outcomes;
+  return outcomes;
 }
+
+CampaignOutcome& Outcome() { return Outcomes()[CAMPAIGN_SEED]; }
 
 struct LevelFigures {
   double gameSeconds = 0.0;
   double wallSeconds = 0.0;
   double waitedSeconds = 0.0;
+  double cpuSeconds = 0.0;
   double worstRatio = 0.0;
   int wins = 0;
   int deaths = 0;
@@ -78,18 +92,21 @@ std::map<int, LevelFigures>& Levels() {
 }
 
 void BM_Campaign(benchmark::State& state) {
-  CampaignOutcome& outcome = Outcome();
+  const auto seed = static_cast<unsigned>(state.range(0));
+  CampaignOutcome& outcome = Outcomes()[seed];
   for (auto _ : state) {
     const std::filesystem::path dir = MakeDir("campaign");
-    outcome.snapshots = MakeDir("snapshots");
-    CampaignGame game(dir, CAMPAIGN_SEED, LAST_LEVEL);
+    if (seed == CAMPAIGN_SEED) outcome.snapshots = MakeDir("snapshots");
+    CampaignGame game(dir, seed, LAST_LEVEL);
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ThreadCpuSeconds();
     while (game.Campaign().Step()) {
       const engine::Scene* scene = game.Engine().ActiveScene();
       if (!scene || game.Engine().sceneManager.IsLoading()) continue;
       const int level = scene->BuildIndex() - 1;
       const std::filesystem::path snapshot = outcome.snapshots / std::to_string(level);
-      if (level >= 1 && level <= LAST_LEVEL && !std::filesystem::exists(snapshot)) {
+      if (!outcome.snapshots.empty() && level >= 1 && level <= LAST_LEVEL &&
+          !std::filesystem::exists(snapshot)) {
         // A fresh record enters level 1 before any save: its snapshot is an empty directory.
         std::filesystem::create_directories(snapshot);
         if (std::filesystem::exists(dir / "gameinfo.vornakel")) {
@@ -98,6 +115,7 @@ void BM_Campaign(benchmark::State& state) {
       }
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double cpu = ThreadCpuSeconds() - cpuStart;
     std::istringstream lines(game.Lines());
     for (std::string line; std::getline(lines, line);) {
       const nlohmann::json parsed = nlohmann::json::parse(line);
@@ -123,6 +141,7 @@ void BM_Campaign(benchmark::State& state) {
     state.counters["x_real_time"] = wall > 0.0 ? last.value("game_seconds", 0.0) / wall : 0.0;
     const double played = wall - game.Campaign().WaitedSeconds();
     state.counters["x_real_time_no_ad_waits"] = played > 0.0 ? last.value("game_seconds", 0.0) / played : 0.0;
+    state.counters["x_cpu_time"] = cpu > 0.0 ? last.value("game_seconds", 0.0) / cpu : 0.0;
     if (!game.Campaign().Problem().empty()) state.SetLabel("gave up: " + game.Campaign().Problem());
     std::error_code ignored;
     std::filesystem::remove_all(dir, ignored);
@@ -145,7 +164,9 @@ void BM_Level(benchmark::State& state) {
       if (std::filesystem::exists(snapshot)) std::filesystem::copy_file(snapshot, dir / "gameinfo.vornakel");
       auto game = std::make_unique<LevelGame>(dir, seed, level);
       state.ResumeTiming();
+      const double cpuStart = ThreadCpuSeconds();
       const AutoplayResult result = game->Driver().Run();
+      figures.cpuSeconds += ThreadCpuSeconds() - cpuStart;
       state.PauseTiming();
       figures.gameSeconds += result.gameSeconds;
       figures.wallSeconds += result.wallSeconds;
@@ -167,6 +188,7 @@ void BM_Level(benchmark::State& state) {
   state.counters["x_real_time"] = figures.wallSeconds > 0.0 ? figures.gameSeconds / figures.wallSeconds : 0.0;
   const double played = figures.wallSeconds - figures.waitedSeconds;
   state.counters["x_real_time_no_ad_waits"] = played > 0.0 ? figures.gameSeconds / played : 0.0;
+  state.counters["x_cpu_time"] = figures.cpuSeconds > 0.0 ? figures.gameSeconds / figures.cpuSeconds : 0.0;
   state.counters["worst_run_x"] = figures.worstRatio;
   state.counters["wins"] = figures.wins;
   state.counters["deaths"] = figures.deaths;
@@ -214,23 +236,36 @@ void BM_CampaignKilled(benchmark::State& state) {
 }
 
 void PrintSummary() {
+  for (const auto& [seed, outcome] : Outcomes()) {
+    if (!outcome.ran) continue;
+    std::printf("\ncampaign (seed %u): %s\n", seed, outcome.finalLine.c_str());
+    std::printf("record at the end: %s\n", outcome.record.c_str());
+    std::printf("attempts per level:");
+    for (const auto& [level, attempts] : outcome.attempts) std::printf(" %d:%d", level, attempts);
+    std::printf("\n");
+  }
   const CampaignOutcome& outcome = Outcome();
-  if (!outcome.ran) return;
-  std::printf("\ncampaign (seed %u): %s\n", CAMPAIGN_SEED, outcome.finalLine.c_str());
-  std::printf("record at the end: %s\n", outcome.record.c_str());
-  std::printf("attempts per level:");
-  for (const auto& [level, attempts] : outcome.attempts) std::printf(" %d:%d", level, attempts);
-  std::printf("\n");
-  int slowest = 0;
-  double slowestRatio = 0.0;
+  // The slowest level by each measure: wall time with the ad waits, wall time without them, one core's time.
+  int slowest[3] = {};
+  double slowestRatio[3] = {};
   for (const auto& [level, figures] : Levels()) {
-    const double ratio = figures.wallSeconds > 0.0 ? figures.gameSeconds / figures.wallSeconds : 0.0;
-    if (slowest == 0 || ratio < slowestRatio) {
-      slowest = level;
-      slowestRatio = ratio;
+    const double played = figures.wallSeconds - figures.waitedSeconds;
+    const double ratios[3] = {figures.wallSeconds > 0.0 ? figures.gameSeconds / figures.wallSeconds : 0.0,
+                              played > 0.0 ? figures.gameSeconds / played : 0.0,
+                              figures.cpuSeconds > 0.0 ? figures.gameSeconds / figures.cpuSeconds : 0.0};
+    for (int i = 0; i < 3; ++i) {
+      if (slowest[i] == 0 || ratios[i] < slowestRatio[i]) {
+        slowest[i] = level;
+        slowestRatio[i] = ratios[i];
+      }
     }
   }
-  if (slowest != 0) std::printf("slowest level alone: %d at %.0fx real time\n", slowest, slowestRatio);
+  if (slowest[0] != 0) {
+    std::printf(
+        "slowest level alone: %d at %.0fx real time; without the ad waits %d at %.0fx; on one core %d at "
+        "%.0fx\n",
+        slowest[0], slowestRatio[0], slowest[1], slowestRatio[1], slowest[2], slowestRatio[2]);
+  }
   if (outcome.snapshots.empty()) return;
   std::error_code ignored;
   std::filesystem::remove_all(outcome.snapshots, ignored);
@@ -241,10 +276,13 @@ void PrintSummary() {
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RegisterBenchmark("Campaign", BM_Campaign)
-      ->Unit(benchmark::kSecond)
-      ->UseRealTime()
-      ->Iterations(1);
+  for (const unsigned seed : CAMPAIGN_SEEDS) {
+    benchmark::RegisterBenchmark("Campaign", BM_Campaign)
+        ->Arg(seed)
+        ->Unit(benchmark::kSecond)
+        ->UseRealTime()
+        ->Iterations(1);
+  }
   for (int level = 1; level <= LAST_LEVEL; ++level) {
     benchmark::RegisterBenchmark("Level", BM_Level)
         ->Arg(level)

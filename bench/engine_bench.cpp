@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "AllocationCounter.h"
+#include "backend/headless/DesktopPlatform.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -16,7 +17,6 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/platform/Platform.h"
 
 namespace {
 

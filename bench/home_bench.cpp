@@ -9,6 +9,7 @@
 #include <string>
 
 #include "AllocationCounter.h"
+#include "backend/headless/DesktopPlatform.h"
 #if STICKSIEGE_HAS_SDL
 #include "backend/sdl/FrameComposer.h"
 #include "engine/render/DrawList.h"
@@ -18,7 +19,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/LocalClock.h"
-#include "engine/platform/Platform.h"
 #include "engine/ui/UiSystem.h"
 #include "state/GameInfoConstant.h"
 #include "state/SaveLoadSystem.h"

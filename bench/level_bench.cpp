@@ -1,5 +1,6 @@
 // The level scenes under load, headless: (1) the busiest level played to its end by the autoplay
-// bot, in simulated seconds per wall second (goal: at least 800), and (2) every level played so;
+// bot, in simulated seconds per wall second (goal: at least 800), and (2) every level played so, and
+// the last level online by a fresh player who dies and takes the revive (goal: at least 500);
 // (3) one frame of the busiest level at its busiest, every enemy of every wave on its feet while the
 // bot's shots, shells and hit effects fly (goal: at most 1 ms, and no heap allocation of any kind per
 // frame in steady play); (4) a frame of that level crowded with N more walkers (goals: 1,000 at most
@@ -22,6 +23,7 @@
 #include "BusyLevelGame.h"
 #include "autoplay/AutoplayBot.h"
 #include "autoplay/AutoplayDriver.h"
+#include "backend/headless/DesktopPlatform.h"
 #include "content/SceneRegistry.h"
 #include "content/level/LevelDef.h"
 #include "content/level/LevelScene.h"
@@ -29,9 +31,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/Platform.h"
 #include "engine/ui/UiSystem.h"
 #include "level/EnemiesManager.h"
+#include "level/LevelManager.h"
 #include "level/WaveManager.h"
 #include "player/StickmanController.h"
 #include "state/GameInfoConstant.h"
@@ -179,6 +181,33 @@ void BM_AutoplayedLevel(benchmark::State& state) {
   state.counters["x_real_time"] = wallSeconds > 0.0 ? gameSeconds / wallSeconds : 0.0;
 }
 
+// The last level, online, by a fresh player: he falls, watches the revive's ad, and falls again. The
+// simulated seconds are the frames the run took (no game time passes under the ad, the player's
+// time does); the ad network answers on those frames, so nothing waits on the wall clock.
+void BM_AutoplayedDeathAndRevive(benchmark::State& state) {
+  double simulated = 0.0;
+  double wallSeconds = 0.0;
+  int revives = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto game = std::make_unique<Game>(bench::SEED, true, Game::Player::FRESH);
+    game->Load(content::LAST_LEVEL_SCENE - 1);
+    AutoplayDriver driver(game->Engine());
+    state.ResumeTiming();
+    const AutoplayResult result = driver.Run();
+    state.PauseTiming();
+    simulated += static_cast<double>(result.frames) * AutoplayDriver::FRAME_TIME;
+    wallSeconds += result.wallSeconds;
+    revives += LevelManager::Instance && LevelManager::Instance->isUsedRevive ? 1 : 0;
+    if (!driver.Problem().empty()) state.SkipWithError(driver.Problem().c_str());
+    game.reset();
+    state.ResumeTiming();
+  }
+  state.counters["seconds"] = simulated / static_cast<double>(state.iterations());
+  state.counters["revived_share"] = static_cast<double>(revives) / static_cast<double>(state.iterations());
+  state.counters["x_real_time"] = wallSeconds > 0.0 ? simulated / wallSeconds : 0.0;
+}
+
 void BM_BuildBusiestLevel(benchmark::State& state) {
   const Busiest& busiest = BusiestLevel();
   Game game;
@@ -226,6 +255,10 @@ int main(int argc, char** argv) {
       ->Unit(benchmark::kMillisecond)
       ->UseRealTime()
       ->Iterations(4);
+  benchmark::RegisterBenchmark("AutoplayedDeathAndRevive", BM_AutoplayedDeathAndRevive)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime()
+      ->Iterations(3);
   benchmark::RegisterBenchmark("BuildBusiestLevel", BM_BuildBusiestLevel)
       ->Unit(benchmark::kMillisecond)
       ->UseRealTime();

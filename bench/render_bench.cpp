@@ -14,12 +14,12 @@
 
 #include "AllocationCounter.h"
 #include "BusyLevelGame.h"
+#include "backend/headless/DesktopPlatform.h"
 #include "backend/sdl/FrameComposer.h"
 #include "backend/sdl/OffscreenCanvas.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "AllocationCounter.h"
+#include "backend/headless/DesktopPlatform.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/Platform.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

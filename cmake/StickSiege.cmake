@@ -28,7 +28,8 @@ function(ss_test target)
   add_executable(${target} ${sources})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_compile_options(${target} PRIVATE ${STICKSIEGE_WARNINGS})
-  target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  # Every test world runs on the headless backend's desktop platform (tests/TestWorld.h).
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} ss_backend_headless GTest::gtest GTest::gtest_main)
   include(GoogleTest)
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "STICKSIEGE_SOURCE_DIR=${PROJECT_SOURCE_DIR};STICKSIEGE_BINARY_DIR=${PROJECT_BINARY_DIR}")

@@ -7,10 +7,10 @@
 #include <random>
 #include <string>
 
+#include "backend/headless/DesktopPlatform.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/Platform.h"
 
 class TestWorld {
  public:

@@ -5,10 +5,10 @@
 #include "app/AutoplayRun.h"
 #include "app/CampaignRun.h"
 #include "app/CommandLine.h"
+#include "backend/headless/DesktopPlatform.h"
 #include "backend/headless/HeadlessRunner.h"
 #include "content/SceneRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/Platform.h"
 #include "engine/platform/SimulatedAdsSdk.h"
 #include "engine/ui/UiSystem.h"
 #include "services/SettingsFile.h"
@@ -26,6 +26,10 @@ std::unique_ptr<engine::AdsSdk> MakeAds(const CommandLine& cl, bool headless) {
   if (cl.ads == "slow") settings.network = engine::SimulatedAdsSdk::Network::SLOW;
   if (cl.ads == "fail") settings.network = engine::SimulatedAdsSdk::Network::FAIL;
   settings.closeWhenFinished = headless;  // nobody is there to press the close control
+  // Headless runs play faster than real time: the network answers on their frames, the same way
+  // every run of a seed; the window keeps the wall clock.
+  settings.frameClock = headless;
+  if (cl.seed) settings.seed = *cl.seed;
   return std::make_unique<engine::SimulatedAdsSdk>(settings);
 }
 
@@ -39,7 +43,7 @@ void PrintLogTo(engine::Log& log, std::ostream& out) {
 // with an empty XDG_DATA_HOME or HOME taken as unset, which SDL does not do).
 std::filesystem::path DataDirectory(const CommandLine& cl) {
   if (!cl.dataDir.empty()) return cl.dataDir;
-  return engine::DesktopPlatform::DefaultDataDirectory();
+  return engine::DesktopPlatform::DefaultDataDirectory("StickSiege", "StickSiege");
 }
 
 // One run of the game: the platform, the engine with its interface, and the scenes.

@@ -5,6 +5,9 @@
 #include <cmath>
 #include <string_view>
 
+#include "controls/ButtonController.h"
+#include "controls/FunctionButtonController.h"
+#include "controls/TutorialManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -19,9 +22,6 @@
 #include "player/StickmanController.h"
 #include "state/GameInfoManager.h"
 #include "state/PlayerStats.h"
-#include "weapons/ButtonController.h"
-#include "weapons/FunctionButtonController.h"
-#include "weapons/TutorialManager.h"
 
 namespace {
 

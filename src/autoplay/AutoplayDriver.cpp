@@ -13,7 +13,7 @@
 
 namespace {
 
-// How long the run waits between two looks at an advertisement on the screen.
+// How long the run waits between two looks at an advertisement on a network on the wall clock.
 constexpr std::chrono::milliseconds AD_POLL{2};
 
 }  // namespace
@@ -48,16 +48,27 @@ void AutoplayDriver::Keep() {
 
 bool AutoplayDriver::Step() {
   if (over_) return false;
+  const bool framesAnswer = FramesAnswerTheNetwork(engine_);
   if (AdCovers(engine_)) {
-    const auto waitStart = Clock::now();
-    std::this_thread::sleep_for(AD_POLL);
-    const double waited = std::chrono::duration<double>(Clock::now() - waitStart).count();
-    adSeconds_ += waited;
-    waitedSeconds_ += waited;
-    if (adSeconds_ > MAX_AD_SECONDS) GiveUp("an advertisement stayed on the screen for too long");
-    return !over_;
+    if (framesAnswer) {
+      // The game stands still under the ad by itself; the frames run on, and the network counts them.
+      if (++adFrames_ > static_cast<long long>(MAX_AD_SECONDS / FRAME_TIME)) {
+        GiveUp("an advertisement stayed on the screen for too long");
+        return false;
+      }
+    } else {
+      const auto waitStart = Clock::now();
+      std::this_thread::sleep_for(AD_POLL);
+      const double waited = std::chrono::duration<double>(Clock::now() - waitStart).count();
+      adSeconds_ += waited;
+      waitedSeconds_ += waited;
+      if (adSeconds_ > MAX_AD_SECONDS) GiveUp("an advertisement stayed on the screen for too long");
+      return !over_;
+    }
+  } else {
+    adFrames_ = 0;
+    adSeconds_ = 0.0;
   }
-  adSeconds_ = 0.0;
 
   engine_.Frame(FRAME_TIME);
   ++frames_;
@@ -75,8 +86,8 @@ bool AutoplayDriver::Step() {
     return false;
   }
   if (bot) bot->hands.Apply(engine_.input);
-  if (bot && bot->WaitsForNetwork()) {
-    // The network answers in real time: so does the game while it waits for it.
+  if (bot && bot->WaitsForNetwork() && !framesAnswer) {
+    // A network on the wall clock answers in real time: so does the game while it waits for it.
     const auto waitStart = Clock::now();
     std::this_thread::sleep_for(std::chrono::duration<float>(FRAME_TIME));
     waitedSeconds_ += std::chrono::duration<double>(Clock::now() - waitStart).count();
@@ -84,6 +95,11 @@ bool AutoplayDriver::Step() {
   if (!bot && played > MAX_SECONDS_TO_LEVEL) GiveUp("no level to play was reached");
   if (played > MAX_GAME_SECONDS) GiveUp("the level did not end in time");
   return !over_;
+}
+
+bool AutoplayDriver::FramesAnswerTheNetwork(const engine::Engine& engine) {
+  const auto* ads = dynamic_cast<const engine::SimulatedAdsSdk*>(engine.platform.Ads());
+  return !ads || ads->OnFrameClock();
 }
 
 AutoplayResult AutoplayDriver::Run(long long maxFrames) {

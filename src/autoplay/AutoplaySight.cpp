@@ -9,10 +9,11 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "tables/Tags.h"
 
 namespace {
 
-constexpr const char* ENEMY_TAG = "Enemy";
+constexpr const char* ENEMY_TAG = Tags::ENEMY;
 constexpr const char* HEAD_NAME = "head";
 
 bool IsLive(const engine::Component* component) { return component && component->IsActiveAndEnabled(); }

@@ -92,7 +92,7 @@ bool CampaignDriver::Step() {
     if (!level_->Step()) EndLevel();
     return !over_;
   }
-  if (AutoplayDriver::AdCovers(engine_)) {
+  if (AutoplayDriver::AdCovers(engine_) && !AutoplayDriver::FramesAnswerTheNetwork(engine_)) {
     const Clock::time_point waitStart = Clock::now();
     std::this_thread::sleep_for(AD_POLL);
     waitedSeconds_ += std::chrono::duration<double>(Clock::now() - waitStart).count();
@@ -103,7 +103,7 @@ bool CampaignDriver::Step() {
   hands_.Apply(engine_.input);
   if (!over_ && engine_.time.time - lastLevelEnd_ > MAX_SECONDS_BETWEEN_LEVELS) {
     Finish("no level came to an end for " + std::to_string(static_cast<int>(MAX_SECONDS_BETWEEN_LEVELS)) +
-           " game seconds");
+           " game seconds" + (atHome_ ? " (at home, busy with " + home_.ErrandName() + ")" : std::string()));
   }
   return !over_;
 }

@@ -1,5 +1,7 @@
 #include "autoplay/ScreenControls.h"
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -48,6 +50,17 @@ const engine::Button* ScreenControls::ButtonLabelled(const engine::Scene& scene,
 
 const engine::Button* ScreenControls::ButtonNamed(const engine::Scene& scene, std::string_view name) {
   return FirstButton(scene, [name](const engine::Button& button) { return button.gameObject->name == name; });
+}
+
+const engine::Button* ScreenControls::ButtonUnder(const engine::Component* root,
+                                                  const engine::Button* except) {
+  if (!root) return nullptr;
+  std::vector<engine::Button*> buttons;
+  root->gameObject->GetComponentsInChildren(buttons);
+  for (const engine::Button* button : buttons) {
+    if (button != except && IsPressable(button)) return button;
+  }
+  return nullptr;
 }
 
 const engine::Text* ScreenControls::TextStarting(const engine::Scene& scene, std::string_view prefix) {

@@ -27,6 +27,9 @@ class ScreenControls {
   static const engine::Button* ButtonLabelled(const engine::Scene& scene, std::string_view text);
   // The first pressable button of the scene with that name; nullptr when none shows.
   static const engine::Button* ButtonNamed(const engine::Scene& scene, std::string_view name);
+  // The first pressable button under root (root's own included) other than except; nullptr when none.
+  static const engine::Button* ButtonUnder(const engine::Component* root,
+                                           const engine::Button* except = nullptr);
   // The first shown text of the scene that starts with prefix; nullptr when none shows.
   static const engine::Text* TextStarting(const engine::Scene& scene, std::string_view prefix);
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "pools/IPooledObject.h"
+#include "tables/Tags.h"
 
 namespace engine {
 class Animator;
@@ -13,7 +14,7 @@ struct Collision2D;
 
 class BrokenEggController final : public engine::Behaviour, public IPooledObject {
  public:
-  static constexpr const char* GROUND_TAG = "TrainGround";
+  static constexpr const char* GROUND_TAG = Tags::TRAIN_GROUND;
   static constexpr const char* IS_FADING = "isFading";  // the animator's fade on the ground
   static constexpr float TORQUE = -15.f;                // times forceXDirection
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "pools/IPooledObject.h"
+#include "tables/Tags.h"
 
 namespace engine {
 class GameObject;
@@ -13,7 +14,7 @@ struct Collision2D;
 
 class CollectableController final : public engine::Behaviour, public IPooledObject {
  public:
-  static constexpr const char* GROUND_TAG = "TrainGround";
+  static constexpr const char* GROUND_TAG = Tags::TRAIN_GROUND;
 
   engine::GameObject* shadow = nullptr;  // ground shadow, shown once it has landed
   float aliveDuration = 12.f;            // seconds before an untaken item vanishes

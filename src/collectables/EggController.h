@@ -6,10 +6,11 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneInstance.h"
+#include "tables/Tags.h"
 
 class EggController final : public engine::Behaviour, public engine::SceneInstance<EggController> {
  public:
-  static constexpr const char* TAG = "Egg";
+  static constexpr const char* TAG = Tags::EGG;
 
   void Awake() override { RegisterInstance(this); }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
+#include "tables/Tags.h"
 
 namespace engine {
 class GameObject;
@@ -13,7 +14,7 @@ struct Collision2D;
 
 class FlyingDrop : public engine::Behaviour {
  public:
-  static constexpr const char* GROUND_TAG = "TrainGround";
+  static constexpr const char* GROUND_TAG = Tags::TRAIN_GROUND;
   static constexpr float FLIGHT_SPEED = 12.f;  // units per second, to the counter
   // Where a drop flies without a counter icon in the scene: straight up, out of view.
   static constexpr float NO_ICON_RISE = 15.f;

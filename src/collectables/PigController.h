@@ -4,12 +4,15 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneInstance.h"
+#include "level/LevelCompanion.h"
 
 namespace engine {
 class GameObject;
 }
 
-class PigController final : public engine::Behaviour, public engine::SceneInstance<PigController> {
+class PigController final : public engine::Behaviour,
+                            public engine::SceneInstance<PigController>,
+                            public LevelCompanion {
  public:
   static constexpr float START_POS_X = 13.2f;  // off screen, where a run begins
   static constexpr float SCALE_X = 0.95f;      // at a positive scale the pig faces left
@@ -20,10 +23,14 @@ class PigController final : public engine::Behaviour, public engine::SceneInstan
   bool isDelivering = false;
   int direction = -1;  // -1 to the left, +1 to the right
 
-  void Awake() override { RegisterInstance(this); }
+  void Awake() override {
+    RegisterInstance(this);
+    JoinLevel(Role::SUPPLIER, *this);
+  }
   void Start() override;
   void Update() override;
 
   // Called when a wave other than the last is defeated; ignored while a run is under way.
   void StartDelivering();
+  void OnNextWave() override { StartDelivering(); }
 };

@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneInstance.h"
+#include "level/LevelCompanion.h"
 
 namespace engine {
 class Animator;
@@ -14,7 +15,8 @@ class Transform;
 }  // namespace engine
 
 class StickgirlController final : public engine::Behaviour,
-                                  public engine::SceneInstance<StickgirlController> {
+                                  public engine::SceneInstance<StickgirlController>,
+                                  public LevelCompanion {
  public:
   // Animator parameters and the flag's state.
   static constexpr const char* IS_BLOWING = "isBlowing";
@@ -49,7 +51,10 @@ class StickgirlController final : public engine::Behaviour,
   float shootFirewokDuration = 0.7f;
   bool hasShotFirework = false;  // the level is won: no more bubbles
 
-  void Awake() override { RegisterInstance(this); }
+  void Awake() override {
+    RegisterInstance(this);
+    JoinLevel(Role::CHEERER, *this);
+  }
   void Start() override { Init(); }
   void Update() override;
 
@@ -67,6 +72,8 @@ class StickgirlController final : public engine::Behaviour,
   void SetLost();
   // He was revived.
   void ResetValues();
+  void OnHeroRevived() override { ResetValues(); }
+  void OnLevelCompleted() override { ShootFirework(); }
   // Ends the flag's own flag once its animation has played through (for the animation to call).
   void CheckEndBringOutFlag();
 

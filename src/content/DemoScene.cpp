@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "tables/Tags.h"
 
 namespace content {
 namespace {
@@ -59,7 +60,7 @@ void BuildDemoScene(engine::Scene& scene) {
 
   const engine::Vector2 groundSize{20.f, 1.f};
   engine::GameObject* ground = scene.CreateObject("Ground");
-  ground->tag = "TrainGround";
+  ground->tag = Tags::TRAIN_GROUND;
   ground->transform->SetPosition({0.f, -3.f, 0.f});
   ground->AddComponent<engine::BoxCollider2D>(groundSize);
   // The earth reaches below the collider to the bottom of the view.

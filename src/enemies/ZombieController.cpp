@@ -328,5 +328,6 @@ void ZombieController::OnCollisionEnter2D(const engine::Collision2D& collision) 
     if (rigidBody) rigidBody->SetGravityScale(1.f);
     if (parachute) parachute->SetActive(false);
   }
-  if (shadow) shadow->SetActive(true);
+  // A blast hides the shadow while it throws the zombie up; a corpse keeps it hidden when it lands.
+  if (shadow && !isDead) shadow->SetActive(true);
 }

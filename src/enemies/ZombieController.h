@@ -10,6 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "tables/DAMAGE_TYPE.h"
+#include "tables/Tags.h"
 
 namespace engine {
 class Animator;
@@ -44,7 +45,7 @@ class ZombieController final : public engine::Behaviour {
   static constexpr float CORPSE_GRAVITY_SCALE = 0.7f;  // a parachutist shot down in mid-air
   static constexpr float HEAD_BLOOD_DROP = 0.85f;      // the fountain's centre under the head
   static constexpr float HEAD_BLOOD_SHIFT = 0.25f;     // and its shift on the second death
-  static constexpr const char* GROUND_TAG = "TrainGround";
+  static constexpr const char* GROUND_TAG = Tags::TRAIN_GROUND;
 
   // Template values of the kind.
   std::string bodyPartPoolerName;  // child of the zombie pooler's object holding this kind's parts
@@ -98,7 +99,7 @@ class ZombieController final : public engine::Behaviour {
 
   void Start() override { Init(); }
   void Update() override;
-  // Landing of a parachutist on the ground; any collision shows the shadow again.
+  // Landing of a parachutist on the ground; any collision of a live zombie shows the shadow again.
   void OnCollisionEnter2D(const engine::Collision2D& collision) override;
 
   // Set-up once, when the zombie first becomes active: the values scale with the level's difficulty.

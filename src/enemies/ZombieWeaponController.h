@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "tables/Tags.h"
 
 namespace engine {
 class Collider2D;
@@ -15,7 +16,7 @@ class StickmanController;
 
 class ZombieWeaponController final : public engine::Behaviour {
  public:
-  static constexpr const char* PLAYER_TAG = "Player";
+  static constexpr const char* PLAYER_TAG = Tags::PLAYER;
 
   bool isBody = false;  // a body collider that touches without hurting
   float damage = 10.f;  // configured per touch; the scaled value from the start on

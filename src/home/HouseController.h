@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "tables/Tags.h"
 
 class HouseController final : public engine::Behaviour {
  public:
@@ -13,7 +14,7 @@ class HouseController final : public engine::Behaviour {
   static constexpr const char* HOME = "Home";
   static constexpr const char* GYM = "Gym";
   static constexpr const char* MAP = "Map";
-  static constexpr const char* TAG = "House";
+  static constexpr const char* TAG = Tags::HOUSE;
 
   std::string houseName;  // one of the five names above
 };

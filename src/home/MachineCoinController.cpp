@@ -4,6 +4,7 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "home/PigHomeController.h"
+#include "tables/Tags.h"
 
 void MachineCoinController::Start() {
   rigidBody = gameObject->GetComponent<engine::Rigidbody2D>();
@@ -11,7 +12,7 @@ void MachineCoinController::Start() {
 }
 
 void MachineCoinController::OnCollisionEnter2D(const engine::Collision2D& collision) {
-  if (!collision.gameObject || !collision.gameObject->CompareTag("TrainGround")) return;
+  if (!collision.gameObject || !collision.gameObject->CompareTag(Tags::TRAIN_GROUND)) return;
   if (shadow) shadow->SetActive(true);
   if (PigHomeController::Instance) PigHomeController::Instance->StartCollecting();
 }

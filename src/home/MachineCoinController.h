@@ -4,6 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/SceneInstance.h"
+#include "tables/Tags.h"
 
 namespace engine {
 class GameObject;
@@ -14,7 +15,7 @@ class Transform;
 class MachineCoinController final : public engine::Behaviour,
                                     public engine::SceneInstance<MachineCoinController> {
  public:
-  static constexpr const char* TAG = "MachineCoin";
+  static constexpr const char* TAG = Tags::MACHINE_COIN;
   static constexpr engine::Vector2 THROW_IMPULSE{1.8f, 4.f};
 
   engine::Transform* spawnPos = nullptr;  // where the machine throws it from

@@ -1,13 +1,12 @@
 #include "level/EnemiesManager.h"
 
-#include "collectables/PigController.h"
-#include "collectables/StickgirlController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TextFormat.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
+#include "level/LevelCompanion.h"
+#include "level/LevelHero.h"
 #include "level/LevelManager.h"
-#include "player/StickmanController.h"
 #include "services/SoundManager.h"
 
 void EnemiesManager::InitWaves() {
@@ -43,19 +42,19 @@ void EnemiesManager::NotifyWaveDefeated() {
   currentWave += 1;
   if (currentWave < totalWaves) {
     if (txtWave) txtWave->gameObject->SetActive(false);
-    if (PigController::Instance) PigController::Instance->StartDelivering();
+    LevelCompanion::TellNextWave();
     StartRoutine(ActiveWave(currentWave, NEXT_WAVE_DELAY));
     return;
   }
   areAllWavesDefeated = true;
   // A dead stickman wins nothing yet: a revive picks the win up.
-  if (StickmanController::Instance && StickmanController::Instance->isDead) return;
+  if (LevelHero::Active() && LevelHero::Active()->GetDead()) return;
   if (LevelManager::Instance) LevelManager::Instance->SetIsWon();
   Invoke(&EnemiesManager::CompleteLevel, COMPLETE_LEVEL_DELAY, "CompleteLevel");
 }
 
 void EnemiesManager::CompleteLevel() {
-  if (StickgirlController::Instance) StickgirlController::Instance->ShootFirework();
+  LevelCompanion::TellLevelCompleted();
   if (LevelManager::Instance) LevelManager::Instance->ShowWinPanel();
 }
 

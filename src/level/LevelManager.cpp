@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "collectables/StickgirlController.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -15,9 +14,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "level/EnemiesManager.h"
+#include "level/LevelCompanion.h"
+#include "level/LevelHero.h"
 #include "level/NetworkManager.h"
 #include "level/PrizeManager.h"
-#include "player/StickmanController.h"
 #include "scenery/StarsController.h"
 #include "services/AdManager.h"
 #include "services/SoundManager.h"
@@ -77,6 +77,11 @@ constexpr LevelReward LEVEL_REWARDS[] = {
 
 void LevelManager::Start() { Init(); }
 
+void LevelManager::OnApplicationFocus(bool hasFocus) {
+  if (hasFocus || level == 0 || (pauseBackground && pauseBackground->gameObject->ActiveSelf())) return;
+  OnButtonPausePressed();
+}
+
 void LevelManager::Init() {
   if (level == 0) return;
   levelMode = LEVEL_MODE::NORMAL;
@@ -87,8 +92,13 @@ void LevelManager::Init() {
   SetText(textDay, TextFormat::Format(DAY_FORMAT, level));
   engine::Text* const prizes[] = {textPrize1, textPrize2, textPrize3, textPrize4};
   for (int i = 0; i < 4; ++i) SetText(prizes[i], TextFormat::Format("{0}", levelMinReward * (i + 1)));
-  // A fresh record waits for the first level's tutorial, which starts the level when it closes.
-  if (GameInfoManager::Instance && GameInfoManager::Instance->isTutorialShowed) StartLevel();
+  // A fresh record waits for the first level's tutorial, which starts the level when it closes; any
+  // other level starts as if the tutorial had been closed.
+  if (!IsTutorialPending()) StartLevel();
+}
+
+bool LevelManager::IsTutorialPending() const {
+  return level == 1 && GameInfoManager::Instance && !GameInfoManager::Instance->isTutorialShowed;
 }
 
 void LevelManager::StartLevel() {
@@ -109,11 +119,16 @@ float LevelManager::GetLevelDifficulty() const {
 
 void LevelManager::SetLose() {
   isLose = true;
+  ++deaths_;
   if (GameInfoManager::Instance) GameInfoManager::Instance->SaveGame();
   Invoke(&LevelManager::ShowLostPanel, LOST_PANEL_DELAY, "ShowLostPanel");
 }
 
 void LevelManager::ShowLostPanel() {
+  // Scheduled operations are never cancelled: a revive since the death makes this one stale, and so
+  // does a later death, which has its own on the way.
+  const int death = ++lostPanelsDue_;
+  if (!isLose || death != deaths_) return;
   SetShown(LoseBackground, true);
   Invoke(&LevelManager::ShowLoseButtons, LOSE_BUTTONS_DELAY, "ShowLoseButtons");
   MuteMusic(true);
@@ -121,6 +136,7 @@ void LevelManager::ShowLostPanel() {
 }
 
 void LevelManager::ShowLoseButtons() {
+  if (!isLose) return;  // revived since the panel opened
   SetShown(btnRetry, true);
   SetShown(btnLoseHome, true);
   const bool online = NetworkManager::Instance && NetworkManager::Instance->isNetworkAvailable;
@@ -149,9 +165,15 @@ void LevelManager::OnButtonAdNoPressed() {
 
 void LevelManager::CompleteWatchingVideoReward() {
   isUsedRevive = true;
+  EndLoss();
+}
+
+void LevelManager::ReviveByKey() { EndLoss(); }
+
+void LevelManager::EndLoss() {
   isLose = false;
-  if (StickmanController::Instance) StickmanController::Instance->Revive();
-  if (StickgirlController::Instance) StickgirlController::Instance->ResetValues();
+  if (LevelHero* hero = LevelHero::Active()) hero->Revive();
+  LevelCompanion::TellHeroRevived();
   SetShown(btnRetry, false);
   SetShown(btnLoseHome, false);
   SetShown(btnRevive, false);
@@ -182,8 +204,10 @@ void LevelManager::OnButtonResumePressed() {
 }
 
 void LevelManager::ShowWinPanel() {
-  StickmanController* stickman = StickmanController::Instance;
-  if (stickman && stickman->isDead) return;
+  LevelHero* hero = LevelHero::Active();
+  if (hero && hero->GetDead()) return;
+  // Also when the win waited for a revive: a won level does not pause.
+  isWon = true;
   GameInfoManager* info = GameInfoManager::Instance;
   int totalStars = GetLevelStars();
   std::string award;
@@ -203,7 +227,7 @@ void LevelManager::ShowWinPanel() {
     info->SaveGame();
   }
 
-  if (stickman) stickman->StopMoving();
+  if (hero) hero->StopMoving();
   SetShown(UIBackground, false);
   SetShown(WinBackground, true);
   if (!award.empty() && imgAlert) {
@@ -226,9 +250,9 @@ void LevelManager::ShowWinPanel() {
 }
 
 int LevelManager::GetLevelStars() const {
-  const StickmanController* stickman = StickmanController::Instance;
-  if (!stickman || stickman->startHealth <= 0.f) return 1;
-  const float share = stickman->health / stickman->startHealth;
+  const LevelHero* hero = LevelHero::Active();
+  if (!hero || hero->GetStartHealth() <= 0.f) return 1;
+  const float share = hero->GetHealth() / hero->GetStartHealth();
   if (static_cast<double>(share) >= THREE_STARS_HEALTH) return 3;
   if (static_cast<double>(share) >= TWO_STARS_HEALTH) return 2;
   return 1;
@@ -353,7 +377,7 @@ void LevelManager::AddCoins(int coins) {
   if (!info) return;
   info->totalCoins += coins;
   // The stickman counts from his own copy of the total: keep it in step.
-  if (StickmanController::Instance) StickmanController::Instance->totalCoins = info->totalCoins;
+  if (LevelHero* hero = LevelHero::Active()) hero->SetTotalCoins(info->totalCoins);
   SetText(textTotalCoins, TextFormat::Format("{0}", info->totalCoins));
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneInstance.h"
+#include "services/PlayedLevel.h"
 #include "tables/LEVEL_MODE.h"
 
 namespace engine {
@@ -17,7 +18,9 @@ class Text;
 class Transform;
 }  // namespace engine
 
-class LevelManager final : public engine::Behaviour, public engine::SceneInstance<LevelManager> {
+class LevelManager final : public engine::Behaviour,
+                           public engine::SceneInstance<LevelManager>,
+                           public PlayedLevel {
  public:
   static constexpr float START_LEVEL_WAGE_DELAY = 3.f;  // day card to start banner
   static constexpr float FIRST_WAVE_DELAY = 2.8f;       // start banner to the first wave
@@ -88,8 +91,14 @@ class LevelManager final : public engine::Behaviour, public engine::SceneInstanc
   bool isLose = false;                 // the stickman died (and has not been revived since)
   bool isLevelStarted = false;         // the day card has been shown (at once, or after the tutorial)
 
-  void Awake() override { RegisterInstance(this); }
+  void Awake() override {
+    RegisterInstance(this);
+    RegisterPlayedLevel(*this);
+  }
+  int PlayedLevelNumber() const override { return level; }
   void Start() override;
+  // A level that loses the focus (the window left, the phone's app sent away) pauses itself.
+  void OnApplicationFocus(bool hasFocus) override;
 
   // Level set-up; nothing at home.
   void Init();
@@ -114,9 +123,13 @@ class LevelManager final : public engine::Behaviour, public engine::SceneInstanc
   void OnButtonResumePressed();
 
   // The revive ad was watched to the end: the stickman stands up again.
-  void CompleteWatchingVideoReward();
+  void CompleteWatchingVideoReward() override;
+  // The desktop's E key: a free revive that ends the loss as the ad's does, the revive kept.
+  void ReviveByKey();
+  // Level 1 on a record that has not seen the tutorial waits for it to close.
+  bool IsTutorialPending() const;
   // The revive ad closed: unless it revived, the offer is gone for this level.
-  void CloseVideoRewardAd();
+  void CloseVideoRewardAd() override;
 
   // The win: opens the next level, stores the stars, pays, saves, and runs the win panel's timeline.
   void ShowWinPanel();
@@ -142,8 +155,13 @@ class LevelManager final : public engine::Behaviour, public engine::SceneInstanc
   void HideMessage();
 
  private:
+  // Stands the stickman up and takes the loss off the screen; a win that fell meanwhile comes now.
+  void EndLoss();
   // Adds coins to the record (and the stickman's count of it) and shows the total.
   void AddCoins(int coins);
   void ShowCoinAlert(int coins);
   static void PlaySound(const char* name);
+
+  int deaths_ = 0;         // deaths so far in this level
+  int lostPanelsDue_ = 0;  // scheduled lost panels that came due so far
 };

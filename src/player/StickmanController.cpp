@@ -26,6 +26,7 @@
 #include "player/GunsManager.h"
 #include "player/PowerArmsController.h"
 #include "player/RightHandController.h"
+#include "player/SUVController.h"
 #include "pools/EffectPooler.h"
 #include "pools/UIPooler.h"
 #include "scenery/CanvasWorld.h"
@@ -33,7 +34,6 @@
 #include "services/SoundManager.h"
 #include "state/GameInfoManager.h"
 #include "tables/StickmanConstant.h"
-#include "weapons/SUVController.h"
 
 using engine::TextFormat;
 
@@ -155,7 +155,14 @@ void StickmanController::Update() {
   }
 
   if (isDead) {
-    if (GetEngine().input.GetKeyDown(engine::Key::E)) Revive();
+    if (GetEngine().input.GetKeyDown(engine::Key::E)) {
+      // In a level the loss ends with him, lost panel and all.
+      if (LevelManager::Instance && LevelManager::Instance->level != 0) {
+        LevelManager::Instance->ReviveByKey();
+      } else {
+        Revive();
+      }
+    }
     return;
   }
   if (!isUsingSUV) {

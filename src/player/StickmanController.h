@@ -10,6 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/SceneInstance.h"
+#include "level/LevelHero.h"
 #include "state/ITEM_TYPE.h"
 
 namespace engine {
@@ -23,7 +24,9 @@ class Transform;
 struct Collision2D;
 }  // namespace engine
 
-class StickmanController final : public engine::Behaviour, public engine::SceneInstance<StickmanController> {
+class StickmanController final : public engine::Behaviour,
+                                 public engine::SceneInstance<StickmanController>,
+                                 public LevelHero {
  public:
   // Walking limits and jump impulses, at home and in a level.
   static constexpr float HOME_POS_X_LIMIT = 14.5f;
@@ -142,6 +145,7 @@ class StickmanController final : public engine::Behaviour, public engine::SceneI
 
   void Awake() override {
     RegisterInstance(this);
+    RegisterHero(*this);
     touching_.reserve(TOUCHING_CAPACITY);  // a crowd of zombies and drops adds none in play
   }
   void Start() override { Init(); }
@@ -158,19 +162,20 @@ class StickmanController final : public engine::Behaviour, public engine::SceneI
   void SetMove(std::string_view direction, bool value);
   // A double tap: asks for a jump while standing.
   void SetJump(bool value);
-  void StopMoving();
+  void StopMoving() override;
 
   // A hit from an enemy; dodged, reduced by the defence, ignored while dead or protected.
   void TakeDamage(float damage, engine::Vector3 hitPosition);
   void MakeDead();
   // Back to life with 60 % of the health and a short protection; the machine form is dropped.
-  void Revive();
+  void Revive() override;
   void ReduceMagicPoint(float amount);
   void UpdateSpeed();
 
-  bool GetDead() const { return isDead; }
-  float GetHealth() const { return health; }
-  float GetStartHealth() const { return startHealth; }
+  bool GetDead() const override { return isDead; }
+  float GetHealth() const override { return health; }
+  float GetStartHealth() const override { return startHealth; }
+  void SetTotalCoins(int coins) override { totalCoins = coins; }
   float GetCurrentMagic() const { return magic; }
   float GetDamageBoost() const { return damageBoost; }
   engine::GameObject* GetSUV() const { return suv; }

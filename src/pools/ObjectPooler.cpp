@@ -8,7 +8,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "pools/IPooledObject.h"
-#include "scenery/ShadowFollowController.h"
 
 namespace {
 constexpr std::array<std::string_view, 6> KIND_NAMES = {"Bullet", "Equipment",   "UI",
@@ -107,8 +106,8 @@ engine::GameObject* ObjectPooler::SpawnShadowFromPool(std::string_view tag,
   shadow->SetActive(true);
   shadow->transform->SetPosition({followed.x, SHADOW_Y, 0.f});
   Notify(*entry);
+  IPooledObject* listener = entry->listener;
   dictionary_.Rotate(tag);
-  if (auto* follow = shadow->GetComponent<ShadowFollowController>())
-    follow->SetObjectToFollow(objectToFollow);
+  if (listener) listener->OnFollowObject(objectToFollow);
   return shadow;
 }

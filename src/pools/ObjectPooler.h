@@ -43,7 +43,8 @@ class ObjectPooler : public engine::Behaviour {
   // sortingOrder; no parent.
   engine::GameObject* SpawnHeadFromPool(std::string_view tag, engine::Vector3 position,
                                         engine::Vector3 rotation, float scaleX, int sortingOrder);
-  // A ground shadow placed under objectToFollow at (its x, -0.88, 0), then set to follow it.
+  // A ground shadow placed under objectToFollow at (its x, -0.88, 0), then told to follow it
+  // (IPooledObject::OnFollowObject).
   engine::GameObject* SpawnShadowFromPool(std::string_view tag, engine::GameObject* objectToFollow);
 
   // Whether Init has kept the pools.

@@ -17,5 +17,6 @@ class ShadowFollowController final : public engine::Behaviour, public IPooledObj
   // Takes the followed object's x, keeping its own height; without one it goes away at once.
   void Update() override;
   void SetObjectToFollow(engine::GameObject* target) { objectToFollow = target; }
+  void OnFollowObject(engine::GameObject* followed) override { SetObjectToFollow(followed); }
   void Deactivate();
 };

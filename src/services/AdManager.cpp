@@ -10,8 +10,8 @@
 #include "engine/core/TextFormat.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Platform.h"
-#include "level/LevelManager.h"
 #include "services/AdRewardReceiver.h"
+#include "services/PlayedLevel.h"
 
 #if !defined(STICKSIEGE_INTERSTITIAL_AD_UNIT) || !defined(STICKSIEGE_REWARDED_AD_UNIT)
 #error "the ad unit ids are build settings: configure with CMake (STICKSIEGE_*_AD_UNIT)"
@@ -83,11 +83,14 @@ void AdManager::Start() {
 
 void AdManager::OnSdkInitialized() {
   GetLog().Info("Mobile Ads SDK initialized.");
-  if (LevelManager::Instance && LevelManager::Instance->level != 0) RequestInterstitialAd();
+  if (PlayedLevel::Current() && PlayedLevel::Current()->PlayedLevelNumber() != 0) RequestInterstitialAd();
   RequestRewardedAd();
 }
 
 void AdManager::Update() {
+  // Under a full-screen ad (or minimised) the game stands still: what the ad pays comes as the game
+  // resumes, not behind the ad.
+  if (GetEngine().IsStandingStill()) return;
   mailbox_->TakeAll(work_);
   for (std::function<void()>& task : work_) task();
   work_.clear();
@@ -197,7 +200,7 @@ void AdManager::HandleUserEarnedReward(const engine::AdReward& reward) {
       if (AdRewardReceiver::current) AdRewardReceiver::current->OnAdRewardEarned(rewardType);
       break;
     case REWARD_TYPE::REWARD_REVIVE:
-      if (LevelManager::Instance) LevelManager::Instance->CompleteWatchingVideoReward();
+      if (PlayedLevel* level = PlayedLevel::Current()) level->CompleteWatchingVideoReward();
       break;
   }
 }
@@ -205,7 +208,7 @@ void AdManager::HandleUserEarnedReward(const engine::AdReward& reward) {
 void AdManager::HandleRewardedAdClosed() {
   switch (rewardType) {
     case REWARD_TYPE::REWARD_REVIVE:
-      if (LevelManager::Instance) LevelManager::Instance->CloseVideoRewardAd();
+      if (PlayedLevel* level = PlayedLevel::Current()) level->CloseVideoRewardAd();
       break;
     case REWARD_TYPE::REWARD_COINS:
     case REWARD_TYPE::DAILY_REWARD_DOUBLE:

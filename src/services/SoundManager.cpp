@@ -7,8 +7,8 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Slider.h"
-#include "level/LevelManager.h"
 #include "services/ClockTimeOfDay.h"
+#include "services/PlayedLevel.h"
 #include "services/SoundConstant.h"
 #include "state/GameInfoManager.h"
 
@@ -77,7 +77,7 @@ void SoundManager::Init() {
   if (sfxSource) sfxSource->SetVolume(record.sfxVolume);
 
   // Levels start their track with the first wave; only the home scene (level 0) plays at once.
-  if (!LevelManager::Instance || LevelManager::Instance->level != 0) return;
+  if (!PlayedLevel::Current() || PlayedLevel::Current()->PlayedLevelNumber() != 0) return;
   const TIME_OF_DAY now =
       timeOfDay ? timeOfDay->GetTimeOfDay() : ClockTimeOfDay(GetEngine().platform.Clock()).GetTimeOfDay();
   if (!musicSource) return;

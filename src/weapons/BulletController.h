@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "pools/IPooledObject.h"
 #include "tables/DAMAGE_TYPE.h"
+#include "tables/Tags.h"
 
 namespace engine {
 class Collider2D;
@@ -14,8 +15,8 @@ class Collider2D;
 
 class BulletController : public engine::Behaviour, public IPooledObject {
  public:
-  static constexpr const char* ENEMY_TAG = "Enemy";
-  static constexpr const char* EGG_TAG = "Egg";
+  static constexpr const char* ENEMY_TAG = Tags::ENEMY;
+  static constexpr const char* EGG_TAG = Tags::EGG;
   static constexpr const char* HEAD_NAME = "head";  // colliders of this name take head shots
   // Extra head-shot share of a shotgun pellet.
   static constexpr float SHOTGUN_HEADSHOT_BONUS = 0.15f;

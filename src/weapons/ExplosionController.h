@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "pools/IPooledObject.h"
+#include "tables/Tags.h"
 
 namespace engine {
 class CircleCollider2D;
@@ -15,7 +16,7 @@ class Collider2D;
 
 class ExplosionController final : public engine::Behaviour, public IPooledObject {
  public:
-  static constexpr const char* ENEMY_TAG = "Enemy";
+  static constexpr const char* ENEMY_TAG = Tags::ENEMY;
   // Seconds from the burst during which the circle hurts.
   static constexpr float DAMAGE_DURATION = 0.5f;
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "pools/IPooledObject.h"
+#include "tables/Tags.h"
 
 namespace engine {
 class Collider2D;
@@ -13,7 +14,7 @@ class Rigidbody2D;
 
 class GrenadeController final : public engine::Behaviour, public IPooledObject {
  public:
-  static constexpr const char* ENEMY_TAG = "Enemy";
+  static constexpr const char* ENEMY_TAG = Tags::ENEMY;
   static constexpr const char* SHADOW_TAG = "Shadow";
   static constexpr const char* EXPLOSION_TAG = "GrenadeExplosion";
 

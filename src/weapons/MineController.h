@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "pools/IPooledObject.h"
+#include "tables/Tags.h"
 
 namespace engine {
 class Animator;
@@ -16,8 +17,8 @@ struct Collision2D;
 
 class MineController final : public engine::Behaviour, public IPooledObject {
  public:
-  static constexpr const char* ENEMY_TAG = "Enemy";
-  static constexpr const char* GROUND_TAG = "TrainGround";
+  static constexpr const char* ENEMY_TAG = Tags::ENEMY;
+  static constexpr const char* GROUND_TAG = Tags::TRAIN_GROUND;
   static constexpr const char* EXPLOSION_TAG = "MineExplosion";
 
   // Template data.

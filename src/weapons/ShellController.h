@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "pools/IPooledObject.h"
+#include "tables/Tags.h"
 
 namespace engine {
 class Rigidbody2D;
@@ -12,7 +13,7 @@ struct Collision2D;
 
 class ShellController final : public engine::Behaviour, public IPooledObject {
  public:
-  static constexpr const char* GROUND_TAG = "TrainGround";
+  static constexpr const char* GROUND_TAG = Tags::TRAIN_GROUND;
 
   engine::Rigidbody2D* rigidBody = nullptr;  // its own body, looked up at launch
   // Ranges of the launch impulse (world axes), its spin and its lifetime: template data.

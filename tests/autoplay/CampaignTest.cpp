@@ -40,17 +40,20 @@ TEST_P(CampaignTest, FromAFreshRecordToLevelSixThroughHomeWithTheSaveAgreeingAft
   constexpr int UNTIL = 6;
   CampaignGame game(dir.DataDir(), GetParam(), UNTIL);
   std::size_t seen = 0;
-  int homeVisits = 0;
-  bool wasHome = false;
+  bool homeSinceLastLevel = false;
   while (game.Campaign().Step()) {
     const engine::Scene* scene = game.Engine().ActiveScene();
-    const bool home = scene && scene->BuildIndex() == 1 && !game.Engine().sceneManager.IsLoading();
-    if (home && !wasHome) ++homeVisits;
-    wasHome = home;
+    if (scene && scene->BuildIndex() == 1 && !game.Engine().sceneManager.IsLoading())
+      homeSinceLastLevel = true;
     const std::vector<nlohmann::json> lines = ParseLines(game.Lines());
     if (lines.size() == seen) continue;
     seen = lines.size();
     const nlohmann::json& line = lines.back();
+    // Every level after the first is chosen at home.
+    if (seen > 1) {
+      EXPECT_TRUE(homeSinceLastLevel) << line;
+    }
+    homeSinceLastLevel = false;
     // The level's line against the record read back from the file.
     const GameInfo record = SavedRecord(dir.DataDir());
     const int level = line.at("level");
@@ -59,6 +62,11 @@ TEST_P(CampaignTest, FromAFreshRecordToLevelSixThroughHomeWithTheSaveAgreeingAft
     EXPECT_EQ(line.at("map_level"), record.mapLevel) << line;
     EXPECT_EQ(line.at("player_level"), record.level) << line;
     EXPECT_TRUE(record.isTutorialShowed) << line;
+    if (seen > 1) {
+      // The first visit home closed its tutorial and took the daily reward.
+      EXPECT_TRUE(record.isHomeTutorialShowed) << line;
+      EXPECT_TRUE(record.lastReceivedDailyRewardDate.has_value()) << line;
+    }
     if (line.at("won")) {
       EXPECT_GT(record.mapLevel, level) << line;
       ASSERT_GE(record.levelStars.size(), static_cast<std::size_t>(level));
@@ -72,7 +80,8 @@ TEST_P(CampaignTest, FromAFreshRecordToLevelSixThroughHomeWithTheSaveAgreeingAft
   const nlohmann::json& last = lines.back();
   EXPECT_GE(last.at("levels_won").get<int>(), UNTIL) << last;
   EXPECT_EQ(last.at("attempts").get<std::size_t>(), lines.size() - 1) << last;
-  EXPECT_GE(homeVisits, 1);
+  // The coins went to the gym.
+  EXPECT_GT(SavedRecord(dir.DataDir()).damageLevel, 0);
   EXPECT_GT(SavedRecord(dir.DataDir()).mapLevel, UNTIL);
 }
 

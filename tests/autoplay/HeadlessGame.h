@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <memory>
 
+#include "backend/headless/DesktopPlatform.h"
 #include "content/SceneRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/Platform.h"
 #include "engine/platform/SimulatedAdsSdk.h"
 #include "engine/ui/UiSystem.h"
 

@@ -18,6 +18,7 @@ class AutoplayFixture : public ::testing::Test {
   AutoplayFixture() {
     engine::SimulatedAdsSdk::Settings ads;
     ads.closeWhenFinished = true;
+    ads.frameClock = true;
     ads.loadSeconds = 0.05;
     ads.interstitialSeconds = 0.2;
     ads.rewardedSeconds = 0.3;

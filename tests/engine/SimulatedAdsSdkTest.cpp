@@ -121,4 +121,107 @@ TEST(SimulatedAdsSdk, InterstitialCannotBeClosedBeforeItsCountdownEnds) {
   EXPECT_GT(sdk.Showing()->secondsLeft, 20.0);
 }
 
+// On the frame clock (headless runs) the network answers inside Tick, on the frames it is handed.
+struct FrameClockRun {
+  explicit FrameClockRun(SimulatedAdsSdk::Network network, unsigned seed = 1)
+      : sdk(Settings(network, seed)) {}
+  static SimulatedAdsSdk::Settings Settings(SimulatedAdsSdk::Network network, unsigned seed) {
+    SimulatedAdsSdk::Settings s;
+    s.network = network;
+    s.frameClock = true;
+    s.closeWhenFinished = true;
+    s.seed = seed;
+    return s;
+  }
+  // Ticks frames of 1/60 s until done holds; the frames it took, or -1 after max frames.
+  template <class F>
+  int FramesUntil(F done, int max = 100'000) {
+    for (int frame = 0; frame <= max; ++frame) {
+      if (done()) return frame;
+      sdk.Tick(1.0 / 60.0);
+    }
+    return -1;
+  }
+  SimulatedAdsSdk sdk;
+};
+
+struct NetworkCase {
+  SimulatedAdsSdk::Network network;
+  int fewestFrames;  // the load's answer comes within these frames of 1/60 s
+  int mostFrames;
+  bool loads;
+};
+
+std::string NetworkName(SimulatedAdsSdk::Network network) {
+  switch (network) {
+    case SimulatedAdsSdk::Network::OK:
+      return "Ok";
+    case SimulatedAdsSdk::Network::SLOW:
+      return "Slow";
+    case SimulatedAdsSdk::Network::FAIL:
+      return "Fail";
+  }
+  return "";
+}
+
+class FrameClock : public ::testing::TestWithParam<NetworkCase> {};
+
+TEST_P(FrameClock, LoadsAnswerOnTheTickingThreadAfterTheirFramesOnly) {
+  const NetworkCase c = GetParam();
+  FrameClockRun run(c.network);
+  bool answered = false;
+  bool loaded = false;
+  std::thread::id answeredOn;
+  run.sdk.LoadRewarded("unit", {},
+                       [&](std::shared_ptr<engine::RewardedAd> ad, std::optional<engine::AdError>) {
+                         answered = true;
+                         loaded = ad != nullptr;
+                         answeredOn = std::this_thread::get_id();
+                       });
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_FALSE(answered) << "no frames, no answer";
+  const int frames = run.FramesUntil([&] { return answered; });
+  EXPECT_GE(frames, c.fewestFrames);
+  EXPECT_LE(frames, c.mostFrames);
+  EXPECT_EQ(loaded, c.loads);
+  EXPECT_EQ(answeredOn, std::this_thread::get_id());
+}
+
+INSTANTIATE_TEST_SUITE_P(Networks, FrameClock,
+                         ::testing::Values(NetworkCase{SimulatedAdsSdk::Network::OK, 18, 30, true},
+                                           NetworkCase{SimulatedAdsSdk::Network::SLOW, 144, 240, true},
+                                           NetworkCase{SimulatedAdsSdk::Network::FAIL, 18, 30, false}),
+                         [](const auto& test) { return NetworkName(test.param.network); });
+
+TEST(SimulatedAdsSdk, OnTheFrameClockARewardedAdLastsItsFramesAndPaysAtItsEnd) {
+  FrameClockRun run(SimulatedAdsSdk::Network::OK);
+  std::shared_ptr<engine::RewardedAd> ad;
+  run.sdk.LoadRewarded("unit", {}, [&](auto loaded, auto) { ad = loaded; });
+  ASSERT_GE(run.FramesUntil([&] { return ad != nullptr; }), 0);
+  bool earned = false;
+  bool closed = false;
+  ad->onAdFullScreenContentClosed = [&] { closed = true; };
+  ad->Show([&](const engine::AdReward&) { earned = true; });
+  EXPECT_TRUE(run.sdk.CoversScreen());
+  const int frames = run.FramesUntil([&] { return earned; });
+  EXPECT_NEAR(frames, 15 * 60, 2);
+  EXPECT_GE(run.FramesUntil([&] { return closed; }), 0);
+  EXPECT_FALSE(run.sdk.CoversScreen());
+}
+
+TEST(SimulatedAdsSdk, OnTheFrameClockTheSameSeedAnswersOnTheSameFrames) {
+  const auto answers = [](unsigned seed) {
+    FrameClockRun run(SimulatedAdsSdk::Network::OK, seed);
+    std::vector<int> frames;
+    int frame = 0;
+    for (int i = 0; i < 4; ++i) {
+      run.sdk.LoadInterstitial("unit", {}, [&](auto, auto) { frames.push_back(frame); });
+    }
+    for (; frame < 120; ++frame) run.sdk.Tick(1.0 / 60.0);
+    return frames;
+  };
+  EXPECT_EQ(answers(7), answers(7));
+  EXPECT_EQ(answers(7).size(), 4u);
+}
+
 }  // namespace

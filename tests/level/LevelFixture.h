@@ -86,10 +86,12 @@ class LevelFixture : public ::testing::Test {
   engine::GameObject* Wave(int index) { return Waves().transform->GetChild(index)->gameObject; }
 
   // Runs frames until the condition holds or the seconds run out; true when it holds.
+  // Also gives up after four times as many frames, should the game stand still.
   bool RunUntil(const std::function<bool()>& condition, float seconds = 30.f) {
     const double end = world.Engine().time.time + seconds;
-    while (!condition()) {
-      if (world.Engine().time.time > end) return false;
+    const auto frames = static_cast<long long>(seconds * 240.f) + 60;
+    for (long long frame = 0; !condition(); ++frame) {
+      if (world.Engine().time.time > end || frame > frames) return false;
       world.Frames(1);
     }
     return true;

@@ -43,7 +43,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadValue{R"({"scale": "big"})", R"(templates/stickman.json: "scale" must be a number)"},
         BadValue{R"({"scale": 0})", R"(templates/stickman.json: "scale" must be above 0)"},
-        BadValue{R"({"layer": 1.5})", R"(templates/stickman.json: "layer" must be a whole number)"},
+        BadValue{
+            R"({"layer": "Roof"})",
+            R"(templates/stickman.json: "layer" must be the name of a physics layer (Default, Player, Abilities, Zombies, Drops, PickUps, ZombieHits))"},
+        BadValue{
+            R"({"layer": 1})",
+            R"(templates/stickman.json: "layer" must be the name of a physics layer (Default, Player, Abilities, Zombies, Drops, PickUps, ZombieHits))"},
         BadValue{R"({"bodySize": [1]})", R"(templates/stickman.json: "bodySize" must be two numbers [x, y])"},
         BadValue{
             R"({"faceColor": [255, 300, 0]})",

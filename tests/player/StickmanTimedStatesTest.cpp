@@ -1,6 +1,6 @@
 #include "StickmanFixture.h"
 #include "engine/render/SpriteRenderer.h"
-#include "weapons/SUVController.h"
+#include "player/SUVController.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +15,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/TriangleRasterizer.h"
+#include "engine/render/WorldRenderer.h"
 #include "scenery/BackgroundPartController.h"
 #include "scenery/BirdController.h"
 #include "scenery/CameraFollow.h"
@@ -239,3 +244,51 @@ TEST_F(Scenery, AnUnknownThemeIsReportedAndTheFirstIsUsed) {
 }
 
 }  // namespace
+
+// A strip drawn behind a nearer solid one stops a little under that one's top: the far mountains
+// of the night never reach below the hills' base line, and what shows there is the hills.
+TEST_F(Scenery, AFarStripIsNotPaintedWhereANearerSolidStripCoversIt) {
+  const content::SceneryDef def = content::SceneryDef::Load();
+  const content::ThemeDef* night = def.Find("night");
+  ASSERT_NE(night, nullptr);
+  const content::StripDef* mountains = nullptr;
+  const content::StripDef* hills = nullptr;
+  for (const content::StripDef& strip : night->strips) {
+    if (strip.look == "mountains") mountains = &strip;
+    if (strip.look == "hills") hills = &strip;
+  }
+  ASSERT_TRUE(mountains && hills && hills->sortingOrder > mountains->sortingOrder);
+  Start([&](engine::Scene& scene) { content::BuildLevelScenery(scene, def, "night"); });
+  const engine::Vector2 screen{640.f, 360.f};
+  engine::DrawList list;
+  engine::WorldRenderer renderer;
+  ASSERT_NE(renderer.Draw(world.Engine(), screen, list), nullptr);
+  // The hills' base line on the screen, and the mountains' lowest painted point.
+  const float hillsBase = camera->WorldToScreenPoint({0.f, hills->y}, screen).y;
+  float mountainsLowest = 0.f;
+  int mountainVertices = 0;
+  for (const engine::DrawVertex& v : list.Vertices()) {
+    if (v.color != mountains->color) continue;
+    ++mountainVertices;
+    mountainsLowest = std::max(mountainsLowest, v.position.y);
+  }
+  ASSERT_GT(mountainVertices, 0);
+  EXPECT_LT(mountainsLowest, hillsBase + 10.f) << "the mountains stop under the hills' base line";
+  std::vector<std::uint32_t> pixels(640 * 360);
+  engine::TriangleRasterizer rasterizer;
+  rasterizer.SetTarget({pixels.data(), 640, 360, 640});
+  rasterizer.Clear(list.ClearColor());
+  for (const engine::DrawList::Command& command : list.Commands()) {
+    if (command.kind == engine::DrawList::Kind::TRIANGLES)
+      rasterizer.Fill(list, command.first, command.count);
+  }
+  // Just under the hills' base line, away from the trees and the rails: no sky and no mountains.
+  const int row = static_cast<int>(hillsBase) + 4;
+  const std::uint32_t sky = engine::TriangleRasterizer::Pack(camera->backgroundColor) | 0xff000000u;
+  const std::uint32_t far = engine::TriangleRasterizer::Pack(mountains->color);
+  for (int x = 0; x < 640; x += 7) {
+    const std::uint32_t pixel = pixels[static_cast<std::size_t>(row * 640 + x)];
+    EXPECT_NE(pixel, sky) << x;
+    EXPECT_NE(pixel, far) << x;
+  }
+}

@@ -15,6 +15,7 @@
 #include "content/stickman/StickmanTemplate.h"
 #include "content/templates/ShotPoolers.h"
 #include "content/ui/Widgets.h"
+#include "controls/FunctionButtonController.h"
 #include "enemies/ZombieController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -34,7 +35,6 @@
 #include "state/GameInfoConstant.h"
 #include "state/GameInfoManager.h"
 #include "state/SaveLoadSystem.h"
-#include "weapons/FunctionButtonController.h"
 
 class AbilityFixture : public ::testing::Test {
  protected:

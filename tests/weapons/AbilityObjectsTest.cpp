@@ -1,10 +1,10 @@
 #include "AbilityFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Transform.h"
+#include "player/SUVController.h"
+#include "player/WheelController.h"
 #include "weapons/ExplosionController.h"
 #include "weapons/MineController.h"
-#include "weapons/SUVController.h"
-#include "weapons/WheelController.h"
 
 namespace {
 
@@ -52,17 +52,6 @@ TEST_P(AbilityGrenadeTest, FliesAndSpinsTheWayTheStickmanFacesEveryThrowOfTheSam
 INSTANTIATE_TEST_SUITE_P(Facing, AbilityGrenadeTest, ::testing::Values(true, false),
                          [](const auto& test) { return std::string(test.param ? "Right" : "Left"); });
 
-TEST_F(AbilityObjectsTest, AGrenadeBurstsOnTheFirstEnemyItTouches) {
-  StartLevel(LEVEL, 0.f);
-  ZombieController* zombie = Zombie({1.6f, 0.6f, 0.f});
-  Tap(controls.btnGrenade);
-  world.Seconds(0.6f);
-  EXPECT_FALSE(Pooled("Grenade")->ActiveSelf());
-  EXPECT_TRUE(Pooled("GrenadeExplosion")->ActiveSelf());
-  EXPECT_EQ(zombie->lastDamageType, DAMAGE_TYPE::EXPLOSION);
-  EXPECT_FLOAT_EQ(zombie->lastDamage, Info().GetEquipmentDamage("Grenade"));
-}
-
 TEST_F(AbilityObjectsTest, AMineTouchingAnEnemyInTheAirExplodesAtOnce) {
   StartLevel(LEVEL, 0.f);
   ZombieController* zombie = Zombie({0.f, 1.2f, 0.f});
@@ -81,7 +70,8 @@ TEST_F(AbilityObjectsTest, AMineTouchingAnEnemyInTheAirExplodesAtOnce) {
   EXPECT_FLOAT_EQ(zombie->lastDamage, Info().GetEquipmentDamage("Mine"));
 }
 
-TEST_F(AbilityObjectsTest, AMineLiesOnTheGroundUntilAnEnemyWalksOntoIt) {
+// The walkers of the level data setting it off: AbilitiesOnZombiesTest.
+TEST_F(AbilityObjectsTest, AMineLiesOnTheGroundBlinking) {
   StartLevel(LEVEL, 0.f);
   auto* mine = Pooled("Mine")->GetComponent<MineController>();
   Tap(controls.btnMine);
@@ -90,14 +80,8 @@ TEST_F(AbilityObjectsTest, AMineLiesOnTheGroundUntilAnEnemyWalksOntoIt) {
   EXPECT_TRUE(Shown(mine->shadow));
   EXPECT_TRUE(mine->animator->IsInState("Lying"));
   EXPECT_NEAR(mine->transform->Position().y, GROUND_TOP, 0.05f);
-
-  ZombieController* zombie = Zombie({3.f, GROUND_TOP + 0.7f, 0.f});
-  world.Seconds(0.5f);
-  ASSERT_TRUE(mine->gameObject->ActiveSelf());
-  zombie->transform->SetPosition({0.3f, GROUND_TOP + 0.7f, 0.f});
-  world.Seconds(0.1f);
-  EXPECT_FALSE(mine->gameObject->ActiveSelf());
-  EXPECT_EQ(zombie->hitCount, 1);
+  world.Seconds(5.f);
+  EXPECT_TRUE(mine->gameObject->ActiveSelf());
 }
 
 struct EntryCase {

@@ -87,10 +87,18 @@ int RunWindow(Engine& engine, UiSystem* ui, const WindowOptions& options) {
             break;
           case SDL_WINDOWEVENT_MINIMIZED:
             minimised = true;
+            engine.SetMinimised(true);  // the game stands still, as a phone's does in the background
             break;
           case SDL_WINDOWEVENT_RESTORED:
           case SDL_WINDOWEVENT_MAXIMIZED:
             minimised = false;
+            engine.SetMinimised(false);
+            break;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            engine.SetApplicationFocus(false);  // a level opens its pause panel
+            break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+            engine.SetApplicationFocus(true);
             break;
           default:
             break;

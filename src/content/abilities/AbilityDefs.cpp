@@ -114,9 +114,7 @@ AbilitiesDef AbilitiesDef::Load() {
   if (!root.is_object()) throw std::runtime_error(std::string(FILE_NAME) + ": the file must hold one object");
   AbilitiesDef def;
   const TemplateJson top(root, FILE_NAME);
-  def.layer = top.Int("layer", def.layer);
-  if (def.layer < 0 || def.layer > 31)
-    throw std::runtime_error(std::string(FILE_NAME) + ": \"layer\" must be 0 to 31");
+  def.layer = top.Layer("layer", def.layer);
   def.grenade =
       GrenadeDef::FromJson(TemplateJson(Section(root, "grenade"), std::string(FILE_NAME) + " grenade"));
   def.mine = MineDef::FromJson(TemplateJson(Section(root, "mine"), std::string(FILE_NAME) + " mine"));

@@ -7,6 +7,7 @@
 
 #include "content/templates/EffectTemplate.h"
 #include "engine/core/Math.h"
+#include "tables/PhysicsLayers.h"
 
 namespace content {
 
@@ -84,7 +85,7 @@ struct SUVDef {
 };
 
 struct AbilitiesDef {
-  int layer = 8;  // physics layer of the solid parts
+  int layer = PhysicsLayers::ABILITIES;  // physics layer of the solid parts
   GrenadeDef grenade;
   MineDef mine;
   std::vector<ExplosionDef> explosions;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/abilities/AbilityTemplates.h"
+#include "content/enemies/ZombieRig.h"
 #include "content/templates/PoolLists.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +13,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "pools/EffectPooler.h"
 #include "pools/EquipmentPooler.h"
+#include "tables/Tags.h"
 
 namespace content {
 
@@ -60,8 +62,11 @@ EquipmentPooler* AddAbilities(engine::Scene& scene, EffectPooler* effects) {
 
   engine::PhysicsWorld& physics = scene.Physics();
   physics.SetLayerCollision(def.layer, def.layer, false);
-  const engine::GameObject* player = scene.FindWithTag("Player");
-  const engine::GameObject* ground = scene.FindWithTag("TrainGround");
+  // The zombies' feet pass through them: a walker would shove a lying mine along ahead of its hit
+  // boxes. Their hit boxes (triggers on their own objects' layer) still meet the abilities.
+  physics.SetLayerCollision(def.layer, ZombieRig::BODY_LAYER, false);
+  const engine::GameObject* player = scene.FindWithTag(Tags::PLAYER);
+  const engine::GameObject* ground = scene.FindWithTag(Tags::TRAIN_GROUND);
   if (!player) {
     log.Warning("AddAbilities: no stickman (tag \"Player\") in the scene yet; the abilities will push him");
   } else if (player->layer == def.layer || (ground && ground->layer == player->layer)) {

@@ -13,11 +13,12 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "player/SUVController.h"
+#include "player/WheelController.h"
+#include "tables/Tags.h"
 #include "weapons/ExplosionController.h"
 #include "weapons/GrenadeController.h"
 #include "weapons/MineController.h"
-#include "weapons/SUVController.h"
-#include "weapons/WheelController.h"
 
 namespace content {
 namespace {
@@ -196,7 +197,7 @@ GameObject* BuildSUVTemplate(engine::Scene& scene, const SUVDef& def, int layer,
 
   suv->shadow = Hidden(Part(scene, "Shadow", root->transform, {0.f, 0.01f, 0.f}, use.shadow, SHADOW_ORDER));
   GameObject* body = Part(scene, "Body", root->transform, {}, use.picture, def.bodyOrder);
-  body->tag = "SUV";
+  body->tag = Tags::SUV;
   auto* trigger = body->AddComponent<engine::BoxCollider2D>(def.triggerSize);
   trigger->SetTrigger(true);
   trigger->SetOffset({def.seat.x, def.triggerSize.y * 0.5f});

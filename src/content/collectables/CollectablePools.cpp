@@ -17,6 +17,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "pools/CollectablePooler.h"
 #include "pools/EffectPooler.h"
+#include "tables/Tags.h"
 
 namespace content {
 namespace {
@@ -65,7 +66,7 @@ void SetDropLayer(engine::Scene& scene, int dropLayer) {
   engine::PhysicsWorld& physics = scene.Physics();
   // Drops fall through one another.
   physics.SetLayerCollision(dropLayer, dropLayer, false);
-  const engine::GameObject* ground = scene.FindWithTag("TrainGround");
+  const engine::GameObject* ground = scene.FindWithTag(Tags::TRAIN_GROUND);
   if (!ground) {
     log.Warning(
         "AddCollectablePools: no ground (tag \"TrainGround\") in the scene yet; the drops meet every layer");
@@ -79,7 +80,7 @@ void SetDropLayer(engine::Scene& scene, int dropLayer) {
   for (int layer = 0; layer < engine::PhysicsWorld::MAX_LAYERS; ++layer) {
     if (layer != dropLayer) physics.SetLayerCollision(dropLayer, layer, layer == ground->layer);
   }
-  const engine::GameObject* player = scene.FindWithTag("Player");
+  const engine::GameObject* player = scene.FindWithTag(Tags::PLAYER);
   if (player && player->layer == ground->layer) {
     log.Warning("AddCollectablePools: the stickman shares the ground's physics layer " +
                 std::to_string(ground->layer) + "; the drops will push him");

@@ -64,9 +64,7 @@ PigDef PigDef::FromJson(const TemplateJson& json) {
   RequirePositive(json, "eggRadius", def.eggRadius);
   def.eggShell = json.Color("eggShell", def.eggShell);
   def.eggSpots = json.Color("eggSpots", def.eggSpots);
-  def.eggLayer = json.Int("eggLayer", def.eggLayer);
-  if (def.eggLayer < 0 || def.eggLayer > 31)
-    throw std::runtime_error(json.Where() + ": \"eggLayer\" must be 0 to 31");
+  def.eggLayer = json.Layer("eggLayer", def.eggLayer);
   return def;
 }
 

@@ -8,6 +8,7 @@
 
 #include "content/templates/EffectTemplate.h"
 #include "engine/core/Math.h"
+#include "tables/PhysicsLayers.h"
 
 namespace content {
 
@@ -27,7 +28,7 @@ struct PigDef {
   float eggRadius = 0.22f;
   engine::Color eggShell = engine::Color::Bytes(250, 245, 230);
   engine::Color eggSpots = engine::Color::Bytes(120, 200, 120);
-  int eggLayer = 0;
+  int eggLayer = PhysicsLayers::DEFAULT;
 
   static PigDef FromJson(const TemplateJson& json);
 };

@@ -15,15 +15,6 @@ constexpr const char* FILE_NAME = "collectables/drops.json";
 constexpr std::array<std::string_view, 8> LOOKS = {"coin",  "bossGold", "pot",      "brain",
                                                    "wings", "medKit",   "antidote", "stimPack"};
 
-int Layer(const nlohmann::json& json, const char* key, int fallback) {
-  const auto it = json.find(key);
-  if (it == json.end()) return fallback;
-  if (!it->is_number_integer() || it->get<int>() < 0 || it->get<int>() > 31) {
-    throw std::runtime_error(std::string(FILE_NAME) + ": \"" + key + "\" must be a layer from 0 to 31");
-  }
-  return it->get<int>();
-}
-
 }  // namespace
 
 bool IsDropLook(const std::string& look) {
@@ -63,8 +54,10 @@ DropDef DropDef::FromJson(const TemplateJson& json) {
 DropsDef DropsDef::Load() {
   DropsDef def;
   const nlohmann::json json = LoadJson(FILE_NAME);
-  def.dropLayer = Layer(json, "dropLayer", def.dropLayer);
-  def.pickUpLayer = Layer(json, "pickUpLayer", def.pickUpLayer);
+  if (!json.is_object()) throw std::runtime_error(std::string(FILE_NAME) + ": the file must hold one object");
+  const TemplateJson top(json, FILE_NAME);
+  def.dropLayer = top.Layer("dropLayer", def.dropLayer);
+  def.pickUpLayer = top.Layer("pickUpLayer", def.pickUpLayer);
   TemplateJson::ForEach(FILE_NAME, "drops", [&def](const TemplateJson& entry) {
     DropDef drop = DropDef::FromJson(entry);
     for (const DropDef& earlier : def.drops) {

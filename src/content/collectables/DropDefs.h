@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "tables/PhysicsLayers.h"
 
 namespace content {
 
@@ -43,8 +44,8 @@ struct DropDef {
 };
 
 struct DropsDef {
-  int dropLayer = 10;   // the drops' solid bodies: they meet the ground only
-  int pickUpLayer = 0;  // the pick-up triggers: on the stickman's layer
+  int dropLayer = PhysicsLayers::DROPS;      // the drops' solid bodies: they meet the ground only
+  int pickUpLayer = PhysicsLayers::DEFAULT;  // the pick-up triggers: on the stickman's layer
   std::vector<DropDef> drops;
 
   // collectables/drops.json; throws std::runtime_error naming the file, the entry and the key when

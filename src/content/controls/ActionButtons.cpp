@@ -7,6 +7,9 @@
 #include "content/controls/PressCatcher.h"
 #include "content/controls/TutorialPanel.h"
 #include "content/ui/Widgets.h"
+#include "controls/ButtonController.h"
+#include "controls/FunctionButtonController.h"
+#include "controls/KeyboardController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TextFormat.h"
@@ -17,9 +20,6 @@
 #include "player/EquipmentManager.h"
 #include "player/GunsManager.h"
 #include "player/RightHandController.h"
-#include "weapons/ButtonController.h"
-#include "weapons/FunctionButtonController.h"
-#include "weapons/KeyboardController.h"
 
 namespace content {
 namespace {

@@ -6,6 +6,7 @@
 #include "content/controls/ActionButtons.h"
 #include "content/controls/ControlPictures.h"
 #include "content/ui/Widgets.h"
+#include "controls/TutorialManager.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "weapons/TutorialManager.h"
 
 namespace content {
 namespace {

@@ -1,5 +1,6 @@
 #include "content/enemies/ZombieRig.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "content/enemies/ZombieAnimations.h"
@@ -15,6 +16,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "tables/Tags.h"
 
 namespace content {
 namespace {
@@ -23,7 +25,7 @@ using engine::GameObject;
 using engine::Transform;
 using A = ZombieAnimations;
 
-constexpr const char* ENEMY_TAG = "Enemy";
+constexpr const char* ENEMY_TAG = Tags::ENEMY;
 
 GameObject* Part(engine::Scene& scene, std::string name, Transform* parent, engine::Vector2 at,
                  engine::PictureRef picture, int order, float degrees = 0.f) {
@@ -130,6 +132,17 @@ ZombieRig ZombieRig::Build(engine::Scene& scene, std::string name, Transform* pa
     rig.nearWing =
         Part(scene, "RightWing", torso, back, art.nearWing, base + NEAR_WING_ORDER, A::RIGHT_WING_REST);
   }
+  // The legs are hit too, down to the feet: a mine lying on the ground or a grenade rolling along it
+  // meets a walker there. After the torso, so that the torso stays the body a finder meets first.
+  rig.legs = Part(scene, "legs", hips->transform, {}, nullptr, 0);
+  rig.legs->tag = ENEMY_TAG;
+  rig.legs->layer = HIT_LAYER;
+  const float legs = look.LegLength();
+  auto* legsBox = rig.legs->AddComponent<engine::BoxCollider2D>(
+      engine::Vector2{std::max(look.TorsoWidth(), legs * LEGS_WIDTH_SHARE), legs});
+  legsBox->SetOffset({0.f, -legs * 0.5f});
+  legsBox->SetTrigger(true);
+
   const float r = look.HeadRadius();
   rig.head = Part(scene, "head", torso, {0.f, t + look.NeckLength() + r}, art.head, base + HEAD_ORDER);
   rig.head->tag = ENEMY_TAG;

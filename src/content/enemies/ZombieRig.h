@@ -21,6 +21,7 @@
 
 #include "content/enemies/ZombieLook.h"
 #include "engine/core/Math.h"
+#include "tables/PhysicsLayers.h"
 
 namespace engine {
 class GameObject;
@@ -44,6 +45,7 @@ struct ZombieRig {
   engine::GameObject* parachute = nullptr;
   engine::GameObject* body = nullptr;
   engine::GameObject* head = nullptr;
+  engine::GameObject* legs = nullptr;  // the hit box from the hips down to the feet
   engine::GameObject* farArm = nullptr;
   engine::GameObject* nearArm = nullptr;
   engine::GameObject* farLeg = nullptr;
@@ -57,11 +59,13 @@ struct ZombieRig {
 
   // Physics layer of the enemies' bodies and their loose parts: they stand on the ground but pass
   // through one another and through the stickman (when he has a layer of his own).
-  static constexpr int BODY_LAYER = 9;
+  static constexpr int BODY_LAYER = PhysicsLayers::ZOMBIES;
+  // The legs' hit box is at least this share of the legs' length wide (their stride).
+  static constexpr float LEGS_WIDTH_SHARE = 0.4f;
   // Physics layer of their hit boxes, heads and strikes (triggers on the same bodies): they meet
   // the stickman, his shots and his abilities, but neither one another nor the enemies' bodies, so
   // a crowd makes no contacts among itself.
-  static constexpr int HIT_LAYER = 12;
+  static constexpr int HIT_LAYER = PhysicsLayers::ZOMBIE_HITS;
   static void SetUpLayers(engine::Scene& scene);
 
   // Height of the health bar over the feet.

@@ -8,6 +8,7 @@
 #include "content/level/LevelPictures.h"
 #include "content/ui/OptionsPanel.h"
 #include "content/ui/Widgets.h"
+#include "controls/ButtonController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -19,8 +20,11 @@
 #include "level/LevelManager.h"
 #include "services/OptionsPanelController.h"
 #include "services/RateManager.h"
+<<<<<<< HEAD
 #include "services/SettingsManager.h"
 #include "weapons/ButtonController.h"
+=======
+>>>>>>> main
 
 namespace content {
 namespace {

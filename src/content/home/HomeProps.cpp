@@ -25,6 +25,7 @@
 #include "scenery/StickgirlHomeController.h"
 #include "services/TimeManager.h"
 #include "tables/GunConstant.h"
+#include "tables/Tags.h"
 
 namespace content {
 namespace {
@@ -206,7 +207,7 @@ GameObject* BuildHomeStickgirl(engine::Scene& scene, engine::Transform* root) {
 
 GameObject* BuildBall(engine::Scene& scene, engine::Transform* root) {
   GameObject* ball = scene.CreateObject("Ball", root);
-  ball->tag = "Ball";
+  ball->tag = Tags::BALL;
   ball->layer = HomeLayout::BALL_LAYER;
   ball->transform->SetLocalPosition({BallController::MIDDLE_X, BallController::REST_Y, 0.f});
   auto* body = ball->AddComponent<engine::Rigidbody2D>();

@@ -19,7 +19,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "home/GymManager.h"
 #include "home/HomeKeyController.h"
 #include "home/HomeManager.h"
@@ -44,6 +46,7 @@ namespace content {
 namespace {
 
 constexpr float STICKMAN_START_X = 0.f;
+constexpr float COIN_ALERT_Y = -500.f;  // from the top of the screen
 
 template <class T>
 T* Manager(engine::Scene& scene, const char* name) {
@@ -106,8 +109,21 @@ void BuildHomeScene(engine::Scene& scene) {
   BuildRewardPanels(scene, c, *rewards);
   BuildRatePanel(scene, c, *rate);
   BuildHomePausePanel(scene, c, *level, *houses);
+<<<<<<< HEAD
   BuildOptionsPanel(scene, c);  // over the pause panel that opens it
   BuildCoinAlert(scene, c, *level);
+=======
+  // The coin message slides in over the roofs, clear of the counters and the tutorial's buttons, and
+  // lets the presses through to what lies under it.
+  engine::Image* coinAlert = BuildCoinAlert(scene, c, *level);
+  coinAlert->gameObject->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0.f, COIN_ALERT_Y});
+  coinAlert->raycastTarget = false;
+  for (int i = 0; i < coinAlert->transform->ChildCount(); ++i) {
+    if (auto* graphic = coinAlert->transform->GetChild(i)->gameObject->GetComponent<engine::Graphic>()) {
+      graphic->raycastTarget = false;
+    }
+  }
+>>>>>>> main
   BuildLoadingOverlay(scene, c, *levels);
 
   houses->SetPanel(HouseController::MINER, miner);

@@ -19,6 +19,7 @@
 #include "scenery/ForegroundController.h"
 #include "services/SunController.h"
 #include "services/TimeManager.h"
+#include "tables/Tags.h"
 
 namespace content {
 namespace {
@@ -71,7 +72,7 @@ void BuildGround(engine::Scene& scene, engine::Transform* root, TimeManager& tim
   GameObject* ground = Sprite(scene, "Ground", root, {0.f, HomeLayout::GROUND_TOP, 0.f},
                               HomePictures::Ground(GROUND_WIDTH, 3.f), GROUND_ORDER);
   GameObject* solid = scene.CreateObject("GroundBody", ground->transform);
-  solid->tag = "TrainGround";
+  solid->tag = Tags::TRAIN_GROUND;
   solid->transform->SetLocalPosition({0.f, -0.5f, 0.f});
   solid->AddComponent<engine::BoxCollider2D>(Vector2{GROUND_WIDTH, 1.f});
   time.commonObjects.push_back(ground);

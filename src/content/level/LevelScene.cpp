@@ -21,6 +21,7 @@
 #include "level/UILevelsManager.h"
 #include "player/StickmanController.h"
 #include "state/GameInfoManager.h"
+#include "tables/Tags.h"
 
 namespace content {
 namespace {
@@ -63,7 +64,7 @@ void BuildGround(engine::Scene& scene) {
       engine::Color::Bytes(150, 200, 240);
 
   GameObject* ground = scene.CreateObject("Ground");
-  ground->tag = "TrainGround";
+  ground->tag = Tags::TRAIN_GROUND;
   ground->transform->SetPosition({0.f, GROUND_TOP - GROUND_SIZE.y * 0.5f, 0.f});
   ground->AddComponent<engine::BoxCollider2D>(GROUND_SIZE);
 }

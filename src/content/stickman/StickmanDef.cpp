@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/Assets.h"
+#include "content/templates/TemplateJson.h"
 
 namespace content {
 namespace {
@@ -17,12 +18,6 @@ void Read(const nlohmann::json& data, const char* key, float& out) {
   if (!data.contains(key)) return;
   if (!data[key].is_number()) Fail(key, "a number");
   out = data[key].get<float>();
-}
-
-void Read(const nlohmann::json& data, const char* key, int& out) {
-  if (!data.contains(key)) return;
-  if (!data[key].is_number_integer()) Fail(key, "a whole number");
-  out = data[key].get<int>();
 }
 
 void Read(const nlohmann::json& data, const char* key, engine::Vector2& out) {
@@ -54,7 +49,7 @@ StickmanDef StickmanDef::FromJson(const nlohmann::json& data) {
   StickmanDef def;
   Read(data, "scale", def.scale);
   Read(data, "mass", def.mass);
-  Read(data, "layer", def.layer);
+  def.layer = TemplateJson(data, FILE).Layer("layer", def.layer);
   Read(data, "bodySize", def.bodySize);
   Read(data, "bodyOffset", def.bodyOffset);
   Read(data, "triggerSize", def.triggerSize);
@@ -68,7 +63,6 @@ StickmanDef StickmanDef::FromJson(const nlohmann::json& data) {
   Read(data, "barBackColor", def.barBackColor);
   if (def.scale <= 0.f) Fail("scale", "above 0");
   if (def.mass <= 0.f) Fail("mass", "above 0");
-  if (def.layer < 0 || def.layer > 31) Fail("layer", "a layer from 0 to 31");
   return def;
 }
 

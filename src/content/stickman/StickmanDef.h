@@ -6,6 +6,7 @@
 
 #include "content/stickman/StickmanPictures.h"
 #include "engine/core/Math.h"
+#include "tables/PhysicsLayers.h"
 
 namespace content {
 
@@ -14,7 +15,7 @@ struct StickmanDef {
 
   float scale = 0.7f;  // world units per unit of the body's pictures
   float mass = 1.f;
-  int layer = 0;  // physics layer of the body and its trigger
+  int layer = PhysicsLayers::DEFAULT;  // physics layer of the body and its trigger
   // The solid body that stands on the ground, and the trigger that meets the pick-ups, in body units
   // around the hip.
   engine::Vector2 bodySize{0.6f, 2.64f};

@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "player/StickmanController.h"
 #include "tables/ShopItemsConstant.h"
+#include "tables/Tags.h"
 
 namespace content {
 namespace {
@@ -151,7 +152,7 @@ void BuildBody(engine::Scene& scene, const StickmanDef& def, Transform* root,
 
 GameObject* BuildStickman(engine::Scene& scene, const StickmanDef& def, Vector3 position) {
   GameObject* root = scene.CreateObject("Stickman");
-  root->tag = "Player";
+  root->tag = Tags::PLAYER;
   root->layer = def.layer;
   root->transform->SetPosition(position);
   root->transform->SetLocalScale({def.scale, def.scale, 1.f});

@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "content/Assets.h"
+#include "tables/PhysicsLayers.h"
 
 namespace content {
 
@@ -75,6 +77,15 @@ std::string TemplateJson::String(std::string_view key, const std::string& fallba
   if (!v) return fallback;
   if (!v->is_string()) Fail(key, "a text");
   return v->get<std::string>();
+}
+
+int TemplateJson::Layer(std::string_view key, int fallback) const {
+  const nlohmann::json* v = Find(key);
+  if (!v) return fallback;
+  const std::optional<int> layer =
+      v->is_string() ? PhysicsLayers::FromName(v->get<std::string>()) : std::nullopt;
+  if (!layer) Fail(key, "the name of a physics layer (" + PhysicsLayers::NameList() + ")");
+  return *layer;
 }
 
 engine::Vector2 TemplateJson::Vec2(std::string_view key, engine::Vector2 fallback) const {

@@ -29,6 +29,8 @@ class TemplateJson {
   static constexpr int MAX_COUNT = 4096;
   bool Bool(std::string_view key, bool fallback) const;
   std::string String(std::string_view key, const std::string& fallback) const;
+  // A physics layer by its name in tables/PhysicsLayers.h ("Player").
+  int Layer(std::string_view key, int fallback) const;
   engine::Vector2 Vec2(std::string_view key, engine::Vector2 fallback) const;  // [x, y]
   engine::Color Color(std::string_view key, engine::Color fallback) const;     // [r, g, b(, a)] in 0..255
   // Keys [[t, v], ...] of a curve over the normalised time of an animation; empty when absent.

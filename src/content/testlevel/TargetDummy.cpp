@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider2D.h"
+#include "tables/Tags.h"
 
 namespace content {
 namespace {
@@ -32,11 +33,11 @@ engine::GameObject* BuildTargetDummy(engine::Scene& scene, engine::Vector3 feet)
   zombie->health = TargetDummy::FULL_HEALTH;
 
   engine::GameObject* hitBox = scene.CreateObject("body", root->transform);
-  hitBox->tag = "Enemy";
+  hitBox->tag = Tags::ENEMY;
   hitBox->transform->SetLocalPosition({0.f, HEIGHT * 0.42f, 0.f});
   hitBox->AddComponent<engine::BoxCollider2D>(engine::Vector2{0.45f, HEIGHT * 0.72f})->SetTrigger(true);
   engine::GameObject* head = scene.CreateObject("head", root->transform);
-  head->tag = "Enemy";
+  head->tag = Tags::ENEMY;
   head->transform->SetLocalPosition({0.f, HEIGHT * 0.88f, 0.f});
   head->AddComponent<engine::CircleCollider2D>(HEIGHT * 0.12f)->SetTrigger(true);
 

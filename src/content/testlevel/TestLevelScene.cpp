@@ -25,6 +25,7 @@
 #include "level/LevelManager.h"
 #include "player/StickmanController.h"
 #include "state/GameInfoManager.h"
+#include "tables/Tags.h"
 
 namespace content {
 namespace {
@@ -73,7 +74,7 @@ void BuildScenery(engine::Scene& scene) {
   hills->AddComponent<engine::SpriteRenderer>(DemoPictures::Hills(GROUND_SIZE.x), -10);
 
   GameObject* ground = scene.CreateObject("Ground");
-  ground->tag = "TrainGround";
+  ground->tag = Tags::TRAIN_GROUND;
   ground->transform->SetPosition({0.f, GROUND_TOP - GROUND_SIZE.y * 0.5f, 0.f});
   ground->AddComponent<engine::BoxCollider2D>(GROUND_SIZE);
   GameObject* surface = scene.CreateObject("Surface", ground->transform);

@@ -22,7 +22,7 @@ class SceneManager;
 class Behaviour : public Component {
  public:
   Behaviour* AsBehaviour() final { return this; }
-  // Earlier runs first; the game-state manager uses the earliest order of all.
+  // Earlier runs first (a manager that everything else reads at its Start takes a low order).
   virtual int ExecutionOrder() const { return 0; }
 
   virtual void Awake() {}
@@ -40,6 +40,9 @@ class Behaviour : public Component {
   virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
   virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
   virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
+  // The window (the phone's app) gained or lost the player's focus; told at the start of the next
+  // frame to every live behaviour of the active and the persistent scene.
+  virtual void OnApplicationFocus(bool /*hasFocus*/) {}
 
   // Calls method on this behaviour after delay seconds of game time; the name is for logs.
   template <class T>

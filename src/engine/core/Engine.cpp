@@ -4,6 +4,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Platform.h"
 
 namespace engine {
 
@@ -12,6 +13,20 @@ Engine::Engine(Platform& platformIn, Log& logIn) : platform(platformIn), log(log
 Engine::~Engine() = default;
 
 void Engine::RemoveSystem(FrameSystem* system) { std::erase(systems_, system); }
+
+void Engine::SetApplicationFocus(bool hasFocus) {
+  if (hasFocus == hasFocus_) return;
+  hasFocus_ = hasFocus;
+  focusToTell_ = true;
+}
+
+bool Engine::FindPointerTarget(Vector2 pixel, GameObject*& target) {
+  for (FrameSystem* s : systems_) {
+    if (s->FindPointerTarget(*this, pixel, target)) return true;
+  }
+  target = nullptr;
+  return false;
+}
 
 void Engine::FixedStep(Scene& scene) {
   scene.RunFixedUpdate();
@@ -24,10 +39,18 @@ void Engine::Frame(float realDelta) {
   Scene& persistent = sceneManager.PersistentScene();
 
   const float clamped = std::clamp(realDelta, 0.f, Time::MAXIMUM_DELTA_TIME);
+  AdsSdk* ads = platform.Ads();
+  if (ads) ads->Tick(clamped);
+  standingStill_ = minimised_ || (ads && ads->CoversScreen());
   time.unscaledDeltaTime = clamped;
   time.realtimeSinceStartup += realDelta;
-  time.deltaTime = clamped * time.timeScale;
+  time.deltaTime = standingStill_ ? 0.f : clamped * time.timeScale;
   time.time += time.deltaTime;
+  if (focusToTell_) {
+    focusToTell_ = false;
+    persistent.SendApplicationFocus(hasFocus_);
+    if (scene) scene->SendApplicationFocus(hasFocus_);
+  }
 
   for (FrameSystem* s : systems_) s->OnInput(*this);
 
@@ -42,17 +65,20 @@ void Engine::Frame(float realDelta) {
   }
   time.inFixedStep = false;
 
+  // Standing still, the active scene is not run at all (a phone's game gets no frames under another
+  // app); the persistent scene runs on: it holds what shows the ad and hears the network.
+  Scene* running = standingStill_ ? nullptr : scene;
   persistent.RunStart();
-  if (scene) scene->RunStart();
+  if (running) running->RunStart();
 
   persistent.RunUpdate();
-  if (scene) scene->RunUpdate();
+  if (running) running->RunUpdate();
   persistent.RunScheduled();
-  if (scene) scene->RunScheduled();
+  if (running) running->RunScheduled();
   persistent.RunRoutines();
-  if (scene) scene->RunRoutines();
+  if (running) running->RunRoutines();
   persistent.RunLateUpdate();
-  if (scene) scene->RunLateUpdate();
+  if (running) running->RunLateUpdate();
 
   for (FrameSystem* s : systems_) s->OnFrameEnd(*this);
 

@@ -13,10 +13,11 @@
 
 namespace engine {
 
+class GameObject;
 class Platform;
 class Scene;
 
-// How the backend paces and presents frames; the game may change them at start-up.
+// How the backend paces and presents frames; the application may change them at start-up.
 struct DisplaySettings {
   int vSyncCount = 1;        // 0: present at once; 1: wait for every vertical blank
   int targetFrameRate = -1;  // frames per second the loop aims at; -1: as fast as vsync allows
@@ -34,6 +35,11 @@ class FrameSystem {
   virtual void OnInput(Engine& /*engine*/) {}
   // After LateUpdate: the frame's state is final (animation blending, audio mixing).
   virtual void OnFrameEnd(Engine& /*engine*/) {}
+  // A system that routes pointers says what a finger at pixel (origin top left) would press: the
+  // top-most object that takes pointers there, nullptr when none. False when it routes none.
+  virtual bool FindPointerTarget(Engine& /*engine*/, Vector2 /*pixel*/, GameObject*& /*target*/) {
+    return false;
+  }
 };
 
 class Engine {
@@ -49,10 +55,22 @@ class Engine {
   void RunFor(float seconds, float frameDelta = 1.f / 60.f);
 
   void SetTimeScale(float scale) { time.timeScale = scale < 0.f ? 0.f : scale; }
+
+  // The game stands still (no game time passes, the time scale is kept, and only the persistent
+  // scene runs its behaviours) while the window is minimised or a full-screen ad covers the screen,
+  // as a phone's game does under another app.
+  void SetMinimised(bool minimised) { minimised_ = minimised; }
+  bool IsStandingStill() const { return standingStill_; }
+  // The backend tells when the window gains or loses the focus; behaviours hear it at the next frame.
+  void SetApplicationFocus(bool hasFocus);
+  bool HasApplicationFocus() const { return hasFocus_; }
   Scene* ActiveScene() const { return sceneManager.ActiveScene(); }
 
   void AddSystem(FrameSystem* system) { systems_.push_back(system); }
   void RemoveSystem(FrameSystem* system);
+  // What a finger at pixel (origin top left) would press, from the first system that routes
+  // pointers; false when none does (then nothing can say).
+  bool FindPointerTarget(Vector2 pixel, GameObject*& target);
 
   Platform& platform;
   Log& log;
@@ -67,6 +85,10 @@ class Engine {
   void FixedStep(Scene& scene);
   std::vector<FrameSystem*> systems_;
   double fixedAccumulator_ = 0.0;
+  bool minimised_ = false;
+  bool standingStill_ = false;
+  bool hasFocus_ = true;
+  bool focusToTell_ = false;  // a change of focus not yet told to the behaviours
 };
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 #pragma once
-// The game's log: information, warning and error lines handed to every attached sink.
+// The log: information, warning and error lines handed to every attached sink.
 
 #include <functional>
 #include <string>
@@ -28,7 +28,7 @@ class Log {
   int AddSink(Sink sink);
   void RemoveSink(int id);
 
-  // The process-wide log used by code that has no engine at hand (the save file tools, main).
+  // The process-wide log used by code that has no engine at hand (command-line tools, main).
   static Log& Default();
 
  private:

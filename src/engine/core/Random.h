@@ -1,5 +1,5 @@
 #pragma once
-// The one seedable source of random decisions of the game.
+// The one seedable source of random decisions of the application.
 
 #include <cstdint>
 #include <random>

@@ -248,4 +248,15 @@ void Scene::MoveObjectTo(GameObject* root, Scene& destination) {
   }
 }
 
+void Scene::SendApplicationFocus(bool hasFocus) {
+  // Rare: a walk over every object is cheap enough. Indexed, as a handler may build objects.
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
+    GameObject* object = objects_[i].get();
+    for (std::size_t c = 0; c < object->Components().size(); ++c) {
+      Behaviour* behaviour = object->Components()[c]->AsBehaviour();
+      if (behaviour && behaviour->IsActiveAndEnabled()) behaviour->OnApplicationFocus(hasFocus);
+    }
+  }
+}
+
 }  // namespace engine

@@ -53,6 +53,8 @@ class Scene {
   void RunRoutines() { routines_.Step(); }
   void RunLateUpdate();
   void CollectDestroyed();
+  // Tells every live behaviour that the application gained or lost the focus.
+  void SendApplicationFocus(bool hasFocus);
 
   Scheduler& GetScheduler() { return scheduler_; }
   RoutineRunner& GetRoutines() { return routines_; }

@@ -22,7 +22,7 @@ struct AsyncOperation {
 class SceneManager {
  public:
   using Builder = std::function<void(Scene&)>;
-  // The game's scenes are 0..25; indices above are development scenes (demos, test grounds).
+  // The highest build index a scene may be registered under.
   static constexpr int MAX_BUILD_INDEX = 63;
   // Progress added per frame while a load is being prepared.
   static constexpr float PROGRESS_PER_FRAME = 0.225f;

@@ -1,5 +1,5 @@
 #pragma once
-// Texts of numbers as the game shows them: "{0}" patterns, shortest decimals, plain panel decimals.
+// Texts of numbers as the application shows them: "{0}" patterns, shortest decimals, plain panel decimals.
 
 #include <array>
 #include <cstddef>

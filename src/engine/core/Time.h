@@ -5,7 +5,7 @@ namespace engine {
 
 struct Time {
   static constexpr float FIXED_DELTA_TIME = 0.02f;
-  // Longest frame the game simulates; a longer stall is played as this much time.
+  // Longest frame simulated; a longer stall is played as this much time.
   static constexpr float MAXIMUM_DELTA_TIME = 1.f / 3.f;
 
   double time = 0.0;              // scaled game time since start-up, at the start of this frame

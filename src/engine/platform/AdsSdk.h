@@ -1,5 +1,5 @@
 #pragma once
-// The device's advertising SDK, as the game sees it: initialise, load interstitial and rewarded ads
+// The device's advertising SDK, as an application sees it: initialise, load interstitial and rewarded ads
 // for an ad unit id, show them, and hear their events. Like a real SDK, an implementation may call
 // back on a thread of its own: whoever listens hands the callbacks to the main loop.
 
@@ -56,6 +56,10 @@ class AdsSdk {
   virtual void LoadInterstitial(const std::string& adUnitId, const AdRequest& request,
                                 InterstitialLoaded done) = 0;
   virtual void LoadRewarded(const std::string& adUnitId, const AdRequest& request, RewardedLoaded done) = 0;
+  // A shown ad takes the whole screen now (any thread); the game stands still under it.
+  virtual bool CoversScreen() const { return false; }
+  // Called by the main loop once per frame with the frame's real seconds, before anything else.
+  virtual void Tick(double /*frameSeconds*/) {}
 };
 
 }  // namespace engine

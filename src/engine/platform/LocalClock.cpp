@@ -55,23 +55,6 @@ LocalDateTime LocalDateTime::FromTicks(std::int64_t ticks) {
   return t;
 }
 
-LocalDateTime SystemClock::Now() const {
-  const auto now = std::chrono::system_clock::now();
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  const auto ms =
-      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,       local.tm_hour,
-          local.tm_min,         local.tm_sec,     static_cast<int>(ms)};
-}
-
-std::int64_t SystemClock::UnixMilliseconds() const {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(
-             std::chrono::system_clock::now().time_since_epoch())
-      .count();
-}
-
 std::int64_t FixedClock::UnixMilliseconds() const {
   return (now_.Ticks() - UNIX_EPOCH_DAYS * TICKS_PER_DAY) / TICKS_PER_MS;
 }

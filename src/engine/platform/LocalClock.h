@@ -32,13 +32,6 @@ class LocalClock {
   virtual std::int64_t UnixMilliseconds() const = 0;
 };
 
-// The real clock of the machine.
-class SystemClock final : public LocalClock {
- public:
-  LocalDateTime Now() const override;
-  std::int64_t UnixMilliseconds() const override;
-};
-
 // A clock that shows what a test sets.
 class FixedClock final : public LocalClock {
  public:

@@ -46,7 +46,9 @@ class SimulatedAdsSdk::SimulatedRewarded final : public SimulatedAd<RewardedAd> 
   }
 };
 
-SimulatedAdsSdk::SimulatedAdsSdk(Settings settings) : settings_(settings), worker_([this] { Worker(); }) {}
+SimulatedAdsSdk::SimulatedAdsSdk(Settings settings) : settings_(settings), random_(settings.seed) {
+  if (!settings_.frameClock) worker_ = std::thread([this] { Worker(); });
+}
 
 SimulatedAdsSdk::~SimulatedAdsSdk() {
   {
@@ -54,7 +56,12 @@ SimulatedAdsSdk::~SimulatedAdsSdk() {
     stopping_ = true;
   }
   wake_.notify_all();
-  worker_.join();
+  if (worker_.joinable()) worker_.join();
+}
+
+double SimulatedAdsSdk::Now() const {
+  if (settings_.frameClock) return frameSeconds_;
+  return std::chrono::duration<double>(Clock::now() - startWall_).count();
 }
 
 void SimulatedAdsSdk::SetNetwork(Network network) {
@@ -62,17 +69,18 @@ void SimulatedAdsSdk::SetNetwork(Network network) {
   settings_.network = network;
 }
 
-double SimulatedAdsSdk::LoadDelay() const {
-  return settings_.network == Network::SLOW ? settings_.loadSeconds * 8.0 : settings_.loadSeconds;
+double SimulatedAdsSdk::LoadDelay() {
+  const double base =
+      settings_.network == Network::SLOW ? settings_.loadSeconds * 8.0 : settings_.loadSeconds;
+  return base * std::uniform_real_distribution<double>(0.75, 1.25)(random_);
 }
 
 void SimulatedAdsSdk::Post(double delaySeconds, std::function<void()> task) {
   {
     std::lock_guard lock(mutex_);
-    const auto due = Clock::now() +
-                     std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(delaySeconds));
+    const double due = Now() + delaySeconds;
     auto at = std::upper_bound(tasks_.begin(), tasks_.end(), due,
-                               [](auto t, const auto& e) { return t < e.first; });
+                               [](double t, const auto& e) { return t < e.first; });
     tasks_.insert(at, {due, std::move(task)});
   }
   wake_.notify_all();
@@ -124,7 +132,7 @@ void SimulatedAdsSdk::StartShow(std::shared_ptr<FullScreenAd> ad, bool rewarded,
     } else {
       show_ = Show{ad,
                    rewarded,
-                   Clock::now(),
+                   Now(),
                    rewarded ? settings_.rewardedSeconds : settings_.interstitialSeconds,
                    std::move(onEarned),
                    false};
@@ -137,8 +145,7 @@ void SimulatedAdsSdk::StartShow(std::shared_ptr<FullScreenAd> ad, bool rewarded,
 std::optional<SimulatedAdsSdk::Presentation> SimulatedAdsSdk::Showing() const {
   std::lock_guard lock(mutex_);
   if (!show_) return std::nullopt;
-  const double elapsed = std::chrono::duration<double>(Clock::now() - show_->started).count();
-  const double left = std::max(0.0, show_->seconds - elapsed);
+  const double left = std::max(0.0, show_->seconds - (Now() - show_->started));
   return Presentation{show_->rewarded, left, left <= 0.0 || show_->rewarded};
 }
 
@@ -147,8 +154,7 @@ void SimulatedAdsSdk::CloseShowingAd() {
   {
     std::lock_guard lock(mutex_);
     if (!show_) return;
-    const double elapsed = std::chrono::duration<double>(Clock::now() - show_->started).count();
-    if (!show_->rewarded && elapsed < show_->seconds) return;  // the close control is not there yet
+    if (!show_->rewarded && Now() - show_->started < show_->seconds) return;  // no close control yet
     closed = show_->ad;
     show_.reset();
   }
@@ -168,8 +174,7 @@ void SimulatedAdsSdk::TickShow() {
   {
     std::lock_guard lock(mutex_);
     if (!show_) return;
-    const double elapsed = std::chrono::duration<double>(Clock::now() - show_->started).count();
-    if (elapsed < show_->seconds) return;
+    if (Now() - show_->started < show_->seconds) return;
     if (show_->rewarded && !show_->earned) {
       show_->earned = true;
       pay = show_->onEarned;
@@ -180,24 +185,43 @@ void SimulatedAdsSdk::TickShow() {
   if (autoClose) CloseShowingAd();
 }
 
+void SimulatedAdsSdk::RunDue() {
+  std::unique_lock lock(mutex_);
+  while (!tasks_.empty() && tasks_.front().first <= Now()) {
+    auto task = std::move(tasks_.front().second);
+    tasks_.pop_front();
+    lock.unlock();
+    task();
+    lock.lock();
+  }
+  lock.unlock();
+  TickShow();
+}
+
+void SimulatedAdsSdk::Tick(double frameSeconds) {
+  if (!settings_.frameClock) return;
+  {
+    std::lock_guard lock(mutex_);
+    frameSeconds_ += frameSeconds;
+  }
+  RunDue();
+}
+
 void SimulatedAdsSdk::Worker() {
   std::unique_lock lock(mutex_);
   while (!stopping_) {
     // While an ad shows, look at it often enough to pay the reward on time.
     auto until =
         show_ ? Clock::now() + std::chrono::milliseconds(20) : Clock::now() + std::chrono::seconds(1);
-    if (!tasks_.empty()) until = std::min(until, tasks_.front().first);
+    if (!tasks_.empty()) {
+      const auto due = startWall_ + std::chrono::duration_cast<Clock::duration>(
+                                        std::chrono::duration<double>(tasks_.front().first));
+      until = std::min(until, due);
+    }
     wake_.wait_until(lock, until);
     if (stopping_) break;
-    while (!tasks_.empty() && tasks_.front().first <= Clock::now()) {
-      auto task = std::move(tasks_.front().second);
-      tasks_.pop_front();
-      lock.unlock();
-      task();
-      lock.lock();
-    }
     lock.unlock();
-    TickShow();
+    RunDue();
     lock.lock();
   }
 }

@@ -19,7 +19,7 @@ class Tessellator {
   // How far, in pixels, a drawn curve may stray from the true one.
   static constexpr float TOLERANCE = 0.35f;
   static constexpr int MAX_CIRCLE_SEGMENTS = 96;
-  static constexpr int MIN_CIRCLE_SEGMENTS = 6;
+  static constexpr int MIN_CIRCLE_SEGMENTS = 4;
 
   // Shapes wholly outside this screen rectangle are skipped.
   void SetCullRect(Rect rect) {

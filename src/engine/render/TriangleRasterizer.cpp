@@ -84,14 +84,16 @@ void BlendSpan(std::uint32_t* row, int x0, int x1, std::uint32_t r, std::uint32_
   }
 }
 
-// An edge as x = x0 + (y - y0) * slope. Its ends are taken in a fixed order, so the two triangles
-// that share an edge compute the same x on every row.
+// An edge as x = x0 + (y - y0) * slope, from (x0, y0) down to (x1, y1). Its ends are taken in a fixed
+// order, so the two triangles that share an edge compute the same x on every row.
 struct Edge {
-  float x0, y0, slope;
+  float x0, y0, x1, y1, slope;
   Edge(Vector2 p, Vector2 q) {
     if (q.y < p.y || (q.y == p.y && q.x < p.x)) std::swap(p, q);
     x0 = p.x;
     y0 = p.y;
+    x1 = q.x;
+    y1 = q.y;
     const float dy = q.y - p.y;
     slope = dy > 0.f ? (q.x - p.x) / dy : 0.f;
   }
@@ -99,17 +101,28 @@ struct Edge {
 
 // The same edge in 16.16 fixed point at pixel-centre rows: x(row) = base + row * step, exact integer
 // steps from one row to the next, so an edge gives the same x on a row whichever triangle walks it.
+// An edge that is all but level (more than STEEP pixels across per row) crosses at most one row centre
+// on any target; its x there is interpolated between its ends instead, which a step could not hold.
 struct FixedEdge {
   static constexpr double ONE = 65536.0;
-  static constexpr double LIMIT = 1e12;  // far beyond any target; keeps row * step in range
-  std::int64_t base, step;
-  explicit FixedEdge(const Edge& e) {
-    const double slope = std::clamp(static_cast<double>(e.slope), -1e6, 1e6);
-    const double at0 = static_cast<double>(e.x0) + (0.5 - static_cast<double>(e.y0)) * slope;
+  static constexpr double STEEP = 1e5;
+  static constexpr double LIMIT = 1e12;  // far beyond any target
+  std::int64_t base = 0, step = 0;
+  bool level = false;
+  double x0, y0, x1, y1;
+  explicit FixedEdge(const Edge& e) : x0(e.x0), y0(e.y0), x1(e.x1), y1(e.y1) {
+    const double slope = static_cast<double>(e.slope);
+    level = !(std::fabs(slope) <= STEEP);
+    if (level) return;
+    const double at0 = x0 + (0.5 - y0) * slope;
     base = static_cast<std::int64_t>(std::clamp(at0 * ONE, -LIMIT, LIMIT));
     step = static_cast<std::int64_t>(slope * ONE);
   }
-  std::int64_t At(int row) const { return base + static_cast<std::int64_t>(row) * step; }
+  std::int64_t At(int row) const {
+    if (!level) return base + static_cast<std::int64_t>(row) * step;
+    const double t = std::clamp((static_cast<double>(row) + 0.5 - y0) / (y1 - y0), 0.0, 1.0);
+    return static_cast<std::int64_t>(std::clamp((x0 + (x1 - x0) * t) * ONE, -LIMIT, LIMIT));
+  }
 };
 
 // The first pixel whose centre is at or right of a 16.16 x: ceil(x - 0.5).
@@ -267,7 +280,11 @@ void TriangleRasterizer::FillTriangle(const DrawVertex& va, const DrawVertex& vb
     std::int64_t xl = left.At(from);
     std::int64_t xr = right.At(from);
     std::uint32_t* row = target_.pixels + static_cast<std::ptrdiff_t>(from) * target_.pitch;
-    for (int y = from; y < to; ++y, xl += left.step, xr += right.step, row += target_.pitch) {
+    for (int y = from; y < to; ++y, row += target_.pitch) {
+      if (y > from) {
+        xl = left.level ? left.At(y) : xl + left.step;
+        xr = right.level ? right.At(y) : xr + right.step;
+      }
       const int x0 = std::max(clipX0_, FirstCentreFixed(xl));
       const int x1 = std::min(clipX1_, FirstCentreFixed(xr));
       if (x0 >= x1) continue;

@@ -1,7 +1,7 @@
 #pragma once
 // An on-screen stick: a background that takes the press and a handle that follows the finger. It
 // reports where the finger is from the background's centre, as a fraction of the background's
-// radius clamped to the unit circle; letting go brings it back to zero. Dead zones are the game's.
+// radius clamped to the unit circle; letting go brings it back to zero. Dead zones are the caller's.
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Counts the interface components made and freed so far in the program: rect transforms, fade
-// groups, graphics and pointer receivers (buttons, sliders, joysticks, scroll views and the game's
+// groups, graphics and pointer receivers (buttons, sliders, joysticks, scroll views and the application's
 // own). What the interface keeps about which of these an object has stays true while the count
 // stands still: an object's components are only ever added, and an object freed with another made at
 // its address moves the count on unless neither has any such component.

@@ -41,7 +41,7 @@ void UiSystem::Prepare(Engine& engine, Scene* active, Vector2 screenSize) {
     const Scene* scene = canvas->gameObject->GetScene();
     if (scene == active || scene == persistent) canvases_.push_back(canvas);
   }
-  // Sorted every time: the orders are the game's to change.
+  // Sorted every time: the orders are the application's to change.
   const auto below = [](const Canvas* a, const Canvas* b) {
     const bool aScreen = a->renderMode == RenderMode::SCREEN_SPACE;
     const bool bScreen = b->renderMode == RenderMode::SCREEN_SPACE;

@@ -46,6 +46,10 @@ class UiSystem final : public FrameSystem {
   // The object of the top-most graphic that takes pointers at pixel (origin top left), laid out for
   // the engine's screen size; nullptr when none.
   GameObject* Raycast(Engine& engine, Vector2 pixel);
+  bool FindPointerTarget(Engine& engine, Vector2 pixel, GameObject*& target) override {
+    target = Raycast(engine, pixel);
+    return true;
+  }
   // Fingers holding a press now.
   int PointerCount() const { return router_.PointerCount(); }
 

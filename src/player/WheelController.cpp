@@ -1,4 +1,4 @@
-#include "weapons/WheelController.h"
+#include "player/WheelController.h"
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"

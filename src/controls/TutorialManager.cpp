@@ -1,7 +1,8 @@
-#include "weapons/TutorialManager.h"
+#include "controls/TutorialManager.h"
 
 #include <string>
 
+#include "controls/FunctionButtonController.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -10,7 +11,6 @@
 #include "services/SoundManager.h"
 #include "state/GameInfoManager.h"
 #include "tables/MessageConstant.h"
-#include "weapons/FunctionButtonController.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <array>
 #include <string_view>
 
-#include "AbilityFixture.h"
+#include "controls/TutorialManager.h"
 #include "tables/MessageConstant.h"
-#include "weapons/TutorialManager.h"
+#include "weapons/AbilityFixture.h"
 
 namespace {
 

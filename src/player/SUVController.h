@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "pools/IPooledObject.h"
+#include "tables/Tags.h"
 
 namespace engine {
 class Animator;
@@ -18,7 +19,7 @@ class WheelController;
 
 class SUVController final : public engine::Behaviour, public IPooledObject {
  public:
-  static constexpr const char* GROUND_TAG = "TrainGround";
+  static constexpr const char* GROUND_TAG = Tags::TRAIN_GROUND;
   // How far it may be driven either way.
   static constexpr float MIN_POS_X = -8.f;
   static constexpr float MAX_POS_X = 8.f;

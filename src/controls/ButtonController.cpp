@@ -1,4 +1,4 @@
-#include "weapons/ButtonController.h"
+#include "controls/ButtonController.h"
 
 #include "engine/core/Time.h"
 #include "player/StickmanController.h"

@@ -1,13 +1,21 @@
-#include "weapons/KeyboardController.h"
+#include "controls/KeyboardController.h"
 
+#include "controls/ButtonController.h"
+#include "controls/FunctionButtonController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEvent.h"
+#include "engine/ui/PointerHandler.h"
+#include "engine/ui/PointerRouter.h"
+#include "engine/ui/RectTransform.h"
 #include "player/StickmanController.h"
+<<<<<<< HEAD:src/weapons/KeyboardController.cpp
 #include "services/SettingsManager.h"
 #include "weapons/ButtonController.h"
 #include "weapons/FunctionButtonController.h"
+=======
+>>>>>>> main:src/controls/KeyboardController.cpp
 
 const KeyBindings& KeyboardController::Bindings() {
   static const KeyBindings defaults;
@@ -79,11 +87,22 @@ void KeyboardController::Press(FunctionButtonController* button, KeyAction actio
 }
 
 bool KeyboardController::CanBePressed(const engine::Behaviour* button) {
-  return button->gameObject->ActiveInHierarchy();
+  if (!button->gameObject->ActiveInHierarchy()) return false;
+  const auto* rect = button->gameObject->GetComponent<engine::RectTransform>();
+  if (!rect) return true;
+  // A finger on the button's middle: whatever lies over it there (a panel, the pause screen, a
+  // cool-down overlay) takes the press instead.
+  const engine::Rect r = rect->ScreenRect();
+  engine::GameObject* target = nullptr;
+  if (!button->GetEngine().FindPointerTarget({r.x + r.width * 0.5f, r.y + r.height * 0.5f}, target)) {
+    return true;
+  }
+  return target && engine::PointerRouter::FindReceiver(target, engine::PointerHandler::POINTER_DOWN) ==
+                       button->gameObject;
 }
 
 bool KeyboardController::CanBePressed(const FunctionButtonController* button) {
   // The cool-down overlay lies over the button and takes the fingers.
   const bool covered = button->btnDisable && button->btnDisable->gameObject->ActiveInHierarchy();
-  return button->gameObject->ActiveInHierarchy() && !covered;
+  return !covered && CanBePressed(static_cast<const engine::Behaviour*>(button));
 }

@@ -1,4 +1,4 @@
-#include "engine/platform/Platform.h"
+#include "backend/headless/DesktopPlatform.h"
 
 #include <ifaddrs.h>
 #include <net/if.h>
@@ -7,12 +7,31 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <system_error>
 
 extern char** environ;
 
 namespace engine {
+
+LocalDateTime SystemClock::Now() const {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  const auto ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,       local.tm_hour,
+          local.tm_min,         local.tm_sec,     static_cast<int>(ms)};
+}
+
+std::int64_t SystemClock::UnixMilliseconds() const {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
 
 DesktopPlatform::DesktopPlatform(std::filesystem::path dataDirectory)
     : dataDirectory_(std::move(dataDirectory)) {}
@@ -23,9 +42,10 @@ std::filesystem::path DesktopPlatform::DataDirectory() {
   return dataDirectory_;
 }
 
-std::filesystem::path DesktopPlatform::DefaultDataDirectory() {
+std::filesystem::path DesktopPlatform::DefaultDataDirectory(std::string_view organisation,
+                                                            std::string_view application) {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
-    return std::filesystem::path(xdg) / "StickSiege" / "StickSiege";
+    return std::filesystem::path(xdg) / organisation / application;
   }
   // Empty variables count as unset, as the XDG rules say; without HOME the account's home is asked for.
   const char* home = std::getenv("HOME");
@@ -34,9 +54,9 @@ std::filesystem::path DesktopPlatform::DefaultDataDirectory() {
     home = account != nullptr ? account->pw_dir : nullptr;
   }
   if (home != nullptr && *home != '\0') {
-    return std::filesystem::path(home) / ".local" / "share" / "StickSiege" / "StickSiege";
+    return std::filesystem::path(home) / ".local" / "share" / organisation / application;
   }
-  return std::filesystem::current_path() / "StickSiegeData";
+  return std::filesystem::current_path() / (std::string(application) + "Data");
 }
 
 bool DesktopPlatform::IsInternetReachable() {

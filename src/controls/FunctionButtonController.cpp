@@ -1,4 +1,4 @@
-#include "weapons/FunctionButtonController.h"
+#include "controls/FunctionButtonController.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TextFormat.h"
@@ -29,8 +29,7 @@ void SetActive(engine::Component* component, bool active) {
 }  // namespace
 
 bool FunctionButtonController::IsTutorialPending() {
-  const GameInfoManager* info = GameInfoManager::Instance;
-  return LevelManager::Instance && LevelManager::Instance->level == 1 && info && !info->isTutorialShowed;
+  return LevelManager::Instance && LevelManager::Instance->IsTutorialPending();
 }
 
 float FunctionButtonController::Now() const { return static_cast<float>(GetTime().time); }

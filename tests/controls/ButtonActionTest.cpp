@@ -1,5 +1,5 @@
-#include "AbilityFixture.h"
 #include "engine/core/TextFormat.h"
+#include "weapons/AbilityFixture.h"
 
 namespace {
 

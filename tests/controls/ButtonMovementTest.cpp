@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "AbilityFixture.h"
+#include "weapons/AbilityFixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/platform/Platform.h"
+#include "backend/headless/DesktopPlatform.h"
 
 namespace {
 
@@ -41,13 +41,14 @@ const std::filesystem::path GAME = std::filesystem::path("StickSiege") / "StickS
 TEST(DataDirectoryTest, XdgDataHomeComesFirst) {
   ScopedVariable xdg("XDG_DATA_HOME", "/srv/data");
   ScopedVariable home("HOME", "/home/player");
-  EXPECT_EQ(engine::DesktopPlatform::DefaultDataDirectory(), "/srv/data" / GAME);
+  EXPECT_EQ(engine::DesktopPlatform::DefaultDataDirectory("StickSiege", "StickSiege"), "/srv/data" / GAME);
 }
 
 TEST(DataDirectoryTest, AnEmptyXdgDataHomeIsUnset) {
   ScopedVariable xdg("XDG_DATA_HOME", "");
   ScopedVariable home("HOME", "/home/player");
-  EXPECT_EQ(engine::DesktopPlatform::DefaultDataDirectory(), "/home/player/.local/share" / GAME);
+  EXPECT_EQ(engine::DesktopPlatform::DefaultDataDirectory("StickSiege", "StickSiege"),
+            "/home/player/.local/share" / GAME);
 }
 
 TEST(DataDirectoryTest, AnEmptyHomeIsUnsetAndTheAccountsHomeIsUsed) {
@@ -55,7 +56,8 @@ TEST(DataDirectoryTest, AnEmptyHomeIsUnsetAndTheAccountsHomeIsUsed) {
   ScopedVariable home("HOME", "");
   const passwd* account = ::getpwuid(::getuid());
   ASSERT_NE(account, nullptr);
-  const std::filesystem::path chosen = engine::DesktopPlatform::DefaultDataDirectory();
+  const std::filesystem::path chosen =
+      engine::DesktopPlatform::DefaultDataDirectory("StickSiege", "StickSiege");
   EXPECT_EQ(chosen, std::filesystem::path(account->pw_dir) / ".local/share" / GAME);
   EXPECT_NE(chosen, "/.local/share" / GAME);
 }

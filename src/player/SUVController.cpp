@@ -1,4 +1,4 @@
-#include "weapons/SUVController.h"
+#include "player/SUVController.h"
 
 #include <cmath>
 
@@ -8,8 +8,12 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsTypes.h"
+<<<<<<< HEAD:src/weapons/SUVController.cpp
 #include "weapons/KeyboardController.h"
 #include "weapons/WheelController.h"
+=======
+#include "player/WheelController.h"
+>>>>>>> main:src/player/SUVController.cpp
 
 namespace {
 

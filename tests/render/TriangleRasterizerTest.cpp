@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/TriangleRasterizer.h"
+
+namespace {
+
+// One channel of src over dst by alpha, rounded to nearest: what every blended pixel must come to.
+std::uint32_t Expected(std::uint32_t src, std::uint32_t dst, std::uint32_t alpha) {
+  const double exact = (static_cast<double>(src) * alpha + static_cast<double>(dst) * (255 - alpha)) / 255.0;
+  return static_cast<std::uint32_t>(exact + 0.5);
+}
+
+// A translucent rectangle over a row of varied pixels, at every alpha: each pixel of the span (those
+// blended four at a time and the ones left over) rounds exactly.
+TEST(TriangleRasterizer, BlendedSpansRoundEveryChannelToNearest) {
+  constexpr int WIDTH = 23;  // five groups of four and three left over
+  std::vector<std::uint32_t> pixels(WIDTH);
+  engine::TriangleRasterizer rasterizer;
+  rasterizer.SetTarget({pixels.data(), WIDTH, 1, WIDTH});
+  for (std::uint32_t alpha = 1; alpha < 255; alpha += 3) {
+    for (int x = 0; x < WIDTH; ++x) {
+      const auto v = static_cast<std::uint32_t>(x * 37 + alpha * 11);
+      pixels[static_cast<std::size_t>(x)] =
+          0xff000000u | (v & 0xff) << 16 | ((v * 7) & 0xff) << 8 | ((v * 13) & 0xff);
+    }
+    const std::vector<std::uint32_t> before = pixels;
+    const std::uint32_t r = (alpha * 5) & 0xff, g = 255 - alpha, b = (alpha * 3 + 40) & 0xff;
+    engine::DrawList list;
+    list.AddRect({0, 0, static_cast<float>(WIDTH), 1},
+                 engine::Color::Bytes(static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
+                                      static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(alpha)));
+    rasterizer.Fill(list, 0, static_cast<std::uint32_t>(list.Indices().size()));
+    for (int x = 0; x < WIDTH; ++x) {
+      const std::uint32_t d = before[static_cast<std::size_t>(x)];
+      const std::uint32_t got = pixels[static_cast<std::size_t>(x)];
+      ASSERT_EQ(got >> 24, 0xffu);
+      ASSERT_EQ((got >> 16) & 0xff, Expected(r, (d >> 16) & 0xff, alpha)) << "alpha " << alpha << " x " << x;
+      ASSERT_EQ((got >> 8) & 0xff, Expected(g, (d >> 8) & 0xff, alpha)) << "alpha " << alpha << " x " << x;
+      ASSERT_EQ(got & 0xff, Expected(b, d & 0xff, alpha)) << "alpha " << alpha << " x " << x;
+    }
+  }
+}
+
+// An edge that is all but level and crosses a row's centre gives that row the span up to where it
+// crosses it, not a span cut short by a capped slope.
+TEST(TriangleRasterizer, AnAlmostLevelEdgeEndsItsRowWhereItCrossesIt) {
+  constexpr int WIDTH = 100, HEIGHT = 32;
+  std::vector<std::uint32_t> pixels(WIDTH * HEIGHT, 0u);
+  engine::TriangleRasterizer rasterizer;
+  rasterizer.SetTarget({pixels.data(), WIDTH, HEIGHT, WIDTH});
+  const engine::Color white = engine::Color::White();
+  // From (2, 10.49999) to (98, 10.50001): it crosses row 10's centre (y 10.5) at x 50.
+  rasterizer.FillTriangle({{2.f, 10.49999f}, white}, {{98.f, 10.50001f}, white}, {{98.f, 30.f}, white});
+  const auto lit = [&](int x, int y) { return pixels[static_cast<std::size_t>(y * WIDTH + x)] != 0u; };
+  EXPECT_TRUE(lit(2, 10));
+  EXPECT_TRUE(lit(49, 10));
+  EXPECT_FALSE(lit(50, 10));
+  EXPECT_FALSE(lit(2, 9));
+  EXPECT_TRUE(lit(97, 11));
+  EXPECT_FALSE(lit(98, 11));
+}
+
+}  // namespace
