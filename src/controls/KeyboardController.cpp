@@ -10,17 +10,9 @@
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/RectTransform.h"
 #include "player/StickmanController.h"
-<<<<<<< HEAD:src/weapons/KeyboardController.cpp
 #include "services/SettingsManager.h"
-#include "weapons/ButtonController.h"
-#include "weapons/FunctionButtonController.h"
-=======
->>>>>>> main:src/controls/KeyboardController.cpp
 
-const KeyBindings& KeyboardController::Bindings() {
-  static const KeyBindings defaults;
-  return SettingsManager::Instance ? SettingsManager::Instance->Settings().keys : defaults;
-}
+const KeyBindings& KeyboardController::Bindings() { return SettingsManager::CurrentKeys(); }
 
 bool KeyboardController::Down(KeyAction action) const {
   return Bindings().Down(GetEngine().input, action) || pad_.Down(action);

@@ -5,11 +5,11 @@
 #include "engine/ui/Image.h"
 #include "level/LevelManager.h"
 #include "services/OptionsPanelController.h"
-#include "weapons/KeyboardController.h"
+#include "services/SettingsManager.h"
 
 void PauseKeyController::Update() {
   const engine::Input& input = GetEngine().input;
-  const bool pressed = KeyboardController::Bindings().Down(input, KeyAction::PAUSE) ||
+  const bool pressed = SettingsManager::CurrentKeys().Down(input, KeyAction::PAUSE) ||
                        input.GetPadButtonDown(engine::PadButton::START);
   if (!pressed || !LevelManager::Instance) return;
   // A panel of options over the pause panel answers the key itself.

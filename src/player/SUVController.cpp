@@ -8,12 +8,8 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsTypes.h"
-<<<<<<< HEAD:src/weapons/SUVController.cpp
-#include "weapons/KeyboardController.h"
-#include "weapons/WheelController.h"
-=======
 #include "player/WheelController.h"
->>>>>>> main:src/player/SUVController.cpp
+#include "services/SettingsManager.h"
 
 namespace {
 
@@ -56,7 +52,7 @@ void SUVController::SetControl() {
 void SUVController::Update() {
   if (!isControlled) return;
   const engine::Input& input = GetEngine().input;
-  const KeyBindings& keys = KeyboardController::Bindings();
+  const KeyBindings& keys = SettingsManager::CurrentKeys();
   if (keys.Down(input, KeyAction::MOVE_RIGHT)) Drive(true);
   if (keys.Down(input, KeyAction::MOVE_LEFT)) Drive(false);
   if ((keys.Up(input, KeyAction::MOVE_RIGHT) && isFacingRight) ||

@@ -2,7 +2,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Platform.h"
-#include "level/LevelManager.h"
 #include "services/SettingsFile.h"
 #include "state/GameInfoManager.h"
 
@@ -73,8 +72,12 @@ void SettingsManager::ResetKeys() {
   Changed();
 }
 
-void SettingsManager::Quit() {
-  const bool atHome = LevelManager::Instance && LevelManager::Instance->level == 0;
-  if (atHome && GameInfoManager::Instance) GameInfoManager::Instance->SaveGame();
+const KeyBindings& SettingsManager::CurrentKeys() {
+  static const KeyBindings defaults;
+  return Instance ? Instance->Settings().keys : defaults;
+}
+
+void SettingsManager::Quit(bool saveRecord) {
+  if (saveRecord && GameInfoManager::Instance) GameInfoManager::Instance->SaveGame();
   GetEngine().display.quitRequested = true;
 }

@@ -15,6 +15,8 @@ class SettingsManager final : public engine::Behaviour, public engine::SceneInst
   int ExecutionOrder() const override { return EXECUTION_ORDER; }
 
   const GameSettings& Settings() const { return settings_; }
+  // The scene's key bindings (the defaults in a scene without settings).
+  static const KeyBindings& CurrentKeys();
 
   void SetFullscreen(bool fullscreen);
   void SetWindowSize(WindowSize size);
@@ -24,9 +26,9 @@ class SettingsManager final : public engine::Behaviour, public engine::SceneInst
   void SetMouseAim(bool mouseAim);
   void Rebind(KeyAction action, engine::Key key);
   void ResetKeys();
-  // Ends the game: saves the record at home (as closing the home's panels does) and asks the loop
-  // to stop after this frame.
-  void Quit();
+  // Ends the game: saves the record first when asked (at home, as closing its panels does) and asks
+  // the loop to stop after this frame.
+  void Quit(bool saveRecord);
 
   void Awake() override;
   void Start() override;

@@ -1,6 +1,6 @@
 #include "LevelFixture.h"
 #include "engine/ui/CanvasGroup.h"
-#include "level/DamageFlashController.h"
+#include "player/DamageFlashController.h"
 
 namespace {
 

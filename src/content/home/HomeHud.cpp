@@ -20,11 +20,7 @@
 #include "level/LevelManager.h"
 #include "services/OptionsPanelController.h"
 #include "services/RateManager.h"
-<<<<<<< HEAD
 #include "services/SettingsManager.h"
-#include "weapons/ButtonController.h"
-=======
->>>>>>> main
 
 namespace content {
 namespace {
@@ -140,7 +136,7 @@ void BuildHomePausePanel(engine::Scene& scene, engine::Transform* canvas, LevelM
                if (OptionsPanelController::Instance) OptionsPanelController::Instance->Open();
              });
   MakeButton(scene, "btnQuit", card->transform, CENTER, {0.f, -200.f}, {440.f, 110.f}, "QUIT", RED, [] {
-    if (SettingsManager::Instance) SettingsManager::Instance->Quit();
+    if (SettingsManager::Instance) SettingsManager::Instance->Quit(true);
   });
 }
 

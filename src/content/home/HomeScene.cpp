@@ -109,10 +109,7 @@ void BuildHomeScene(engine::Scene& scene) {
   BuildRewardPanels(scene, c, *rewards);
   BuildRatePanel(scene, c, *rate);
   BuildHomePausePanel(scene, c, *level, *houses);
-<<<<<<< HEAD
   BuildOptionsPanel(scene, c);  // over the pause panel that opens it
-  BuildCoinAlert(scene, c, *level);
-=======
   // The coin message slides in over the roofs, clear of the counters and the tutorial's buttons, and
   // lets the presses through to what lies under it.
   engine::Image* coinAlert = BuildCoinAlert(scene, c, *level);
@@ -123,7 +120,6 @@ void BuildHomeScene(engine::Scene& scene) {
       graphic->raycastTarget = false;
     }
   }
->>>>>>> main
   BuildLoadingOverlay(scene, c, *levels);
 
   houses->SetPanel(HouseController::MINER, miner);

@@ -21,11 +21,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "level/BannerController.h"
-#include "level/DamageFlashController.h"
 #include "level/EnemiesManager.h"
 #include "level/LevelManager.h"
 #include "level/PrizeManager.h"
 #include "level/UILevelsManager.h"
+#include "player/DamageFlashController.h"
 #include "scenery/StarsController.h"
 #include "services/OptionsPanelController.h"
 #include "services/SettingsManager.h"
@@ -267,7 +267,7 @@ void BuildPausePanel(engine::Scene& scene, engine::Transform* canvas, LevelManag
   MakeButton(scene, "btnPauseHome", card->transform, CENTER, {0.f, -130.f}, {440.f, 110.f}, "HOME", BLUE,
              [&levels] { levels.OnButtonLevelPressed(0); });
   MakeButton(scene, "btnQuit", card->transform, CENTER, {0.f, -265.f}, {440.f, 110.f}, "QUIT", RED, [] {
-    if (SettingsManager::Instance) SettingsManager::Instance->Quit();
+    if (SettingsManager::Instance) SettingsManager::Instance->Quit(false);
   });
 }
 

@@ -14,6 +14,7 @@
 #include "content/stickman/StickmanPictures.h"
 #include "content/stickman/StickmanTemplate.h"
 #include "content/ui/Widgets.h"
+#include "controls/DesktopAimController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
@@ -25,7 +26,6 @@
 #include "player/MachineGunController.h"
 #include "player/RightHandController.h"
 #include "player/StickmanController.h"
-#include "weapons/DesktopAimController.h"
 
 namespace content {
 namespace {

@@ -1,4 +1,4 @@
-#include "weapons/DesktopAimController.h"
+#include "controls/DesktopAimController.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "level/DamageFlashController.h"
+#include "player/DamageFlashController.h"
 
 #include <algorithm>
 
