@@ -28,6 +28,8 @@ const char* CommandLine::Usage() {
          "  --seed S             seed of the random decisions (deterministic runs)\n"
          "  --data-dir DIR       keep the save file in DIR instead of the user's data directory\n"
          "  --screenshot FILE    headless: render the last frame to FILE (PNG)\n"
+         "  --lose-focus         headless: the window loses the focus before the last frame (a level\n"
+         "                       opens its pause panel)\n"
          "  --autoplay           headless: a bot plays the level to its end and prints a JSON line\n"
          "  --campaign           headless: bots play from the record on, through home, level after\n"
          "                       level (start-up scene); a JSON line per level and one at the end\n"
@@ -83,6 +85,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       cl.mode = Mode::HEADLESS;
     } else if (a == "--autoplay") {
       cl.autoplay = true;
+    } else if (a == "--lose-focus") {
+      cl.loseFocus = true;
     } else if (a == "--campaign") {
       cl.campaign = true;
     } else if (a == "--until-level") {
@@ -139,8 +143,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       return std::nullopt;
     }
   }
-  if (cl.mode == Mode::WINDOW && (!cl.screenshot.empty() || cl.autoplay || cl.campaign)) {
-    error = "--screenshot, --autoplay and --campaign need --headless";
+  if (cl.mode == Mode::WINDOW && (!cl.screenshot.empty() || cl.autoplay || cl.campaign || cl.loseFocus)) {
+    error = "--screenshot, --lose-focus, --autoplay and --campaign need --headless";
     return std::nullopt;
   }
   if (cl.campaign && cl.sceneGiven) {

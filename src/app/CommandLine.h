@@ -19,6 +19,7 @@ struct CommandLine {
   std::string saveFile;
   std::string ads = "ok";
   bool autoplay = false;
+  bool loseFocus = false;  // headless: the window loses the focus before the last frame
   bool campaign = false;
   int untilLevel = 24;  // the campaign's last level
   bool framesGiven = false;

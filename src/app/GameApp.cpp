@@ -103,7 +103,13 @@ int GameApp::RunHeadless(const CommandLine& cl) {
     exitCode = AutoplayRun::Run(run.engine, cl, std::cout, std::cerr);
   } else {
     engine::HeadlessRunner runner(run.engine);
-    runner.Run(cl.frames);
+    if (cl.loseFocus && cl.frames > 0) {
+      runner.Run(cl.frames - 1);
+      run.engine.SetApplicationFocus(false);
+      runner.Run(1);
+    } else {
+      runner.Run(cl.frames);
+    }
   }
   if (!cl.screenshot.empty()) {
 #if STICKSIEGE_HAS_SDL

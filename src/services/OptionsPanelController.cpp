@@ -5,10 +5,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "services/SettingsManager.h"
 #include "services/SoundConstant.h"
 #include "services/SoundManager.h"
+#include "state/GameInfoManager.h"
 
 namespace {
 
@@ -45,6 +47,10 @@ void OptionsPanelController::Close() {
 }
 
 void OptionsPanelController::Refresh() {
+  if (const GameInfoManager* record = GameInfoManager::Instance) {
+    if (sliderMusic) sliderMusic->SetValueWithoutNotify(record->musicVolume);
+    if (sliderSFX) sliderSFX->SetValueWithoutNotify(record->sfxVolume);
+  }
   const GameSettings defaults;
   const GameSettings& s = SettingsManager::Instance ? SettingsManager::Instance->Settings() : defaults;
   SetText(textFullscreen, OnOff(s.fullscreen));

@@ -13,6 +13,7 @@
 
 namespace engine {
 class Image;
+class Slider;
 class Text;
 }  // namespace engine
 
@@ -22,7 +23,9 @@ class OptionsPanelController final : public engine::Behaviour,
   static constexpr const char* WAITING_FOR_KEY = "PRESS A KEY";
 
   // Scene data.
-  engine::Image* panel = nullptr;  // the whole panel, hidden while closed
+  engine::Image* panel = nullptr;         // the whole panel, hidden while closed
+  engine::Slider* sliderMusic = nullptr;  // set from the record's volumes when the panel opens
+  engine::Slider* sliderSFX = nullptr;
   engine::Text* textFullscreen = nullptr;
   engine::Text* textWindowSize = nullptr;
   engine::Text* textVsync = nullptr;

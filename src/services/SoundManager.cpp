@@ -67,9 +67,14 @@ void SoundManager::Init() {
       GameInfoManager::Instance ? static_cast<const GameInfo&>(*GameInfoManager::Instance) : defaults;
   if (!slidersBound_) {
     slidersBound_ = true;
-    if (sliderMusic)
+    if (sliderMusic) {
       sliderMusic->onValueChanged.AddListener([this](float value) { OnSliderMusicChange(value); });
-    if (sliderSFX) sliderSFX->onValueChanged.AddListener([this](float value) { OnSliderSFXChange(value); });
+      sliderMusic->onReleased.AddListener([this](float) { SaveVolumes(); });
+    }
+    if (sliderSFX) {
+      sliderSFX->onValueChanged.AddListener([this](float value) { OnSliderSFXChange(value); });
+      sliderSFX->onReleased.AddListener([this](float) { SaveVolumes(); });
+    }
   }
   if (sliderMusic) sliderMusic->SetValueWithoutNotify(record.musicVolume);
   if (sliderSFX) sliderSFX->SetValueWithoutNotify(record.sfxVolume);
@@ -124,6 +129,10 @@ void SoundManager::OnSliderMusicChange(float value) {
 void SoundManager::OnSliderSFXChange(float value) {
   if (sfxSource) sfxSource->SetVolume(value);
   if (GameInfoManager::Instance) GameInfoManager::Instance->sfxVolume = value;
+}
+
+void SoundManager::SaveVolumes() {
+  if (GameInfoManager::Instance) GameInfoManager::Instance->SaveGame();
 }
 
 void SoundManager::AssignClips(const engine::AudioLibrary& library) {

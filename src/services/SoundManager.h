@@ -99,6 +99,8 @@ class SoundManager final : public engine::Behaviour, public engine::SceneInstanc
   void OnSliderSFXChange(const engine::Slider& slider);
   void OnSliderMusicChange(float value);
   void OnSliderSFXChange(float value);
+  // A slider was let go: the volumes it set are saved at once, so a quit does not lose them.
+  void SaveVolumes();
 
   // The clip PlaySoundEffect plays for a name, or nullptr when the name is none of the effects.
   engine::AudioClipRef EffectClip(std::string_view sfxName) const;

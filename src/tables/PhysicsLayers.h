@@ -16,19 +16,21 @@ struct PhysicsLayers {
   static constexpr int DROPS = 10;   // falling drops: the ground only
   static constexpr int PICK_UPS = 11;  // the drops' pick-up triggers: the stickman only
   static constexpr int ZOMBIE_HITS =
-      12;  // the enemies' hit boxes and strikes: not one another, not their feet
+      12;                              // the enemies' hit boxes and strikes: not one another, not their feet
+  static constexpr int CLEANERS = 13;  // the zones past the view's edges: the shots and abilities only
 
   struct Named {
     std::string_view name;
     int layer;
   };
-  static constexpr std::array<Named, 7> NAMES = {{{"Default", DEFAULT},
+  static constexpr std::array<Named, 8> NAMES = {{{"Default", DEFAULT},
                                                   {"Player", PLAYER},
                                                   {"Abilities", ABILITIES},
                                                   {"Zombies", ZOMBIES},
                                                   {"Drops", DROPS},
                                                   {"PickUps", PICK_UPS},
-                                                  {"ZombieHits", ZOMBIE_HITS}}};
+                                                  {"ZombieHits", ZOMBIE_HITS},
+                                                  {"Cleaners", CLEANERS}}};
 
   // The layer called name, or nothing.
   static std::optional<int> FromName(std::string_view name) {

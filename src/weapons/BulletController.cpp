@@ -7,17 +7,23 @@
 #include "enemies/ZombieController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "player/GunsManager.h"
 #include "player/StickmanController.h"
 #include "pools/EffectPooler.h"
 #include "services/SoundConstant.h"
 #include "services/SoundManager.h"
 #include "state/GameInfoManager.h"
+#include "tables/PhysicsLayers.h"
 #include "tables/StickmanConstant.h"
 
 namespace {
+
+constexpr float OUT_OF_PLAY_PROBE = 0.01f;  // radius of the look at the bullet's middle
+
 void PlaySound(std::string_view name) {
   if (SoundManager::Instance) SoundManager::Instance->PlaySoundEffect(name);
 }
@@ -61,7 +67,15 @@ void BulletController::OnTriggerEnter2D(engine::Collider2D* other) {
   if (other->gameObject->CompareTag(EGG_TAG)) BreakEgg(other);
 }
 
+bool BulletController::IsOutOfPlay() {
+  const engine::Vector3 at = transform->Position();
+  zones_.clear();
+  GetScene().Physics().OverlapCircle({at.x, at.y}, OUT_OF_PLAY_PROBE, zones_, 1u << PhysicsLayers::CLEANERS);
+  return !zones_.empty();
+}
+
 void BulletController::HitEnemy(engine::Collider2D* enemy) {
+  if (IsOutOfPlay()) return;
   float damage = GetDamage();
   const float r = GetRandom().Value();
   DAMAGE_TYPE kind = DAMAGE_TYPE::NORMAL;

@@ -3,6 +3,8 @@
 // right axis for its lifetime, hurts the first enemy collider it enters with the player's damage
 // rule, and breaks the supply egg on its way without stopping.
 
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "pools/IPooledObject.h"
@@ -48,7 +50,12 @@ class BulletController : public engine::Behaviour, public IPooledObject {
   static float DamageBoost();
 
  private:
+  // The bullet is inside a zone past the view's edge: it went out of play in the step it met the
+  // enemy (a step carries it further than the gap between the view's edge and a zombie beyond it).
+  bool IsOutOfPlay();
   // Works out the hit's damage and kind and hands them to the zombie or boss above the collider.
   void HitEnemy(engine::Collider2D* enemy);
   void BreakEgg(engine::Collider2D* egg);
+
+  std::vector<engine::Collider2D*> zones_;  // kept, so a hit allocates nothing after the first
 };

@@ -7,12 +7,14 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <thread>
 
 #include "CampaignGame.h"
 #include "TestWorld.h"
+#include "autoplay/CampaignProgress.h"
 #include "state/SaveLoadSystem.h"
 
 namespace {
@@ -120,6 +122,40 @@ TEST(CampaignKillTest, KilledAtRandomMomentsAndStartedAgainItGoesOnFromTheLastSa
   const GameInfo record = SavedRecord(dir.DataDir());
   EXPECT_GT(record.mapLevel, UNTIL);
   EXPECT_FALSE(std::filesystem::exists(dir.DataDir() / "gameinfo.vornakel.damaged"));
+}
+
+TEST(CampaignProgressTest, ADamagedProgressFileIsSetAsideWithAMessageAndTheCountsStartAgain) {
+  TestWorld dir;
+  const std::filesystem::path file = dir.DataDir() / CampaignProgress::FILE_NAME;
+  {
+    std::ofstream out(file);
+    out << "{\"attempts\": {\"3\": -1}";
+  }
+  CampaignProgress progress(dir.DataDir());
+  std::string problem;
+  progress.Load(problem);
+  EXPECT_NE(problem.find("unreadable"), std::string::npos) << problem;
+  EXPECT_EQ(progress.TotalAttempts(), 0);
+  EXPECT_TRUE(std::filesystem::exists(dir.DataDir() / "campaign.json.damaged"));
+  // What comes after is kept as usual.
+  progress.EndLevel(2);
+  progress.Save();
+  CampaignProgress again(dir.DataDir());
+  std::string none;
+  again.Load(none);
+  EXPECT_EQ(none, "");
+  EXPECT_EQ(again.Attempts(2), 1);
+}
+
+TEST(CampaignProgressTest, ARunStoppedInsideALevelIsCountedAsInterruptedAtTheNextStart) {
+  TestWorld dir;
+  CampaignProgress progress(dir.DataDir());
+  progress.BeginLevel(5);  // saved at once; the run stops here
+  CampaignProgress restarted(dir.DataDir());
+  std::string problem;
+  restarted.Load(problem);
+  EXPECT_EQ(restarted.Interrupted(), 1);
+  EXPECT_EQ(restarted.Attempts(5), 0);
 }
 
 struct WantedCase {

@@ -45,10 +45,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{R"({"scale": 0})", R"(templates/stickman.json: "scale" must be above 0)"},
         BadValue{
             R"({"layer": "Roof"})",
-            R"(templates/stickman.json: "layer" must be the name of a physics layer (Default, Player, Abilities, Zombies, Drops, PickUps, ZombieHits))"},
+            R"(templates/stickman.json: "layer" must be the name of a physics layer (Default, Player, Abilities, Zombies, Drops, PickUps, ZombieHits, Cleaners))"},
         BadValue{
             R"({"layer": 1})",
-            R"(templates/stickman.json: "layer" must be the name of a physics layer (Default, Player, Abilities, Zombies, Drops, PickUps, ZombieHits))"},
+            R"(templates/stickman.json: "layer" must be the name of a physics layer (Default, Player, Abilities, Zombies, Drops, PickUps, ZombieHits, Cleaners))"},
         BadValue{R"({"bodySize": [1]})", R"(templates/stickman.json: "bodySize" must be two numbers [x, y])"},
         BadValue{
             R"({"faceColor": [255, 300, 0]})",

@@ -19,6 +19,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "level/BannerController.h"
 #include "level/EnemiesManager.h"
@@ -42,7 +43,8 @@ constexpr Vector2 TOP{0.5f, 1.f};
 const Color DIM = Color::Bytes(8, 10, 20, 170);
 const Color OPAQUE_DIM = Color::Bytes(8, 10, 20);  // hides the panel it covers
 const Color CARD = Color::Bytes(30, 34, 52, 240);
-const Color OPAQUE_CARD = Color::Bytes(30, 34, 52);  // a modal card: nothing behind shows through
+const Color PAUSE_CARD = Color::Bytes(30, 34, 52);  // opaque: the fight stands still behind it
+const Color OPAQUE_CARD = PAUSE_CARD;               // a modal card: nothing behind shows through
 const Color GREY = Color::Bytes(90, 96, 120);
 const Color GREEN = Color::Bytes(70, 170, 80);
 const Color BLUE = Color::Bytes(70, 130, 200);
@@ -252,21 +254,31 @@ void BuildLosePanels(engine::Scene& scene, engine::Transform* canvas, LevelManag
              [&manager] { manager.OnButtonAdNoPressed(); });
 }
 
+// One row of the pause panel: a label on the left and a volume slider beside it.
+engine::Slider* VolumeRow(engine::Scene& scene, engine::Transform* card, const char* name, const char* label,
+                          float y) {
+  MakeText(scene, std::string(name) + "Label", card, CENTER, {-190.f, y}, {260.f, 70.f}, label, 44.f);
+  return MakeSlider(scene, name, card, CENTER, {130.f, y}, {360.f, 44.f}, GOLD);
+}
+
+// The pause panel: a card of rows from the top down, over a dimmed screen that takes every finger.
 void BuildPausePanel(engine::Scene& scene, engine::Transform* canvas, LevelManager& manager,
-                     UILevelsManager& levels) {
+                     UILevelsManager& levels, LevelInterface& ui) {
   engine::Image* pause = Hidden(Cover(scene, "pauseBackground", canvas, DIM));
   manager.pauseBackground = pause;
-  engine::Image* card =
-      MakeImage(scene, "Card", pause->transform, CENTER, {}, {760.f, 820.f}, OPAQUE_CARD, 40.f);
-  MakeText(scene, "Title", card->transform, CENTER, {0.f, 300.f}, {700.f, 120.f}, "PAUSED", 96.f);
-  MakeButton(scene, "btnResume", card->transform, CENTER, {0.f, 140.f}, {440.f, 110.f}, "RESUME", GREEN,
+  engine::Transform* card =
+      MakeImage(scene, "Card", pause->transform, CENTER, {}, {760.f, 1000.f}, PAUSE_CARD, 40.f)->transform;
+  MakeText(scene, "Title", card, CENTER, {0.f, 400.f}, {700.f, 120.f}, "PAUSED", 96.f);
+  MakeButton(scene, "btnResume", card, CENTER, {0.f, 265.f}, {440.f, 110.f}, "RESUME", GREEN,
              [&manager] { manager.OnButtonResumePressed(); });
-  MakeButton(scene, "btnOptions", card->transform, CENTER, {0.f, 5.f}, {440.f, 110.f}, "OPTIONS", GREY, [] {
+  ui.sliderMusic = VolumeRow(scene, card, "SliderMusic", "MUSIC", 140.f);
+  ui.sliderSFX = VolumeRow(scene, card, "SliderSFX", "EFFECTS", 40.f);
+  MakeButton(scene, "btnOptions", card, CENTER, {0.f, -85.f}, {440.f, 110.f}, "OPTIONS", GREY, [] {
     if (OptionsPanelController::Instance) OptionsPanelController::Instance->Open();
   });
-  MakeButton(scene, "btnPauseHome", card->transform, CENTER, {0.f, -130.f}, {440.f, 110.f}, "HOME", BLUE,
+  MakeButton(scene, "btnPauseHome", card, CENTER, {0.f, -215.f}, {440.f, 110.f}, "HOME", BLUE,
              [&levels] { levels.OnButtonLevelPressed(0); });
-  MakeButton(scene, "btnQuit", card->transform, CENTER, {0.f, -265.f}, {440.f, 110.f}, "QUIT", RED, [] {
+  MakeButton(scene, "btnQuit", card, CENTER, {0.f, -345.f}, {440.f, 110.f}, "QUIT", RED, [] {
     if (SettingsManager::Instance) SettingsManager::Instance->Quit(false);
   });
 }
@@ -359,7 +371,7 @@ LevelInterface BuildLevelInterface(engine::Scene& scene, LevelManager& manager, 
   manager.imgStart = Banner(scene, "imgStart", canvas, {640.f, 200.f}, "FIGHT!", 130.f, 2.2f, nullptr);
   BuildWinPanel(scene, canvas, manager, levels);
   BuildLosePanels(scene, canvas, manager, levels);
-  BuildPausePanel(scene, canvas, manager, levels);
+  BuildPausePanel(scene, canvas, manager, levels, ui);
   BuildOptionsPanel(scene, canvas);  // above the pause panel that opens it
   BuildLoadingOverlay(scene, canvas, levels);
   return ui;

@@ -7,6 +7,7 @@ namespace engine {
 class Canvas;
 class Image;
 class Scene;
+class Slider;
 class Text;
 class Transform;
 }  // namespace engine
@@ -24,6 +25,9 @@ struct LevelInterface {
   // The counters of the record's coins and brains, top left.
   engine::Text* textTotalCoins = nullptr;
   engine::Text* textTotalBrains = nullptr;
+  // The volumes on the pause panel, for the sound manager.
+  engine::Slider* sliderMusic = nullptr;
+  engine::Slider* sliderSFX = nullptr;
 };
 
 // Builds the interface on a new screen canvas and hands its pieces to the managers; the buttons call

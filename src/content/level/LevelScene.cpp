@@ -4,6 +4,7 @@
 #include "content/collectables/PigTemplate.h"
 #include "content/collectables/StickgirlTemplate.h"
 #include "content/level/AdManagerTemplate.h"
+#include "content/level/CleanerZones.h"
 #include "content/level/LevelDef.h"
 #include "content/level/LevelInterface.h"
 #include "content/level/LevelPlayer.h"
@@ -20,6 +21,8 @@
 #include "level/PauseKeyController.h"
 #include "level/UILevelsManager.h"
 #include "player/StickmanController.h"
+#include "scenery/CameraFollow.h"
+#include "services/SoundManager.h"
 #include "state/GameInfoManager.h"
 #include "tables/Tags.h"
 
@@ -33,11 +36,13 @@ constexpr float GROUND_TOP = -0.88f;  // the line the feet and shadows stand on
 constexpr Vector2 GROUND_SIZE{44.f, 1.f};
 constexpr float VIEW_HALF_HEIGHT = 5.f;
 constexpr float VIEW_CENTER_Y = 2.3f;
+constexpr float VIEW_ASPECT = 16.f / 9.f;  // the interface's design shape
 constexpr float STICKMAN_START_X = 0.f;
 
-LevelManager* BuildManagers(engine::Scene& scene, const LevelDef& def, EffectPooler*& effects) {
+LevelManager* BuildManagers(engine::Scene& scene, const LevelDef& def, EffectPooler*& effects,
+                            SoundManager*& sound) {
   scene.CreateObject("GameInfoManager")->AddComponent<GameInfoManager>();
-  AddSoundManager(scene);
+  sound = AddSoundManager(scene);
   auto* manager = scene.CreateObject("LevelManager")->AddComponent<LevelManager>();
   manager->level = def.level;
   manager->levelDifficulty = def.levelDifficulty;
@@ -73,7 +78,8 @@ void BuildGround(engine::Scene& scene) {
 
 void BuildLevelScene(engine::Scene& scene, const LevelDef& def) {
   EffectPooler* effects = nullptr;
-  LevelManager* manager = BuildManagers(scene, def, effects);
+  SoundManager* sound = nullptr;
+  LevelManager* manager = BuildManagers(scene, def, effects, sound);
   BuildGround(scene);
   AddCollectablePools(scene, effects);
   BuildPig(scene);
@@ -81,9 +87,14 @@ void BuildLevelScene(engine::Scene& scene, const LevelDef& def) {
   auto* levels = scene.CreateObject("UILevelsManager")->AddComponent<UILevelsManager>();
   EnemiesManager* waves = BuildLevelWaves(scene, def);
   const LevelInterface ui = BuildLevelInterface(scene, *manager, *waves, *levels);
+  sound->sliderMusic = ui.sliderMusic;
+  sound->sliderSFX = ui.sliderSFX;
   StickmanController* stickman = BuildLevelPlayer(scene, ui, effects, STICKMAN_START_X, GROUND_TOP);
   // Six levels a theme: the place of this one among them.
-  BuildLevelScenery(scene, def.theme, stickman->transform, (def.level - 1) % 6);
+  const LevelScenery scenery = BuildLevelScenery(scene, def.theme, stickman->transform, (def.level - 1) % 6);
+  // Shots leave the field where a 16:9 view can no longer show them.
+  BuildCleanerZones(scene, {scenery.cameraFollow->xMin, scenery.cameraFollow->xMax,
+                            VIEW_HALF_HEIGHT * VIEW_ASPECT, VIEW_CENTER_Y + VIEW_HALF_HEIGHT});
 }
 
 void BuildLevelScene(engine::Scene& scene, int buildIndex) {

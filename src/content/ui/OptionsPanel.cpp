@@ -84,12 +84,15 @@ void BuildGeneral(engine::Scene& scene, engine::Transform* card, OptionsPanelCon
   engine::Slider* music = VolumeSlider(scene, card, "SliderMusic", {LEFT_CONTROL_X, 300.f});
   Label(scene, card, "EffectsLabel", {LEFT_LABEL_X, 190.f}, 420.f, "EFFECTS", 40.f);
   engine::Slider* effects = VolumeSlider(scene, card, "SliderSFX", {LEFT_CONTROL_X, 190.f});
-  if (engine::GameObject* sound = scene.Find("SoundManager")) {
-    if (auto* manager = sound->GetComponent<SoundManager>()) {
-      manager->sliderMusic = music;
-      manager->sliderSFX = effects;
-    }
-  }
+  // The sound manager's own sliders may be elsewhere (the pause panel): these tell it as they do.
+  music->onValueChanged.AddListener([music](float) {
+    if (SoundManager::Instance) SoundManager::Instance->OnSliderMusicChange(*music);
+  });
+  effects->onValueChanged.AddListener([effects](float) {
+    if (SoundManager::Instance) SoundManager::Instance->OnSliderSFXChange(*effects);
+  });
+  options.sliderMusic = music;
+  options.sliderSFX = effects;
   options.textFullscreen = SettingRow(scene, card, "Fullscreen", 70.f, "FULL SCREEN",
                                       [&options] { options.OnFullscreenPressed(); });
   options.textWindowSize = SettingRow(scene, card, "WindowSize", -50.f, "WINDOW SIZE",

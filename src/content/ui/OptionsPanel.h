@@ -12,8 +12,8 @@ class OptionsPanelController;
 
 namespace content {
 
-// Builds the panel, hidden, under a screen canvas's transform. The scene's sound manager, when it has
-// one already, takes the panel's two sliders as its own.
+// Builds the panel, hidden, under a screen canvas's transform. Its two volume sliders set the scene's
+// sound manager's volumes as the manager's own sliders do.
 OptionsPanelController* BuildOptionsPanel(engine::Scene& scene, engine::Transform* canvas);
 // A gear button filling slot (an empty element placed where it goes) that opens the scene's options.
 engine::Button* BuildOptionsButton(engine::Scene& scene, engine::Transform* slot);

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 namespace content {
@@ -57,6 +58,28 @@ engine::Button* MakeButton(engine::Scene& scene, std::string name, engine::Trans
   text->outline = true;
   text->BestFit();
   return button;
+}
+
+engine::Slider* MakeSlider(engine::Scene& scene, std::string name, engine::Transform* parent,
+                           engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
+                           engine::Color fill) {
+  const float round = size.y * 0.5f;
+  engine::Image* track = MakeImage(scene, std::move(name), parent, anchor, position, size,
+                                   engine::Color::Bytes(16, 18, 28), round);
+  auto* slider = track->gameObject->AddComponent<engine::Slider>();
+  engine::RectTransform* fillRect = engine::RectTransform::Create(scene, "Fill", track->transform);
+  fillRect->Stretch();
+  engine::Image* fillImage = fillRect->gameObject->AddComponent<engine::Image>(fill);
+  fillImage->cornerRadius = round;
+  fillImage->raycastTarget = false;
+  engine::RectTransform* handle = engine::RectTransform::Create(scene, "Handle", track->transform);
+  handle->SetSizeDelta({size.y * 1.6f, size.y * 0.6f});
+  engine::Image* knob = handle->gameObject->AddComponent<engine::Image>(engine::Color::White());
+  knob->cornerRadius = size.y * 0.8f;
+  knob->raycastTarget = false;
+  slider->fillRect = fillRect;
+  slider->handleRect = handle;
+  return slider;
 }
 
 }  // namespace content

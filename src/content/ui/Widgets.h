@@ -13,6 +13,7 @@ class Canvas;
 class Image;
 class RectTransform;
 class Scene;
+class Slider;
 class Text;
 class Transform;
 }  // namespace engine
@@ -36,5 +37,10 @@ engine::Text* MakeText(engine::Scene& scene, std::string name, engine::Transform
 engine::Button* MakeButton(engine::Scene& scene, std::string name, engine::Transform* parent,
                            engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
                            std::string label, engine::Color color, std::function<void()> onClick);
+// A horizontal slider from 0 to 1: a rounded track, a fill of the given colour from its start to the
+// value, and a round handle at the value. Only the track takes the finger.
+engine::Slider* MakeSlider(engine::Scene& scene, std::string name, engine::Transform* parent,
+                           engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
+                           engine::Color fill);
 
 }  // namespace content

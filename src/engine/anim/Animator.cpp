@@ -398,6 +398,7 @@ void Animator::Bind() {
     for (const CurveBinding& curve : state.clip->Curves()) {
       GameObject* object = curve.path.empty() ? gameObject : gameObject->FindChild(curve.path);
       if (!object) {
+        // NOLINTNEXTLINE(clang-analyzer-core.NonNullParamChecker): a component's object is never null
         const std::string where = "Animator on \"" + gameObject->name + "\": no child \"" + curve.path + "\"";
         if (!reported_.count(where)) {
           reported_.insert(where);

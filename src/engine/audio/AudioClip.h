@@ -42,7 +42,8 @@ class AudioClip {
   // The sample of a channel at a frame, once the samples are made (FrameCount() makes them); a mono
   // clip answers the same for both channels.
   float Sample(int frame, int channel) const {
-    return samples_[static_cast<std::size_t>(frame * channels_ + (channels_ == 2 ? channel : 0))];
+    return samples_[static_cast<std::size_t>(frame) * static_cast<std::size_t>(channels_) +
+                    static_cast<std::size_t>(channels_ == 2 ? channel : 0)];
   }
   const std::vector<float>& Samples() const {
     Make();

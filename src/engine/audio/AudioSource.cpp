@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "engine/audio/Mixer.h"
 #include "engine/core/Engine.h"
@@ -80,8 +81,9 @@ int AudioSource::AddClip(const AudioClip& clip, int position, float gain, float*
   const int count = std::min(frames, clip.FrameCount() - position);
   if (gain <= 0.f) return count;  // silent, but the sound moves on
   for (int i = 0; i < count; ++i) {
-    out[2 * i] += clip.Sample(position + i, 0) * gain;
-    out[2 * i + 1] += clip.Sample(position + i, 1) * gain;
+    const std::ptrdiff_t at = 2 * static_cast<std::ptrdiff_t>(i);
+    out[at] += clip.Sample(position + i, 0) * gain;
+    out[at + 1] += clip.Sample(position + i, 1) * gain;
   }
   return count;
 }
@@ -92,7 +94,8 @@ void AudioSource::MixInto(float* out, int frames) {
   if (playing_ && clip_ && clip_->FrameCount() > 0) {
     int done = 0;
     while (done < frames) {
-      const int count = AddClip(*clip_, position_, gain, out + 2 * done, frames - done);
+      const int count =
+          AddClip(*clip_, position_, gain, out + 2 * static_cast<std::ptrdiff_t>(done), frames - done);
       done += count;
       position_ += count;
       if (position_ >= clip_->FrameCount()) {

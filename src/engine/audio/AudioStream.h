@@ -4,6 +4,7 @@
 // thread. The game's sound state is touched by the game loop only.
 
 #include <array>
+#include <cstddef>
 
 #include "engine/audio/AudioRingBuffer.h"
 #include "engine/core/Engine.h"
@@ -31,7 +32,7 @@ class AudioStream final : public FrameSystem {
   static constexpr int CHUNK_FRAMES = 256;
   int leadFrames_;
   AudioRingBuffer ring_;
-  std::array<float, CHUNK_FRAMES * Mixer::CHANNELS> chunk_{};
+  std::array<float, static_cast<std::size_t>(CHUNK_FRAMES) * Mixer::CHANNELS> chunk_{};
   std::atomic<long long> underruns_{0};
 };
 

@@ -95,7 +95,8 @@ struct Color {
   static constexpr Color Clear() { return {0.f, 0.f, 0.f, 0.f}; }
   // From 0..255 channels, as designers write colours.
   static constexpr Color Bytes(int r8, int g8, int b8, int a8 = 255) {
-    return {r8 / 255.f, g8 / 255.f, b8 / 255.f, a8 / 255.f};
+    return {static_cast<float>(r8) / 255.f, static_cast<float>(g8) / 255.f, static_cast<float>(b8) / 255.f,
+            static_cast<float>(a8) / 255.f};
   }
 };
 

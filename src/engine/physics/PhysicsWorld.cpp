@@ -13,7 +13,10 @@
 namespace engine {
 
 namespace {
-Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+// Box2D keeps a fixture's user data as an integer; ours is always the collider's address.
+Collider2D* ColliderOf(b2Fixture* f) {
+  return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
+}
 }  // namespace
 
 // Collects contacts during the step and filters pairs by layer. Must not touch the scene: Box2D is
@@ -59,8 +62,8 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
   world_->SetContactFilter(listener_.get());
   // Keeps the quiet timers in every program that steps a world (a static library's unused file
   // would be left out of the link, and Box2D's clock reads with it).
-  static const bool quietTimers = QuietBox2DTimers::Active();
-  (void)quietTimers;
+  static const bool QUIET_TIMERS = QuietBox2DTimers::Active();
+  (void)QUIET_TIMERS;
   std::fill(std::begin(layerMatrix_), std::end(layerMatrix_), ALL_LAYERS);
   events_.reserve(256);
   dispatching_.reserve(256);

@@ -63,6 +63,7 @@ void Rigidbody2D::OnBecameLive() {
   SyncToBody();
   if (moved) {
     for (b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext()) {
+      // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps the collider's address as an integer
       if (auto* c = reinterpret_cast<Collider2D*>(f->GetUserData().pointer)) c->PlaceAgain();
     }
   }
@@ -92,6 +93,7 @@ void Rigidbody2D::OnBecameDead() {
   pendingVelocity_ = {v.x, v.y};
   pendingAngularVelocity_ = body_->GetAngularVelocity() * RAD_TO_DEG;
   for (b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext()) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps the collider's address as an integer
     if (auto* collider = reinterpret_cast<Collider2D*>(f->GetUserData().pointer)) {
       orphaned_ = orphaned_ || collider->IsActiveAndEnabled();
       collider->LoseFixture();

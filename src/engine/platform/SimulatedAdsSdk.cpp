@@ -13,7 +13,7 @@ class SimulatedAdsSdk::SimulatedAd : public Base, public std::enable_shared_from
   void Destroy() override { destroyed_ = true; }
 
  protected:
-  void ShowOnce(bool rewarded, std::function<void(const AdReward&)> onEarned) {
+  void ShowOnce(bool rewarded, const std::function<void(const AdReward&)>& onEarned) {
     auto self = this->shared_from_this();
     if (!CanShowAd()) {
       sdk_.Post(0.0, [self] {
@@ -120,7 +120,7 @@ void SimulatedAdsSdk::LoadRewarded(const std::string&, const AdRequest& request,
   AnswerLoad<SimulatedRewarded>(request, std::move(done));
 }
 
-void SimulatedAdsSdk::StartShow(std::shared_ptr<FullScreenAd> ad, bool rewarded,
+void SimulatedAdsSdk::StartShow(const std::shared_ptr<FullScreenAd>& ad, bool rewarded,
                                 std::function<void(const AdReward&)> onEarned) {
   std::function<void()> failure;
   {

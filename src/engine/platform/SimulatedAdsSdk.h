@@ -88,7 +88,7 @@ class SimulatedAdsSdk final : public AdsSdk {
   void AnswerLoad(const AdRequest& request, Done done);
   // Runs task on the worker thread after delay seconds.
   void Post(double delaySeconds, std::function<void()> task);
-  void StartShow(std::shared_ptr<FullScreenAd> ad, bool rewarded,
+  void StartShow(const std::shared_ptr<FullScreenAd>& ad, bool rewarded,
                  std::function<void(const AdReward&)> onEarned);
   void Worker();
   void TickShow();

@@ -12,7 +12,10 @@
 namespace engine {
 namespace {
 
-int Channel(float v) { return static_cast<int>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
+// Channels are never negative here, so adding a half and truncating rounds them as the painter always has.
+int Channel(float v) {
+  return static_cast<int>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
+}
 
 // The first pixel whose centre is at or right of x (centres sit at +0.5): ceil(x - 0.5), without
 // the library call that ceil is on plain x86-64.

@@ -49,6 +49,11 @@ void Slider::OnDrag(const PointerEvent& event) {
   if (IsInteractable()) FollowPointer(event);
 }
 
+void Slider::OnPointerUp(const PointerEvent& event) {
+  Selectable::OnPointerUp(event);
+  if (IsInteractable()) onReleased.Invoke(value_);
+}
+
 void Slider::FollowPointer(const PointerEvent& event) {
   const RectTransform* track = gameObject->GetComponent<RectTransform>();
   Vector2 local;

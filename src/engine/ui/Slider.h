@@ -23,6 +23,8 @@ class Slider final : public Selectable {
   bool wholeNumbers = false;  // the value snaps to whole numbers
   // Called with the new value whenever a press, a drag or SetValue changes it.
   UiEvent<float> onValueChanged;
+  // Called with the value when the finger that pressed the slider lets go (a setting is final then).
+  UiEvent<float> onReleased;
 
   float Value() const { return value_; }
   void SetValue(float value);
@@ -37,6 +39,7 @@ class Slider final : public Selectable {
   bool ReadsHoveredWhileMoving() const override { return false; }
   void OnPointerDown(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
+  void OnPointerUp(const PointerEvent& event) override;
 
  protected:
   void OnAwake() override;
