@@ -125,7 +125,7 @@ TEST_F(OptionsPanelTest, QuitEndsTheRun) {
 TEST_F(OptionsPanelTest, TheMusicAndEffectsSlidersSetTheRecordsVolumes) {
   StartLevel();
   OpenOptions();
-  engine::GameObject* slider = Find("SliderSFX");
+  engine::GameObject* slider = Find("OptionsSliderSFX");
   const engine::Rect r = slider->GetComponent<engine::RectTransform>()->ScreenRect();
   const engine::Vector2 quarter{r.x + r.width * 0.25f, r.y + r.height * 0.5f};
   Input().TouchDown(engine::Input::MOUSE_FINGER, quarter);

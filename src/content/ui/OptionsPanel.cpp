@@ -81,9 +81,9 @@ std::string FixedKeys(const KeyActionDef& def) {
 
 void BuildGeneral(engine::Scene& scene, engine::Transform* card, OptionsPanelController& options) {
   Label(scene, card, "MusicLabel", {LEFT_LABEL_X, 300.f}, 420.f, "MUSIC", 40.f);
-  engine::Slider* music = VolumeSlider(scene, card, "SliderMusic", {LEFT_CONTROL_X, 300.f});
+  engine::Slider* music = VolumeSlider(scene, card, "OptionsSliderMusic", {LEFT_CONTROL_X, 300.f});
   Label(scene, card, "EffectsLabel", {LEFT_LABEL_X, 190.f}, 420.f, "EFFECTS", 40.f);
-  engine::Slider* effects = VolumeSlider(scene, card, "SliderSFX", {LEFT_CONTROL_X, 190.f});
+  engine::Slider* effects = VolumeSlider(scene, card, "OptionsSliderSFX", {LEFT_CONTROL_X, 190.f});
   // The sound manager's own sliders may be elsewhere (the pause panel): these tell it as they do.
   music->onValueChanged.AddListener([music](float) {
     if (SoundManager::Instance) SoundManager::Instance->OnSliderMusicChange(*music);
