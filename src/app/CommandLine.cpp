@@ -3,6 +3,8 @@
 #include <charconv>
 #include <limits>
 
+#include "app/HomeShowcase.h"
+
 namespace {
 
 template <class T>
@@ -34,6 +36,9 @@ const char* CommandLine::Usage() {
          "  --campaign           headless: bots play from the record on, through home, level after\n"
          "                       level (start-up scene); a JSON line per level and one at the end\n"
          "  --until-level N      the campaign ends once map level N (1 to 24) is won (default 24)\n"
+         "  --home-view VIEW     headless: the home scene with a filled inventory and one panel\n"
+         "                       staged for --screenshot: inventory, skill, ability, item-detail,\n"
+         "                       shop, shop-detail, drag-green, drag-red\n"
          "  --ads ok|slow|fail   how the simulated advertising network answers (default ok)\n"
          "  --clock T            the local time the game sees, e.g. 2026-12-25T08:00\n"
          "  --help               show this text\n";
@@ -132,6 +137,15 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         error = "--clock wants a local time as YYYY-MM-DDTHH:MM, not '" + v + "'";
         return std::nullopt;
       }
+    } else if (a == "--home-view") {
+      if (!value(cl.homeView)) return std::nullopt;
+      if (!HomeShowcase::IsView(cl.homeView)) {
+        error =
+            "--home-view wants one of " + std::string(HomeShowcase::VIEWS) + ", not '" + cl.homeView + "'";
+        return std::nullopt;
+      }
+      cl.scene = 1;
+      cl.sceneGiven = true;
     } else if (a == "--ads") {
       if (!value(cl.ads)) return std::nullopt;
       if (cl.ads != "ok" && cl.ads != "slow" && cl.ads != "fail") {

@@ -26,6 +26,8 @@ struct CommandLine {
   // The local date and time the game sees instead of the machine's (--clock).
   std::optional<engine::LocalDateTime> clock;
   bool sceneGiven = false;
+  // Headless, home scene: a panel staged for a picture (--home-view), see HomeShowcase.
+  std::string homeView;
 
   // Parses argv; on a bad command line returns nothing and sets error.
   static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

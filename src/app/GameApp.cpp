@@ -5,6 +5,7 @@
 #include "app/AutoplayRun.h"
 #include "app/CampaignRun.h"
 #include "app/CommandLine.h"
+#include "app/HomeShowcase.h"
 #include "backend/headless/DesktopPlatform.h"
 #include "backend/headless/HeadlessRunner.h"
 #include "content/SceneRegistry.h"
@@ -101,6 +102,12 @@ int GameApp::RunHeadless(const CommandLine& cl) {
     exitCode = CampaignRun::Run(run.engine, cl, std::cout, std::cerr);
   } else if (cl.autoplay) {
     exitCode = AutoplayRun::Run(run.engine, cl, std::cout, std::cerr);
+  } else if (!cl.homeView.empty()) {
+    std::string error;
+    if (!HomeShowcase::Stage(run.engine, cl.homeView, error)) {
+      std::cerr << "sticksiege: " << error << "\n";
+      return 1;
+    }
   } else {
     engine::HeadlessRunner runner(run.engine);
     if (cl.loseFocus && cl.frames > 0) {

@@ -37,6 +37,21 @@ void SaveGame() {
 
 }  // namespace
 
+void HomeManager::Awake() {
+  RegisterInstance(this);
+  GunSlotSource::Current = this;
+  InventoryPanel::Current = this;
+  GetScene().OnUnload([this] {
+    if (GunSlotSource::Current == this) GunSlotSource::Current = nullptr;
+    if (InventoryPanel::Current == this) InventoryPanel::Current = nullptr;
+  });
+}
+
+engine::PictureRef HomeManager::Picture(std::string_view path) const {
+  const auto it = pictures.find(path);
+  return it == pictures.end() ? nullptr : it->second;
+}
+
 void HomeManager::Start() {
   itemBar_ = {};
   skillBar_ = {};
@@ -47,7 +62,7 @@ double HomeManager::Now() const { return GetTime().time; }
 
 void HomeManager::Update() {
   // In the order item, skill, ability; each refreshes its detail only if one is still selected.
-  if (itemBar_.Advance(Now(), itemUpgradeBar, itemUpgradeBackground) && currentItem) ShowUpgradeDetail();
+  if (itemBar_.Advance(Now(), itemUpgradeBar, itemUpgradeBackground) && hasCurrentItem) ShowUpgradeDetail();
   if (skillBar_.Advance(Now(), skillUpgradeBar, skillUpgradeBackground) && !currentSkill.empty()) {
     ShowSkillDetail(currentSkill);
   }
@@ -108,7 +123,8 @@ void HomeManager::SwitchTab(const std::string& tabName) {
 
 void HomeManager::HideDetails() {
   currentSender = nullptr;
-  currentItem = nullptr;
+  currentItem = Item();
+  hasCurrentItem = false;
   btnUpgradePressCount = 0;
   btnSellPressCount = 0;
   currentSkill.clear();
@@ -138,31 +154,38 @@ void HomeManager::ClosePanel() {
 }
 
 void HomeManager::LoadStats() {
-  if (tabs) tabs->LoadStats();
+  if (tabs) return tabs->LoadStats();
+  stats_.LoadStats();
 }
 
 void HomeManager::LoadInventory() {
-  if (tabs) tabs->LoadInventory();
+  if (tabs) return tabs->LoadInventory();
+  inventory_.LoadInventory();
 }
 
 void HomeManager::LoadSkills() {
-  if (tabs) tabs->LoadSkills();
+  if (tabs) return tabs->LoadSkills();
+  skills_.LoadSkills();
 }
 
 void HomeManager::LoadAbilities() {
-  if (tabs) tabs->LoadAbilities();
+  if (tabs) return tabs->LoadAbilities();
+  abilities_.LoadAbilities();
 }
 
 void HomeManager::ShowUpgradeDetail() {
-  if (tabs) tabs->ShowUpgradeDetail();
+  if (tabs) return tabs->ShowUpgradeDetail();
+  itemDetail_.ShowUpgradeDetail();
 }
 
 void HomeManager::ShowSkillDetail(const std::string& skillName) {
-  if (tabs) tabs->ShowSkillDetail(skillName);
+  if (tabs) return tabs->ShowSkillDetail(skillName);
+  skills_.ShowSkillDetail(skillName);
 }
 
 void HomeManager::ShowAbilityDetail(const std::string& abilityName) {
-  if (tabs) tabs->ShowAbilityDetail(abilityName);
+  if (tabs) return tabs->ShowAbilityDetail(abilityName);
+  abilities_.ShowAbilityDetail(abilityName);
 }
 
 void HomeManager::StartItemUpgradeBar() { itemBar_.Begin(Now(), itemUpgradeBar, itemUpgradeBackground); }

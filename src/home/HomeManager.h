@@ -1,19 +1,35 @@
 #pragma once
-// The home panel's frame: the backdrop and panel that the "Home" house opens, its three tabs
-// (Inventory, Skill, Ability) with their root panels, the detail panels over them, the close button,
-// the home screen's counters and the three one-second upgrade bars (item, skill, ability).
+// The home panel: the backdrop and panel that the "Home" house opens, its three tabs (Inventory,
+// Skill, Ability) with their root panels, the detail panels over them, the close button, the home
+// screen's counters and the three one-second upgrade bars (item, skill, ability).
 //
-// The tabs' contents (stats, inventory grid, skills, abilities, item upgrade and sale) plug in
-// through `tabs` (HomeTabs) and fill the root panels and detail fields below; the frame only shows
-// and hides them, calls the tab's loader on a switch and refreshes a detail when its bar fills.
+// A facade: the frame (tabs, details, bars) is here; each tab's rules live in a part of their own
+// (HomeStats, HomeSkills, HomeAbilities, HomeInventory, HomeItemDetail) that reads and sets the
+// scene's fields below.
 
+#include <functional>
+#include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneInstance.h"
+#include "engine/render/Picture.h"
+#include "home/HomeAbilities.h"
+#include "home/HomeInventory.h"
+#include "home/HomeItemDetail.h"
+#include "home/HomeSkills.h"
+#include "home/HomeStats.h"
 #include "home/HousePanel.h"
 #include "home/UpgradeProgress.h"
+#include "inventory/InventoryPanel.h"
+#include "state/GunSlotSource.h"
+#include "state/Item.h"
+#include "tables/ItemBoost.h"
+
+class HomeTabs;
 
 namespace engine {
 class Button;
@@ -21,10 +37,6 @@ class GameObject;
 class Image;
 class Text;
 }  // namespace engine
-
-class HomeTabs;
-class ItemBoost;
-struct Item;
 
 // One row of the inventory grid, as the scene lays it out.
 struct RowCells {
@@ -45,7 +57,9 @@ struct AbilityBackground {
 
 class HomeManager final : public engine::Behaviour,
                           public engine::SceneInstance<HomeManager>,
-                          public HousePanel {
+                          public HousePanel,
+                          public GunSlotSource,
+                          public InventoryPanel {
  public:
   static constexpr const char* TAB_INVENTORY = "Inventory";
   static constexpr const char* TAB_SKILL = "Skill";
@@ -141,11 +155,18 @@ class HomeManager final : public engine::Behaviour,
   std::vector<AbilityBackground> abilityBackgrounds;
 
   int currentGunIndex = 0;  // the gun slot shown in front: 0 the first, 1 the second
+  int SelectedGunSlot() const override { return currentGunIndex; }
+  int CurrentGunIndex() const override { return currentGunIndex; }
 
-  // The tabs' contents; the frame works without them (empty tabs).
+  // Pictures by resource path ("Graphic/UI/Skills/Img-Health", "Graphic/UI/Shop Items/Guns/gun1"),
+  // given by the scene.
+  std::map<std::string, engine::PictureRef, std::less<>> pictures;
+  // Builds an item's view in the items pool (hidden); given by the scene.
+  std::function<engine::GameObject*(const Item& item)> makeItemView;
+  // Stands in for the tabs' own parts when set (tests of the frame alone).
   HomeTabs* tabs = nullptr;
 
-  void Awake() override { RegisterInstance(this); }
+  void Awake() override;
   void Start() override;
   void Update() override;
 
@@ -158,14 +179,47 @@ class HomeManager final : public engine::Behaviour,
   // The close button: hides the panel, re-equips the stickman from the record and saves.
   void ClosePanel() override;
 
-  // The tabs' loaders and detail refreshers, through `tabs`.
-  void LoadStats();
-  void LoadInventory();
+  // Stats.
+  void LoadStats() override;
+  void UpdateUIValue() override { stats_.UpdateUIValue(); }
+  // Skills and abilities (the cells' and the details' buttons).
   void LoadSkills();
-  void LoadAbilities();
-  void ShowUpgradeDetail();
+  void OpenUpgradeSkillPanel(std::string_view skillName) { skills_.OpenUpgradeSkillPanel(skillName); }
   void ShowSkillDetail(const std::string& skillName);
+  void UpgradeSkill() { skills_.UpgradeSkill(); }
+  void LoadAbilities();
+  void OpenUpgradeAbilityPanel(std::string_view abilityName) {
+    abilities_.OpenUpgradeAbilityPanel(abilityName);
+  }
   void ShowAbilityDetail(const std::string& abilityName);
+  void UpgradeAbility() { abilities_.UpgradeAbility(); }
+  // The inventory grid and slots; the colour resets are for dragging.
+  void LoadInventory();
+  void InitItemsPool() { inventory_.InitItemsPool(); }
+  // Whether one more unequipped item of that size would fit in the open rows (the shop asks).
+  bool IsItemSlotAvailable(int requiredSpace) const { return inventory_.IsItemSlotAvailable(requiredSpace); }
+  void SwitchGunEquipmentSlot() { inventory_.SwitchGunEquipmentSlot(); }
+  void OpenUnlockRowPanel(int rowNumber) { inventory_.OpenUnlockRowPanel(rowNumber); }
+  void BuyRow() { inventory_.BuyRow(); }
+  void ResetCellColors(const std::vector<engine::Image*>& cellImages) override {
+    inventory_.ResetCellColors(cellImages);
+  }
+  void ResetLinkedCellColors(const std::vector<engine::Image*>& cellImages) override {
+    inventory_.ResetLinkedCellColors(cellImages);
+  }
+  void ResetAllCellsColor() override { inventory_.ResetAllCellsColor(); }
+  void ResetEquipmentCellsColor() override { inventory_.ResetEquipmentCellsColor(); }
+  // Item upgrade and sale (a tap on an item view; the panel's two buttons).
+  void OpenUpgradeSellPanel(engine::GameObject* sender, const Item& item) override {
+    itemDetail_.OpenUpgradeSellPanel(sender, item);
+  }
+  void UpgradeItem() { itemDetail_.UpgradeItem(); }
+  void SellItem() { itemDetail_.SellItem(); }
+  void ShowUpgradeDetail();
+  void ShowSellDetail() { itemDetail_.ShowSellDetail(); }
+
+  // The picture under a resource path, or nullptr.
+  engine::PictureRef Picture(std::string_view path) const;
 
   // The upgrade bars, started by an upgrade after its purchase was made and saved; while one runs
   // its upgrade is refused.
@@ -178,8 +232,10 @@ class HomeManager final : public engine::Behaviour,
 
   // Detail state, read and set by the tabs.
   engine::GameObject* currentSender = nullptr;  // the item view whose detail is open
-  Item* currentItem = nullptr;                  // the record's own item of that view
-  const ItemBoost* currentItemBoost = nullptr;
+  // A copy of that view's item (the record's list may grow under it); its id names the record's.
+  Item currentItem;
+  bool hasCurrentItem = false;
+  std::optional<ItemBoost> currentItemBoost;  // none for an item without a catalogue boost
   int currentItemPrice = 0;
   int currentRowNumber = 0;
   int btnUpgradePressCount = 0;
@@ -194,4 +250,9 @@ class HomeManager final : public engine::Behaviour,
   UpgradeProgress itemBar_;
   UpgradeProgress skillBar_;
   UpgradeProgress abilityBar_;
+  HomeStats stats_{*this};
+  HomeSkills skills_{*this};
+  HomeAbilities abilities_{*this};
+  HomeInventory inventory_{*this};
+  HomeItemDetail itemDetail_{*this};
 };

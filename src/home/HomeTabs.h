@@ -1,8 +1,7 @@
 #pragma once
-// Where the home panel's tabs plug into its frame. The frame (HomeManager) switches tabs, hides the
-// details and runs the upgrade bars; what a tab shows and what its details do live behind this
-// interface, set on HomeManager::tabs by the scene. Every call may assume the frame has already
-// shown the tab's root panel.
+// What the home panel's frame asks of its tabs when it switches a tab or a bar fills. HomeManager's
+// own parts answer; a stand-in set on HomeManager::tabs takes their place (tests of the frame
+// alone). Every call may assume the frame has already shown the tab's root panel.
 
 #include <string>
 

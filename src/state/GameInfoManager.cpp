@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Platform.h"
 #include "state/GameInfoConstant.h"
+#include "state/GunSlotSource.h"
 #include "state/SaveLoadSystem.h"
 
 void GameInfoManager::Awake() { RegisterInstance(this); }
@@ -42,6 +43,7 @@ bool GameInfoManager::RemoveInventoryItem(const Item& removeItem) {
 }
 
 int GameInfoManager::SelectedGunSlot() const {
-  // The home scene's panel selects the slot; until the home scene exists, slot 0.
-  return 0;
+  // The home panel's slot in front; slot 0 where there is no home panel.
+  const int slot = GunSlotSource::Current ? GunSlotSource::Current->SelectedGunSlot() : 0;
+  return slot == 1 ? 1 : 0;
 }

@@ -98,9 +98,12 @@ TEST_F(HouseLockTest, ATapInAFrameWithoutAPhysicsStepStillOpensTheHouse) {
   world.Frames(1);
 }
 
-TEST_F(HouseLockTest, TheShopWithoutAPanelOpensNothingAndKeepsTheHubFree) {
+TEST_F(HouseLockTest, TheShopOpensItsPanelAndItsCloseFreesTheHub) {
   Start();
   TapHouse("Shop");
+  EXPECT_TRUE(Houses().isHouseOpened);
+  EXPECT_TRUE(Shown(Find("PanelShop")));
+  Tap("btnCloseShop");
   EXPECT_FALSE(Houses().isHouseOpened);
   TapHouse("Gym");
   EXPECT_TRUE(Shown(Find("panelGym")));

@@ -1,6 +1,7 @@
 #include "content/home/HomeScene.h"
 
 #include "content/home/HomeHud.h"
+#include "content/home/HomePanelBuilder.h"
 #include "content/home/HomePanelFrame.h"
 #include "content/home/HomePlayer.h"
 #include "content/home/HomeProps.h"
@@ -9,6 +10,7 @@
 #include "content/home/HomeWorld.h"
 #include "content/home/HousePanels.h"
 #include "content/home/RewardPanels.h"
+#include "content/home/ShopPanelBuilder.h"
 #include "content/level/AdManagerTemplate.h"
 #include "content/level/LevelInterface.h"
 #include "content/sounds/GameSounds.h"
@@ -31,6 +33,7 @@
 #include "home/MapManager.h"
 #include "home/MinerManager.h"
 #include "home/RewardManager.h"
+#include "home/ShopManager.h"
 #include "level/LevelManager.h"
 #include "level/NetworkManager.h"
 #include "level/UILevelsManager.h"
@@ -66,6 +69,7 @@ void BuildHomeScene(engine::Scene& scene) {
   engine::GameObject* worldCanvas = BuildWorldCanvas(scene);
   auto* houses = Manager<HouseManager>(scene, "HouseManager");
   auto* home = Manager<HomeManager>(scene, "HomeManager");
+  auto* shop = Manager<ShopManager>(scene, "ShopManager");
   auto* gym = Manager<GymManager>(scene, "GymManager");
   auto* miner = Manager<MinerManager>(scene, "MinerManager");
   auto* map = Manager<MapManager>(scene, "MapManager");
@@ -103,6 +107,8 @@ void BuildHomeScene(engine::Scene& scene) {
   BuildHomeTutorialPanel(scene, c, *tutorial);
   engine::Image* houseBackground = home_ui::Backdrop(scene, "houseBackground", c);
   BuildHomePanelFrame(scene, c, houseBackground, *home);
+  BuildHomePanelTabs(scene, *home, c);
+  BuildShopPanel(scene, *shop, c, houseBackground);
   BuildGymPanel(scene, c, houseBackground, *gym);
   BuildMinerPanel(scene, c, houseBackground, *miner);
   BuildMapPanel(scene, c, houseBackground, *map, *levels);
@@ -123,6 +129,7 @@ void BuildHomeScene(engine::Scene& scene) {
   BuildLoadingOverlay(scene, c, *levels);
 
   houses->SetPanel(HouseController::MINER, miner);
+  houses->SetPanel(HouseController::SHOP, shop);
   houses->SetPanel(HouseController::HOME, home);
   houses->SetPanel(HouseController::GYM, gym);
   houses->SetPanel(HouseController::MAP, map);

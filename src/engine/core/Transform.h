@@ -75,7 +75,9 @@ class Transform final : public Component {
   void ReserveChildren(int count) { children_.reserve(static_cast<std::size_t>(count)); }
   int SiblingIndex() const;
   void SetSiblingIndex(int index);
-  void SetAsLastSibling() { SetSiblingIndex(ChildCount() - 1); }
+  void SetAsLastSibling() {
+    if (parent_) SetSiblingIndex(parent_->ChildCount() - 1);
+  }
   // A direct child by name, or a path of names separated by '/'; nullptr when absent.
   Transform* Find(std::string_view path) const;
   Transform* Root();

@@ -108,6 +108,18 @@ void ScrollRect::MoveContent(Vector2 anchoredPosition) {
     content_->SetAnchoredPosition(anchoredPosition);
 }
 
+Vector2 ScrollRect::ScrollBy(Vector2 delta) {
+  if (!content_) return {};
+  const Vector2 current = content_->AnchoredPosition();
+  Vector2 position = current + delta;
+  if (!horizontal) position.x = current.x;
+  if (!vertical) position.y = current.y;
+  position += ClampOffset(position - current);
+  MoveContent(position);
+  velocity_ = {};
+  return content_->AnchoredPosition() - current;
+}
+
 void ScrollRect::OnBeginDrag(const PointerEvent& event) {
   const RectTransform* view = Viewport();
   if (!content_ || !view || dragging_) return;

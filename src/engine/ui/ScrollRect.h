@@ -38,6 +38,10 @@ class ScrollRect final : public Behaviour, public PointerHandler {
     return {HorizontalNormalizedPosition(), VerticalNormalizedPosition()};
   }
   Vector2 Velocity() const { return velocity_; }
+  // Moves the content by delta (its own anchored units) on the axes that scroll, kept within the
+  // limits; returns the move made. Drag code calls it every frame while a dragged thing is held
+  // near an edge of the view.
+  Vector2 ScrollBy(Vector2 delta);
   void StopMovement() { velocity_ = {}; }
 
   unsigned HandledEvents() const override { return BEGIN_DRAG | DRAG | END_DRAG; }
