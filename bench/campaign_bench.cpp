@@ -1,9 +1,8 @@
-// The whole game played by the bots, headless, with the advertising network of the tests (short
-// ads that answer in real time):
-// (1) Campaign/S: from a fresh record to level 24 through home, seeds 1 to 3; attempts per level, the record
-// at
-//     the end, game and wall seconds. The record as it stood when each level was first entered is
-//     kept for (2).
+// The whole game played by the bots, headless, with the advertising network on the frame clock as the
+// command line has it:
+// (1) Campaign/S: from a fresh record to level 24 through home, seeds 1 to 3; attempts per level,
+//     the record at the end, game and wall seconds. The record as it stood when each level was first
+//     entered is kept for (2).
 // (2) Level/N: level N autoplayed alone from that record, with three seeds; game seconds per wall
 //     second (goal: at least 500 on one core), also without the wall seconds spent waiting on the
 //     ad network; deaths and revives counted. The slowest level is named at the end.

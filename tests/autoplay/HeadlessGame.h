@@ -19,9 +19,8 @@ class HeadlessGame {
       : platform_(dataDir), engine_(platform_, quiet_) {
     engine::SimulatedAdsSdk::Settings ads;
     ads.closeWhenFinished = true;
-    ads.loadSeconds = 0.05;
-    ads.interstitialSeconds = 0.2;
-    ads.rewardedSeconds = 0.3;
+    ads.frameClock = true;
+    ads.seed = seed;
     platform_.SetAds(std::make_unique<engine::SimulatedAdsSdk>(ads));
     platform_.SetReachabilityOverride(1);
     platform_.SetLaunchBrowser(false);
