@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/SimulatedAdsSdk.h"
 #include "engine/ui/UiSystem.h"
+#include "services/SettingsFile.h"
 #include "state/SaveInspector.h"
 #if STICKSIEGE_HAS_SDL
 #include "backend/sdl/Screenshot.h"
@@ -137,8 +138,15 @@ int GameApp::RunWindow(const CommandLine& cl) {
   PrintLogTo(engine::Log::Default(), std::cerr);
   GameRun run(cl, false);
   if (!CheckScene(run, cl.scene)) return 2;
+  // The window opens as the player left it; the scenes' settings managers read the same file.
+  const GameSettings settings = SettingsFile(run.platform.DataDirectory(), run.engine.log).Load();
+  engine::sdl::WindowOptions options;
+  options.fullscreen = settings.fullscreen;
+  options.width = settings.window.width;
+  options.height = settings.window.height;
+  options.vsync = settings.vsync;
   run.engine.sceneManager.LoadSceneImmediately(cl.scene);
-  return engine::sdl::RunWindow(run.engine, &run.ui);
+  return engine::sdl::RunWindow(run.engine, &run.ui, options);
 #else
   (void)cl;
   std::cerr << "sticksiege: this build has no desktop window; run with --headless\n";

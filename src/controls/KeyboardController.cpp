@@ -10,33 +10,49 @@
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/RectTransform.h"
 #include "player/StickmanController.h"
+#include "services/SettingsManager.h"
 
-using engine::Key;
+const KeyBindings& KeyboardController::Bindings() { return SettingsManager::CurrentKeys(); }
 
-void KeyboardController::Update() {
-  const engine::Input& input = GetEngine().input;
-  engine::PointerEvent event;
-  event.pointerId = KEYBOARD_POINTER;
-  Hold(btnMoveLeft, Key::A, event);
-  Hold(btnMoveRight, Key::D, event);
-  if (input.GetKeyDown(Key::W) || input.GetKeyDown(Key::SPACE)) DoubleTap(event);
-  Press(btnReload, Key::R, event);
-  Press(btnSwitchGun, Key::Q, event);
-  Press(btnMine, Key::NUM1, event);
-  Press(btnGrenade, Key::NUM2, event);
-  Press(btnSUV, Key::NUM3, event);
-  Press(btnTransform, Key::T, event);
-  Press(btnPower, Key::F, event);
+bool KeyboardController::Down(KeyAction action) const {
+  return Bindings().Down(GetEngine().input, action) || pad_.Down(action);
 }
 
-void KeyboardController::Hold(ButtonController* button, Key key, const engine::PointerEvent& event) {
-  const engine::Input& input = GetEngine().input;
+bool KeyboardController::Held(KeyAction action) const {
+  return Bindings().Held(GetEngine().input, action) || pad_.Held(action);
+}
+
+bool KeyboardController::Released(KeyAction action) const {
+  return (Bindings().Up(GetEngine().input, action) || pad_.Up(action)) && !Held(action);
+}
+
+void KeyboardController::Update() {
+  pad_.Update(GetEngine().input);
+  engine::PointerEvent event;
+  event.pointerId = KEYBOARD_POINTER;
+  // Letting go always reaches the buttons; presses wait while a panel stops the game.
+  const bool paused = GetTime().timeScale == 0.f;
+  Hold(btnMoveLeft, KeyAction::MOVE_LEFT, event, paused);
+  Hold(btnMoveRight, KeyAction::MOVE_RIGHT, event, paused);
+  if (paused) return;
+  if (Down(KeyAction::JUMP)) DoubleTap(event);
+  Press(btnReload, KeyAction::RELOAD, event);
+  Press(btnSwitchGun, KeyAction::SWITCH_GUN, event);
+  Press(btnMine, KeyAction::MINE, event);
+  Press(btnGrenade, KeyAction::GRENADE, event);
+  Press(btnSUV, KeyAction::SUV, event);
+  Press(btnTransform, KeyAction::TRANSFORM, event);
+  Press(btnPower, KeyAction::POWER, event);
+}
+
+void KeyboardController::Hold(ButtonController* button, KeyAction action, const engine::PointerEvent& event,
+                              bool paused) {
   if (!button) return;
   engine::PointerEvent at = event;
   at.pressed = button->gameObject;
   // A button hidden since the key went down is still let go of.
-  if (input.GetKeyDown(key) && CanBePressed(button)) button->OnPointerDown(at);
-  if (input.GetKeyUp(key)) button->OnPointerUp(at);
+  if (!paused && Down(action) && CanBePressed(button)) button->OnPointerDown(at);
+  if (Released(action)) button->OnPointerUp(at);
 }
 
 void KeyboardController::DoubleTap(const engine::PointerEvent& event) {
@@ -45,7 +61,7 @@ void KeyboardController::DoubleTap(const engine::PointerEvent& event) {
   const bool right = stickman->isFacingRight;
   ButtonController* button = right ? btnMoveRight : btnMoveLeft;
   if (!button || !CanBePressed(button)) return;
-  const bool held = GetEngine().input.GetKey(right ? Key::D : Key::A);
+  const bool held = Held(right ? KeyAction::MOVE_RIGHT : KeyAction::MOVE_LEFT);
   engine::PointerEvent at = event;
   at.pressed = button->gameObject;
   for (int tap = 0; tap < 2; ++tap) {
@@ -54,8 +70,9 @@ void KeyboardController::DoubleTap(const engine::PointerEvent& event) {
   }
 }
 
-void KeyboardController::Press(FunctionButtonController* button, Key key, const engine::PointerEvent& event) {
-  if (!button || !GetEngine().input.GetKeyDown(key) || !CanBePressed(button)) return;
+void KeyboardController::Press(FunctionButtonController* button, KeyAction action,
+                               const engine::PointerEvent& event) {
+  if (!button || !Down(action) || !CanBePressed(button)) return;
   engine::PointerEvent at = event;
   at.pressed = button->gameObject;
   button->OnPointerDown(at);

@@ -7,6 +7,7 @@
 #include "home/HousePanel.h"
 #include "home/RewardManager.h"
 #include "level/LevelManager.h"
+#include "services/OptionsPanelController.h"
 #include "services/RateManager.h"
 
 namespace {
@@ -20,6 +21,8 @@ void HomeKeyController::Update() {
 }
 
 void HomeKeyController::Escape() {
+  // The options panel answers the key itself.
+  if (OptionsPanelController::Instance && OptionsPanelController::Instance->HoldsKeysThisFrame()) return;
   LevelManager* level = LevelManager::Instance;
   HouseManager* houses = HouseManager::Instance;
   if (level && Shown(level->pauseBackground)) {

@@ -1,5 +1,6 @@
 #pragma once
-// The desktop's Esc key: pauses the level as its pause button does, and resumes it from the pause panel.
+// The desktop's pause key (Esc or P unless rebound) and a controller's Start: pause the level as its
+// pause button does, and resume it from the pause panel.
 
 #include "engine/core/Behaviour.h"
 

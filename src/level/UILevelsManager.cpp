@@ -32,8 +32,14 @@ void UILevelsManager::LoadScene(int sceneIndex) {
 }
 
 void UILevelsManager::LoadSceneFirstTime() {
+  if (firstLoadStarted_) return;
+  firstLoadStarted_ = true;
   if (imgTrailerBG) imgTrailerBG->gameObject->SetActive(false);
   LoadScene(2);
+}
+
+void UILevelsManager::SkipTrailer() {
+  if (imgTrailerBG && imgTrailerBG->gameObject->ActiveInHierarchy()) LoadSceneFirstTime();
 }
 
 engine::Routine UILevelsManager::LoadSceneRoutine(int sceneIndex) {

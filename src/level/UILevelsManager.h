@@ -25,8 +25,11 @@ class UILevelsManager final : public engine::Behaviour, public engine::SceneInst
   void Start() override;
 
   void LoadScene(int sceneIndex);
-  // Only scheduled by name after the trailer: hides it and loads map level 1.
+  // Scheduled by name after the trailer: hides it and loads map level 1 (once, also when the player
+  // skipped the trailer before).
   void LoadSceneFirstTime();
+  // A click or a key on the trailer: the first load at once.
+  void SkipTrailer();
   void OnButtonRetryPressed();
   void OnButtonNextLevelPressed();
   // Map level buttons, and the home buttons with 0.
@@ -36,4 +39,6 @@ class UILevelsManager final : public engine::Behaviour, public engine::SceneInst
   engine::Routine LoadSceneRoutine(int sceneIndex);
   static void PlayClick();
   int CurrentLevel() const;
+
+  bool firstLoadStarted_ = false;
 };

@@ -9,6 +9,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "player/WheelController.h"
+#include "services/SettingsManager.h"
 
 namespace {
 
@@ -51,9 +52,11 @@ void SUVController::SetControl() {
 void SUVController::Update() {
   if (!isControlled) return;
   const engine::Input& input = GetEngine().input;
-  if (input.GetKeyDown(engine::Key::D)) Drive(true);
-  if (input.GetKeyDown(engine::Key::A)) Drive(false);
-  if ((input.GetKeyUp(engine::Key::D) && isFacingRight) || (input.GetKeyUp(engine::Key::A) && !isFacingRight))
+  const KeyBindings& keys = SettingsManager::CurrentKeys();
+  if (keys.Down(input, KeyAction::MOVE_RIGHT)) Drive(true);
+  if (keys.Down(input, KeyAction::MOVE_LEFT)) Drive(false);
+  if ((keys.Up(input, KeyAction::MOVE_RIGHT) && isFacingRight) ||
+      (keys.Up(input, KeyAction::MOVE_LEFT) && !isFacingRight))
     Stop();
   if (isRunning) Move();
   SetWheelsSpinning(isRunning);

@@ -610,6 +610,9 @@ void StickmanController::AddDailyRewardExp(float value) {
 }
 
 void StickmanController::CelebrateLevelUp() {
+  engine::Vector3 overHead = transform->Position();
+  overHead.y += LEVEL_UP_TEXT_HEIGHT;
+  SpawnText(LEVEL_UP_TEXT_TAG, LEVEL_UP_TEXT, overHead);
   SetActive(resurrectionLight, true);
   Invoke(&StickmanController::HideResurrectionLight, LEVEL_UP_LIGHT_DURATION, "HideResurrectionLight");
   PlaySound("level up");

@@ -51,6 +51,10 @@ class StickmanController final : public engine::Behaviour,
   static constexpr float MACHINE_SPEED_DIVISOR = 1.7f;
   static constexpr float REVIVE_HEALTH_SHARE = 0.6f;
   static constexpr float LEVEL_UP_LIGHT_DURATION = 2.f;
+  // The floating text of a level-up, over his head.
+  static constexpr const char* LEVEL_UP_TEXT_TAG = "TextLevelUp";
+  static constexpr const char* LEVEL_UP_TEXT = "LEVEL UP";
+  static constexpr float LEVEL_UP_TEXT_HEIGHT = 2.1f;
   static constexpr float MUSCULAR_ARMS_DURATION = 5.f;
   // While riding the SUV the stickman sits smaller, his lower legs behind the car body.
   static constexpr engine::Vector3 SUV_SEAT_SCALE{0.68f, 0.68f, 1.f};

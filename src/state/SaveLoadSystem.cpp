@@ -81,6 +81,8 @@ std::optional<GameInfo> SaveLoadSystem::LoadGame() {
     // A new game, also with a backup beside it: deleting the save is how a player starts over. The backup
     // stands in only for a damaged file.
     log_.Info("File not found.");
+    // Said plainly, since a first start's log is the first thing a new player may read.
+    log_.Info("No saved game yet (" + path.string() + "), starting a new one.");
     return std::nullopt;
   }
   ReadOutcome outcome = Read(path);

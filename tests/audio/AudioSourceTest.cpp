@@ -127,7 +127,7 @@ TEST_F(AudioSourceTest, OneShotsOverlapUnderTheSourcesVolume) {
 TEST_F(AudioSourceTest, AnInactiveSourceIsSilentAndTheLoudestSumIsClipped) {
   music->Play(Constant(1000, 0.9f), true);
   effects->PlayOneShot(Constant(1000, 0.9f));
-  EXPECT_FLOAT_EQ(Pull(10)[0], 1.f);
+  EXPECT_FLOAT_EQ(Pull(10)[0], engine::Mixer::CEILING);  // held under full scale
   music->gameObject->SetActive(false);
   EXPECT_EQ(Peak(Pull(10)), 0.f);
   EXPECT_EQ(world.Engine().audio.mixer.SourceCount(), 0);
@@ -187,7 +187,7 @@ TEST_F(AudioSourceTest, AClipMadeOnFirstUseIsMadeWhenMixedOnce) {
   EXPECT_FALSE(lazy->IsMade());
   const std::vector<float> out = Pull(32);
   EXPECT_EQ(makes, 1);
-  EXPECT_FLOAT_EQ(out[0], 1.f);  // the one-shot and the source, each at 0.5
+  EXPECT_FLOAT_EQ(out[0], engine::Mixer::CEILING);  // the one-shot and the source, each at 0.5, limited
   Pull(64);
   EXPECT_EQ(makes, 1);
   EXPECT_EQ(lazy->FrameCount(), 64);
@@ -201,3 +201,19 @@ TEST_F(AudioSourceTest, AnEmptyClipMadeOnFirstUsePlaysNothing) {
   EXPECT_EQ(Peak(Pull(16)), 0.f);
   EXPECT_EQ(effects->OneShotCount(), 0);
 }
+
+namespace {
+
+// A busy moment: a dozen loud effects at once never reach full scale, and once they are over the
+// limiter lets go, so a quiet sound after them is played as it is.
+TEST_F(AudioSourceTest, ManyLoudEffectsAtOnceStayUnderFullScaleAndTheLimiterLetsGoAfter) {
+  for (int i = 0; i < 12; ++i) effects->PlayOneShot(Constant(2000, 0.8f));
+  const std::vector<float> busy = Pull(2000);
+  EXPECT_LE(Peak(busy), engine::Mixer::CEILING);
+  EXPECT_GT(Peak(busy), 0.8f) << "loud, only not clipped";
+  Pull(static_cast<int>(engine::Mixer::RELEASE_SECONDS * engine::Mixer::SAMPLE_RATE));
+  effects->PlayOneShot(Constant(100, 0.25f));
+  EXPECT_FLOAT_EQ(Pull(10)[0], 0.25f);
+}
+
+}  // namespace

@@ -2,6 +2,8 @@
 
 #include "TestWorld.h"
 #include "content/SceneRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/TextFormat.h"
 #include "engine/ui/Image.h"
 #include "level/LevelManager.h"
@@ -45,6 +47,38 @@ TEST_F(Startup, FreshInstallShowsTheTrailerForSixSecondsThenLoadsLevelOne) {
   EXPECT_GE(seconds, 6.0);
   EXPECT_LT(seconds, 6.5);
 }
+
+struct SkipCase {
+  const char* name;
+  bool click;  // else a key
+};
+void PrintTo(const SkipCase& c, std::ostream* out) { *out << c.name; }
+
+class StartupSkip : public Startup, public testing::WithParamInterface<SkipCase> {};
+
+// The title card gives way to a click or a key, and its own end later loads nothing more.
+TEST_P(StartupSkip, AClickOrAKeySkipsTheTrailer) {
+  Start();
+  world.Seconds(1.f);
+  engine::Input& input = world.Engine().input;
+  if (GetParam().click) {
+    input.TouchDown(engine::Input::MOUSE_FINGER, {600.f, 300.f});
+  } else {
+    input.KeyDown(engine::Key::RETURN);
+  }
+  world.Frames(1);
+  input.TouchUp(engine::Input::MOUSE_FINGER, {600.f, 300.f});
+  input.KeyUp(engine::Key::RETURN);
+  EXPECT_LT(UntilSceneChanges(), 0.5);
+  EXPECT_EQ(SceneIndex(), 2);
+  world.Scene().CreateObject("Marker");
+  world.Seconds(7.f);
+  EXPECT_NE(world.Scene().Find("Marker"), nullptr) << "level 1 was loaded once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, StartupSkip,
+                         testing::Values(SkipCase{"Click", true}, SkipCase{"Key", false}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Startup, ReturningPlayerGoesHomeAtOnce) {
   Start(1);

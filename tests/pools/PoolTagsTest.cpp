@@ -56,9 +56,9 @@ TEST(PoolTags, TheDataFilesHoldEveryTagTheShotsEffectsAndTextsAreSpawnedBy) {
                                          "FireworkRocket",
                                          "FireworkExplosion",
                                          "Bubble"};
-  const std::set<std::string> texts = {"TextDamage",     "TextCriticalDamage", "TextHeadshotDamage",
-                                       "TextHeadshot",   "TextMiss",           "TextBronzeCoin",
-                                       "TextSilverCoin", "TextGoldCoin",       "TextBrain"};
+  const std::set<std::string> texts = {
+      "TextDamage",     "TextCriticalDamage", "TextHeadshotDamage", "TextHeadshot", "TextMiss",
+      "TextBronzeCoin", "TextSilverCoin",     "TextGoldCoin",       "TextBrain",    "TextLevelUp"};
   EXPECT_EQ(Tags(content::LoadBulletPools()), bullets);
   EXPECT_EQ(Tags(content::LoadEffectPools()), effects);
   EXPECT_EQ(Tags(content::LoadTextPools()), texts);

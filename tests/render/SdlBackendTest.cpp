@@ -16,6 +16,7 @@
 #include "backend/sdl/FontLocator.h"
 #include "backend/sdl/OffscreenCanvas.h"
 #include "backend/sdl/Screenshot.h"
+#include "backend/sdl/SdlGamepads.h"
 #include "backend/sdl/SdlInput.h"
 #include "backend/sdl/SdlPainter.h"
 #include "backend/sdl/SdlText.h"
@@ -329,12 +330,116 @@ TEST_F(SdlInputTest, KeysArriveOnceAndLosingTheFocusLetsGo) {
   const struct {
     SDL_Scancode code;
     engine::Key key;
-  } keys[] = {{SDL_SCANCODE_D, engine::Key::D},          {SDL_SCANCODE_E, engine::Key::E},
-              {SDL_SCANCODE_SPACE, engine::Key::SPACE},  {SDL_SCANCODE_F11, engine::Key::F11},
-              {SDL_SCANCODE_2, engine::Key::NUM2},       {SDL_SCANCODE_LEFT, engine::Key::LEFT},
-              {SDL_SCANCODE_RETURN, engine::Key::RETURN}};
+  } keys[] = {{SDL_SCANCODE_D, engine::Key::D},
+              {SDL_SCANCODE_E, engine::Key::E},
+              {SDL_SCANCODE_SPACE, engine::Key::SPACE},
+              {SDL_SCANCODE_F11, engine::Key::F11},
+              {SDL_SCANCODE_2, engine::Key::NUM2},
+              {SDL_SCANCODE_LEFT, engine::Key::LEFT},
+              {SDL_SCANCODE_RETURN, engine::Key::RETURN},
+              {SDL_SCANCODE_Z, engine::Key::Z},
+              {SDL_SCANCODE_0, engine::Key::NUM0},
+              {SDL_SCANCODE_9, engine::Key::NUM9},
+              {SDL_SCANCODE_LSHIFT, engine::Key::LEFT_SHIFT}};
   for (const auto& k : keys) EXPECT_EQ(engine::sdl::SdlInput::KeyFor(k.code), k.key);
-  EXPECT_EQ(engine::sdl::SdlInput::KeyFor(SDL_SCANCODE_Z), std::nullopt);
+  EXPECT_EQ(engine::sdl::SdlInput::KeyFor(SDL_SCANCODE_F1), std::nullopt);
+}
+
+struct TextFitCase {
+  const char* name;
+  const char* text;
+  bool wrap;
+  float minFontSize;
+  bool inside;  // every lit pixel lies in the box
+};
+void PrintTo(const TextFitCase& c, std::ostream* out) { *out << c.name; }
+
+class TextFit : public ::testing::TestWithParam<TextFitCase> {};
+
+// A text that wraps or fits stays in its box; the same text left alone spills out of it.
+TEST_P(TextFit, WrappedOrFittedTextsStayInsideTheirBox) {
+  const TextFitCase c = GetParam();
+  OffscreenCanvas canvas(400, 240);
+  ASSERT_TRUE(canvas.Ok()) << canvas.Error();
+  if (!canvas.HasText()) GTEST_SKIP() << canvas.TextError();
+  DrawList list;
+  list.SetClearColor({0, 0, 0, 1});
+  engine::TextDraw text;
+  text.text = c.text;
+  text.fontSize = 30.f;
+  text.color = {1, 1, 1, 1};
+  text.rect = {100, 40, 200, 170};
+  text.wrap = c.wrap;
+  text.minFontSize = c.minFontSize;
+  list.AddText(text);
+  canvas.Paint(list);
+  const int all = LitPixels(canvas, 0, 0, 400, 240);
+  const int inside = LitPixels(canvas, 100, 40, 300, 210);
+  EXPECT_GT(inside, 50) << "the text is drawn";
+  EXPECT_EQ(all == inside, c.inside) << all - inside << " pixels outside";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TextFit,
+    ::testing::Values(
+        TextFitCase{"LongSentenceWraps", "Tap the button twice to jump", true, 0.f, true},
+        TextFitCase{"LongSentenceAlone", "Tap the button twice to jump over the zombies", false, 0.f, false},
+        TextFitCase{"LongWordShrinks", "SUPERCALIFRAGILISTIC", false, 8.f, true},
+        TextFitCase{"LongWordAlone", "SUPERCALIFRAGILISTIC", false, 0.f, false},
+        TextFitCase{"ManyLinesShrinkAndWrap",
+                    "one two three four five six seven eight nine ten eleven twelve thirteen fourteen", true,
+                    8.f, true}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// The cursor's place is known without a press (the mouse aims where it points).
+TEST_F(SdlInputTest, TheMousePositionFollowsTheCursor) {
+  Send(MouseMotion(30, 40));
+  EXPECT_EQ(input.MousePosition(), (Vector2{60, 80}));
+  EXPECT_EQ(input.TouchCount(), 0);
+}
+
+// Pumps SDL's events into the pads.
+void Pump(engine::sdl::SdlGamepads& pads) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) pads.Handle(e);
+}
+
+// A virtual pad of SDL's stands in for a plugged-in controller.
+TEST(SdlGamepadsTest, APadPluggedInFeedsItsButtonsAndSticksAndUnpluggingLetsGo) {
+  TestWorld world;
+  engine::Input& input = world.Engine().input;
+  engine::sdl::SdlGamepads pads(input);
+  ASSERT_TRUE(pads.Ok()) << SDL_GetError();
+  EXPECT_FALSE(input.PadConnected());
+  SDL_VirtualJoystickDesc desc{};
+  desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+  desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+  desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+  desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+  desc.name = "Test Pad";
+  const int index = SDL_JoystickAttachVirtualEx(&desc);
+  ASSERT_GE(index, 0) << SDL_GetError();
+  Pump(pads);
+  ASSERT_TRUE(input.PadConnected());
+  SDL_Joystick* stick = SDL_JoystickOpen(index);
+  ASSERT_NE(stick, nullptr);
+  SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+  SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_START, SDL_PRESSED);
+  SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_RIGHTX, 32767);
+  SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_RIGHTY, -32768);  // pushed up
+  SDL_JoystickUpdate();
+  Pump(pads);
+  EXPECT_TRUE(input.GetPadButtonDown(engine::PadButton::SOUTH));
+  EXPECT_TRUE(input.GetPadButton(engine::PadButton::START));
+  EXPECT_FLOAT_EQ(input.GetPadAxis(engine::PadAxis::RIGHT_X), 1.f);
+  EXPECT_FLOAT_EQ(input.GetPadAxis(engine::PadAxis::RIGHT_Y), 1.f);
+  SDL_JoystickClose(stick);
+  SDL_JoystickDetachVirtual(index);
+  Pump(pads);
+  EXPECT_FALSE(input.PadConnected());
+  EXPECT_FALSE(input.GetPadButton(engine::PadButton::START));
+  EXPECT_TRUE(input.GetPadButtonUp(engine::PadButton::START));
+  EXPECT_EQ(input.GetPadAxis(engine::PadAxis::RIGHT_X), 0.f);
 }
 
 TEST_F(Screenshot, TheWindowLoopRunsFramesOnSdlsOffscreenDisplay) {
@@ -352,6 +457,35 @@ TEST_F(Screenshot, TheWindowLoopRunsFramesOnSdlsOffscreenDisplay) {
   EXPECT_EQ(world.Engine().time.frameCount, before + 3);
   EXPECT_EQ(world.Engine().input.ScreenSize(), (Vector2{320, 200}))
       << "the drawing area's size reaches the game";
+}
+
+// Changes the game asks for after a given frame: a window size, then the end of the run.
+class DisplayRequests final : public engine::FrameSystem {
+ public:
+  void OnFrameEnd(engine::Engine& engine) override {
+    ++frames;
+    if (frames == 2) {
+      engine.display.windowWidth = 400;
+      engine.display.windowHeight = 300;
+    }
+    if (frames == 6) engine.display.quitRequested = true;
+  }
+  int frames = 0;
+};
+
+TEST_F(Screenshot, TheWindowTakesTheSizeTheGameAsksForAndTheLoopEndsWhenItQuits) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  DisplayRequests requests;
+  world.Engine().AddSystem(&requests);
+  engine::sdl::WindowOptions options;
+  options.width = 320;
+  options.height = 200;
+  options.targetFrameRate = 0;
+  EXPECT_EQ(engine::sdl::RunWindow(world.Engine(), nullptr, options), 0);
+  world.Engine().RemoveSystem(&requests);
+  unsetenv("SDL_VIDEODRIVER");
+  EXPECT_EQ(requests.frames, 6);
+  EXPECT_EQ(world.Engine().input.ScreenSize(), (Vector2{400, 300}));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "pools/EffectPooler.h"
 #include "pools/UIPooler.h"
 #include "scenery/CanvasWorld.h"
+#include "scenery/TextDamageController.h"
 
 namespace {
 
@@ -66,6 +67,53 @@ TEST_F(TemplateEffects, AFloatingDamageTextRisesOverTheHitThenGoes) {
   EXPECT_NEAR(label->Position().x, 2.f, 1e-3f);
   world.Seconds(0.6f);
   EXPECT_FALSE(text->ActiveSelf());
+}
+
+TEST_F(TemplateEffects, AFloatingTextFadesAsItRises) {
+  engine::GameObject* text = UIPooler::Instance->SpawnTextFromPool("TextDamage", {0.f, 1.f, 0.f}, {}, "7",
+                                                                   CanvasWorld::Instance->transform);
+  ASSERT_NE(text, nullptr);
+  const engine::Text* label = text->transform->GetChild(0)->gameObject->GetComponent<engine::Text>();
+  world.Frames(2);
+  EXPECT_FLOAT_EQ(label->color.a, 1.f) << "readable at first";
+  world.Seconds(0.75f);
+  const float fading = label->color.a;
+  EXPECT_LT(fading, 0.8f);
+  EXPECT_GT(fading, 0.1f);
+  world.Seconds(0.2f);
+  EXPECT_LT(label->color.a, fading);
+  world.Seconds(0.2f);
+  ASSERT_FALSE(text->ActiveSelf());
+  // The same pooled text, spawned again, starts readable.
+  engine::GameObject* again = nullptr;
+  while (again != text) {
+    again = UIPooler::Instance->SpawnTextFromPool("TextDamage", {0.f, 1.f, 0.f}, {}, "8",
+                                                  CanvasWorld::Instance->transform);
+    ASSERT_NE(again, nullptr);
+  }
+  world.Frames(2);
+  EXPECT_FLOAT_EQ(label->color.a, 1.f);
+}
+
+// Texts that come up on one spot within a moment stack upward; one far away or later does not move.
+TEST_F(TemplateEffects, TextsOnOneSpotWithinAMomentStackUpward) {
+  engine::Transform* canvas = CanvasWorld::Instance->transform;
+  const engine::Vector3 hit{3.f, 2.f, 0.f};
+  engine::GameObject* first =
+      UIPooler::Instance->SpawnTextFromPool("TextHeadshot", hit, {}, "HEADSHOT", canvas);
+  engine::GameObject* second =
+      UIPooler::Instance->SpawnTextFromPool("TextHeadshotDamage", hit, {}, "40", canvas);
+  engine::GameObject* third = UIPooler::Instance->SpawnTextFromPool("TextDamage", hit, {}, "12", canvas);
+  engine::GameObject* apart =
+      UIPooler::Instance->SpawnTextFromPool("TextDamage", {hit.x + 3.f, hit.y, 0.f}, {}, "5", canvas);
+  const float step = TextDamageController::STACK_STEP;
+  EXPECT_NEAR(first->transform->Position().y, hit.y, 1e-4f);
+  EXPECT_NEAR(second->transform->Position().y, hit.y + step, 1e-4f);
+  EXPECT_NEAR(third->transform->Position().y, hit.y + 2.f * step, 1e-4f);
+  EXPECT_NEAR(apart->transform->Position().y, hit.y, 1e-4f);
+  world.Seconds(TextDamageController::STACK_SECONDS + 0.1f);
+  engine::GameObject* later = UIPooler::Instance->SpawnTextFromPool("TextDamage", hit, {}, "9", canvas);
+  EXPECT_NEAR(later->transform->Position().y, hit.y, 1e-4f);
 }
 
 TEST_F(TemplateEffects, AGrenadeExplosionHurtsTheZombieInItsReachAndNotTheOneBeyond) {

@@ -22,8 +22,11 @@ class SaveLoadSystemTest : public SaveFixture {};
 
 TEST_F(SaveLoadSystemTest, FreshInstallFindsNoFile) {
   EXPECT_EQ(System().LoadGame(), std::nullopt);
-  ASSERT_EQ(capture_.lines.size(), 1u);
+  ASSERT_EQ(capture_.lines.size(), 2u);
   EXPECT_TRUE(Logged(LogLevel::INFO, "File not found."));
+  // The next line says what it means for the player.
+  EXPECT_NE(capture_.lines[1].text.find("No saved game yet"), std::string::npos);
+  EXPECT_NE(capture_.lines[1].text.find("starting a new one"), std::string::npos);
 }
 
 TEST_F(SaveLoadSystemTest, SavedRecordLoadsBackEqual) {

@@ -9,7 +9,7 @@ long long HeadlessRunner::Run(long long frames, const std::function<bool()>& sto
   while (run < frames) {
     engine_.Frame(FRAME_TIME);
     ++run;
-    if (stop && stop()) break;
+    if (engine_.display.quitRequested || (stop && stop())) break;
   }
   return run;
 }

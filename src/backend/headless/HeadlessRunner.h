@@ -13,8 +13,8 @@ class HeadlessRunner {
 
   explicit HeadlessRunner(Engine& engine) : engine_(engine) {}
 
-  // Runs frames until `frames` have run or stop() says so (checked after every frame); returns the
-  // number of frames run.
+  // Runs frames until `frames` have run, the game asks to quit or stop() says so (checked after
+  // every frame); returns the number of frames run.
   long long Run(long long frames, const std::function<bool()>& stop = {});
 
  private:

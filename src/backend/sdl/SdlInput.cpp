@@ -3,37 +3,14 @@
 namespace engine::sdl {
 
 std::optional<Key> SdlInput::KeyFor(SDL_Scancode scancode) {
+  if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z)
+    return static_cast<Key>(static_cast<int>(Key::A) + (scancode - SDL_SCANCODE_A));
+  // SDL numbers the digit row 1 to 9, then 0.
+  if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_9)
+    return static_cast<Key>(static_cast<int>(Key::NUM1) + (scancode - SDL_SCANCODE_1));
   switch (scancode) {
-    case SDL_SCANCODE_A:
-      return Key::A;
-    case SDL_SCANCODE_D:
-      return Key::D;
-    case SDL_SCANCODE_E:
-      return Key::E;
-    case SDL_SCANCODE_W:
-      return Key::W;
-    case SDL_SCANCODE_S:
-      return Key::S;
-    case SDL_SCANCODE_Q:
-      return Key::Q;
-    case SDL_SCANCODE_R:
-      return Key::R;
-    case SDL_SCANCODE_T:
-      return Key::T;
-    case SDL_SCANCODE_F:
-      return Key::F;
-    case SDL_SCANCODE_SPACE:
-      return Key::SPACE;
-    case SDL_SCANCODE_ESCAPE:
-      return Key::ESCAPE;
-    case SDL_SCANCODE_F11:
-      return Key::F11;
-    case SDL_SCANCODE_1:
-      return Key::NUM1;
-    case SDL_SCANCODE_2:
-      return Key::NUM2;
-    case SDL_SCANCODE_3:
-      return Key::NUM3;
+    case SDL_SCANCODE_0:
+      return Key::NUM0;
     case SDL_SCANCODE_LEFT:
       return Key::LEFT;
     case SDL_SCANCODE_RIGHT:
@@ -42,9 +19,29 @@ std::optional<Key> SdlInput::KeyFor(SDL_Scancode scancode) {
       return Key::UP;
     case SDL_SCANCODE_DOWN:
       return Key::DOWN;
+    case SDL_SCANCODE_SPACE:
+      return Key::SPACE;
     case SDL_SCANCODE_RETURN:
     case SDL_SCANCODE_KP_ENTER:
       return Key::RETURN;
+    case SDL_SCANCODE_ESCAPE:
+      return Key::ESCAPE;
+    case SDL_SCANCODE_TAB:
+      return Key::TAB;
+    case SDL_SCANCODE_BACKSPACE:
+      return Key::BACKSPACE;
+    case SDL_SCANCODE_LSHIFT:
+      return Key::LEFT_SHIFT;
+    case SDL_SCANCODE_RSHIFT:
+      return Key::RIGHT_SHIFT;
+    case SDL_SCANCODE_LCTRL:
+      return Key::LEFT_CTRL;
+    case SDL_SCANCODE_RCTRL:
+      return Key::RIGHT_CTRL;
+    case SDL_SCANCODE_LALT:
+      return Key::LEFT_ALT;
+    case SDL_SCANCODE_F11:
+      return Key::F11;
     default:
       return std::nullopt;
   }
@@ -94,14 +91,16 @@ void SdlInput::Handle(const SDL_Event& event, Vector2 outputSize, Vector2 pixelR
                                                            : event.button.which == SDL_TOUCH_MOUSEID;
       if (fromTouch) break;
       if (event.type == SDL_MOUSEMOTION) {
-        if (!mouseDown_) break;
-        input_.TouchMove(Input::MOUSE_FINGER, {static_cast<float>(event.motion.x) * pixelRatio.x,
-                                               static_cast<float>(event.motion.y) * pixelRatio.y});
+        const Vector2 to{static_cast<float>(event.motion.x) * pixelRatio.x,
+                         static_cast<float>(event.motion.y) * pixelRatio.y};
+        input_.SetMousePosition(to);
+        if (mouseDown_) input_.TouchMove(Input::MOUSE_FINGER, to);
         break;
       }
-      if (event.button.button != SDL_BUTTON_LEFT) break;
       const Vector2 at{static_cast<float>(event.button.x) * pixelRatio.x,
                        static_cast<float>(event.button.y) * pixelRatio.y};
+      input_.SetMousePosition(at);
+      if (event.button.button != SDL_BUTTON_LEFT) break;
       if (event.type == SDL_MOUSEBUTTONDOWN && !mouseDown_) {
         mouseDown_ = true;
         input_.TouchDown(Input::MOUSE_FINGER, at);

@@ -103,12 +103,22 @@ void SdlText::MakeKey(const TextDraw& text, int pixels, int outlinePixels, bool 
     std::int32_t pixels;
     std::int32_t outline;
     std::int32_t column;
+    std::int32_t boxWidth;  // only for texts laid out to their box
+    std::int32_t boxHeight;
+    std::int32_t minPixels;
     Uint8 colour[3];
     Uint8 outlineColour[3];
   } settings{};
   settings.pixels = pixels;
   settings.outline = outlinePixels;
   settings.column = static_cast<std::int32_t>(ColumnOf(text.align));
+  if (text.wrap || text.minFontSize > 0.f) {
+    settings.boxWidth = static_cast<std::int32_t>(std::lround(text.rect.width));
+    settings.boxHeight =
+        text.minFontSize > 0.f ? static_cast<std::int32_t>(std::lround(text.rect.height)) : 0;
+    settings.minPixels = static_cast<std::int32_t>(std::lround(text.minFontSize));
+    settings.column += text.wrap ? 16 : 0;
+  }
   if (!modulated) {
     const SDL_Color c = ToSdl(text.color), o = ToSdl(text.outlineColor);
     settings.colour[0] = c.r, settings.colour[1] = c.g, settings.colour[2] = c.b;
@@ -119,7 +129,75 @@ void SdlText::MakeKey(const TextDraw& text, int pixels, int outlinePixels, bool 
   key_.append(reinterpret_cast<const char*>(&settings), sizeof settings);
 }
 
-SdlText::Entry SdlText::Render(const TextDraw& text, int pixels, int outlinePixels, bool modulated) {
+int SdlText::LineWidth(const std::string& line, int pixels) {
+  TTF_Font* font = ok_ ? Font(pixels, 0) : nullptr;
+  int w = 0, h = 0;
+  if (!font || line.empty() || TTF_SizeUTF8(font, line.c_str(), &w, &h) != 0) return 0;
+  return w;
+}
+
+std::string SdlText::Wrap(const std::string& text, int width, int pixels, int outlinePixels) {
+  std::string out;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    // Greedy: each word goes on the line while the line still fits; a word wider than the box
+    // stands alone on its line.
+    std::string line;
+    std::size_t word = start;
+    while (word < end) {
+      std::size_t space = text.find(' ', word);
+      if (space == std::string::npos || space > end) space = end;
+      const std::string next = text.substr(word, space - word);
+      const std::string longer = line.empty() ? next : line + " " + next;
+      if (!line.empty() && LineWidth(longer, pixels) + 2 * outlinePixels > width) {
+        out += line;
+        out += '\n';
+        line = next;
+      } else {
+        line = longer;
+      }
+      word = space + 1;
+    }
+    out += line;
+    if (end < text.size()) out += '\n';
+    start = end + 1;
+  }
+  return out;
+}
+
+SdlText::Layout SdlText::LayOut(const TextDraw& text) {
+  Layout layout;
+  layout.pixels = std::clamp(static_cast<int>(std::lround(text.fontSize)), 1, MAX_FONT_PIXELS);
+  layout.text = text.text;
+  if (!ok_ || (!text.wrap && text.minFontSize <= 0.f)) return layout;
+  const int outlinePixels = text.outline ? std::max(1, static_cast<int>(std::lround(text.outlineWidth))) : 0;
+  const int width = static_cast<int>(std::floor(text.rect.width));
+  const int height = static_cast<int>(std::floor(text.rect.height));
+  const int smallest = std::clamp(static_cast<int>(std::lround(text.minFontSize)), 1, layout.pixels);
+  for (int pixels = layout.pixels;; pixels = std::max(smallest, pixels - std::max(1, pixels / 16))) {
+    layout.pixels = pixels;
+    layout.text = text.wrap ? Wrap(text.text, width, pixels, outlinePixels) : text.text;
+    if (text.minFontSize <= 0.f || pixels == smallest) return layout;
+    TTF_Font* font = Font(pixels, 0);
+    if (!font) return layout;
+    int lines = 1, widest = 0;
+    std::size_t start = 0;
+    while (start <= layout.text.size()) {
+      std::size_t end = layout.text.find('\n', start);
+      if (end == std::string::npos) end = layout.text.size();
+      widest = std::max(widest, LineWidth(layout.text.substr(start, end - start), pixels));
+      if (end < layout.text.size()) ++lines;
+      start = end + 1;
+    }
+    if (widest + 2 * outlinePixels <= width && lines * TTF_FontLineSkip(font) + 2 * outlinePixels <= height)
+      return layout;
+  }
+}
+
+SdlText::Entry SdlText::Render(const TextDraw& text, const std::string& laidOut, int pixels,
+                               int outlinePixels, bool modulated) {
   Entry entry;
   TTF_Font* font = Font(pixels, 0);
   TTF_Font* outlineFont = outlinePixels > 0 ? Font(pixels, outlinePixels) : nullptr;
@@ -137,10 +215,10 @@ SdlText::Entry SdlText::Render(const TextDraw& text, int pixels, int outlinePixe
   const int step = TTF_FontLineSkip(font);
   std::size_t start = 0;
   int width = 0;
-  while (start <= text.text.size()) {
-    std::size_t end = text.text.find('\n', start);
-    if (end == std::string::npos) end = text.text.size();
-    const std::string part = text.text.substr(start, end - start);
+  while (start <= laidOut.size()) {
+    std::size_t end = laidOut.find('\n', start);
+    if (end == std::string::npos) end = laidOut.size();
+    const std::string part = laidOut.substr(start, end - start);
     Line line;
     if (!part.empty()) {
       line.fill.reset(TTF_RenderUTF8_Blended(font, part.c_str(), fill));
@@ -201,7 +279,14 @@ SdlText::Entry* SdlText::Find(const TextDraw& text, Color& tint) {
   MakeKey(text, pixels, outlinePixels, modulated);
   auto it = cache_.find(key_);
   if (it == cache_.end()) {
-    Entry entry = Render(text, pixels, outlinePixels, modulated);
+    // Laid out once per text and box; the key is what was asked for, not what was drawn.
+    const Layout layout = LayOut(text);
+    const int drawnOutline =
+        text.outline
+            ? std::max(1, static_cast<int>(std::lround(text.outlineWidth * static_cast<float>(layout.pixels) /
+                                                       static_cast<float>(pixels))))
+            : 0;
+    Entry entry = Render(text, layout.text, layout.pixels, drawnOutline, modulated);
     if (!entry.surface) return nullptr;
     it = cache_.emplace(key_, std::move(entry)).first;
   }

@@ -47,6 +47,15 @@ class SdlText {
   // Renders the text if needed and says where it goes (ignores rotation); false when there is
   // nothing to draw.
   bool Place(const TextDraw& text, Placement& out);
+  // The lines a text is drawn in and their pixel size: broken between words to the rect's width
+  // when it wraps, and made smaller (down to its minimum) until they fit the rect when it fits.
+  struct Layout {
+    std::string text;  // "\n" between the lines
+    int pixels = 0;
+  };
+  Layout LayOut(const TextDraw& text);
+  // Width in pixels of one line at a size (0 without a font).
+  int LineWidth(const std::string& line, int pixels);
   // Call once per painted frame: frees texts that went unused.
   void EndFrame();
   // Forgets every texture (the renderer lost them); the rendered surfaces stay.
@@ -77,7 +86,10 @@ class SdlText {
   // in place), with an outline of outlinePixels (0: none); nullptr if it fails.
   TTF_Font* Font(int pixels, int outlinePixels);
   // Renders the text's lines into one surface.
-  Entry Render(const TextDraw& text, int pixels, int outlinePixels, bool modulated);
+  Entry Render(const TextDraw& text, const std::string& laidOut, int pixels, int outlinePixels,
+               bool modulated);
+  // The text's lines broken between words to fit width.
+  std::string Wrap(const std::string& text, int width, int pixels, int outlinePixels);
   // The cache entry of a text (rendered now if new) and its tint; nullptr when nothing shows.
   Entry* Find(const TextDraw& text, Color& tint);
   // The top-left corner of an entry of size w × h aligned in the text's box.

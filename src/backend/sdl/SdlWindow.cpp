@@ -77,8 +77,20 @@ bool SdlWindow::IsFullscreen() const {
   return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
-void SdlWindow::ToggleFullscreen() {
-  SDL_SetWindowFullscreen(window_, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+void SdlWindow::SetFullscreen(bool fullscreen) {
+  if (fullscreen != IsFullscreen())
+    SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void SdlWindow::SetSize(int width, int height) {
+  SDL_SetWindowSize(window_, width, height);
+  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+bool SdlWindow::SetVsync(bool vsync) {
+  if (SDL_RenderSetVSync(renderer_, vsync ? 1 : 0) != 0) return false;
+  vsync_ = vsync;
+  return true;
 }
 
 SDL_Surface* SdlWindow::SoftwareSurface() const {

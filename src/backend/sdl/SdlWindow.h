@@ -26,8 +26,12 @@ class SdlWindow {
   Vector2 OutputSize() const;
   // Pixels per window coordinate, per axis (mouse positions come in window coordinates).
   Vector2 PixelRatio() const;
-  void ToggleFullscreen();
+  void SetFullscreen(bool fullscreen);
   bool IsFullscreen() const;
+  // The window's size out of full screen, in screen coordinates; it stays centred.
+  void SetSize(int width, int height);
+  // Turns vertical sync on or off; false when the renderer cannot.
+  bool SetVsync(bool vsync);
   bool IsSoftware() const { return software_; }
   // The pixels SDL's software renderer paints and shows (the window's surface, found again each
   // frame: a resize makes a new one), so our own rasterizer can fill them; nullptr with a hardware

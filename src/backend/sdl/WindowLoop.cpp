@@ -7,6 +7,7 @@
 #include "backend/sdl/FontLocator.h"
 #include "backend/sdl/FrameComposer.h"
 #include "backend/sdl/SdlAudio.h"
+#include "backend/sdl/SdlGamepads.h"
 #include "backend/sdl/SdlInput.h"
 #include "backend/sdl/SdlPainter.h"
 #include "backend/sdl/SdlText.h"
@@ -14,6 +15,29 @@
 #include "engine/core/Engine.h"
 
 namespace engine::sdl {
+namespace {
+
+// Carries out what the game changed in its display settings since the last frame.
+void ApplyDisplay(const DisplaySettings& wanted, DisplaySettings& applied, SdlWindow& window, bool& capped) {
+  if (wanted.windowWidth != applied.windowWidth || wanted.windowHeight != applied.windowHeight) {
+    applied.windowWidth = wanted.windowWidth;
+    applied.windowHeight = wanted.windowHeight;
+    if (!window.IsFullscreen()) window.SetSize(wanted.windowWidth, wanted.windowHeight);
+  }
+  if (wanted.fullscreen != applied.fullscreen) {
+    applied.fullscreen = wanted.fullscreen;
+    window.SetFullscreen(wanted.fullscreen);
+    if (!wanted.fullscreen) window.SetSize(applied.windowWidth, applied.windowHeight);
+  }
+  const int vsync = wanted.vSyncCount > 0 ? 1 : 0;
+  if (vsync != applied.vSyncCount) {
+    applied.vSyncCount = vsync;
+    window.SetVsync(vsync == 1);
+  }
+  capped = !window.HasVsync();
+}
+
+}  // namespace
 
 int RunWindow(Engine& engine, UiSystem* ui, const WindowOptions& options) {
   std::string error;
@@ -33,14 +57,21 @@ int RunWindow(Engine& engine, UiSystem* ui, const WindowOptions& options) {
                        FontLocator::Candidates() + ")");
   SdlPainter painter(window->Renderer(), text.Ok() ? &text : nullptr);
   SdlInput input(engine.input);
+  SdlGamepads pads(engine.input);
   SdlAudio audio(engine);  // without a sound device the game runs silent
   FrameComposer composer;
   DrawList list;
   engine.input.SetScreenSize(window->OutputSize());
 
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  const bool capped = !window->HasVsync() && options.targetFrameRate > 0;
-  const double frameSeconds = capped ? 1.0 / options.targetFrameRate : 0.0;
+  bool capped = !window->HasVsync() && options.targetFrameRate > 0;
+  const double frameSeconds = options.targetFrameRate > 0 ? 1.0 / options.targetFrameRate : 0.0;
+  // What the game asked of the window last; a change is carried out after the frame that made it.
+  engine.display.fullscreen = window->IsFullscreen();
+  engine.display.windowWidth = options.width;
+  engine.display.windowHeight = options.height;
+  DisplaySettings applied = engine.display;
+  applied.vSyncCount = window->HasVsync() ? 1 : 0;
   Uint64 last = SDL_GetPerformanceCounter();
   bool running = true;
   bool minimised = false;
@@ -76,15 +107,18 @@ int RunWindow(Engine& engine, UiSystem* ui, const WindowOptions& options) {
       if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET)
         text.ClearTextures();
       if (event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.scancode == SDL_SCANCODE_F11) {
-        window->ToggleFullscreen();
+        engine.display.fullscreen = !engine.display.fullscreen;
       }
-      input.Handle(event, window->OutputSize(), window->PixelRatio());
+      if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+        pads.ReleaseAll();
+      if (!pads.Handle(event)) input.Handle(event, window->OutputSize(), window->PixelRatio());
     }
     const Uint64 now = SDL_GetPerformanceCounter();
     const auto delta = static_cast<float>(static_cast<double>(now - last) / frequency);
     last = now;
     engine.Frame(delta);
     ++frames;
+    ApplyDisplay(engine.display, applied, *window, capped);
 
     if (!minimised) {
       composer.Compose(engine, ui, engine.input.ScreenSize(), list);
@@ -94,13 +128,14 @@ int RunWindow(Engine& engine, UiSystem* ui, const WindowOptions& options) {
       painter.Paint(list);
       SDL_RenderPresent(window->Renderer());
     }
-    if (capped || minimised) {
+    if ((capped && frameSeconds > 0.0) || minimised) {
       // Without vertical sync, wait out the rest of the frame rather than spin.
       const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
       const double wait = (minimised ? 1.0 / 30.0 : frameSeconds) - spent;
       if (wait > 0.0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
     }
     if (options.maxFrames > 0 && frames >= options.maxFrames) running = false;
+    if (engine.display.quitRequested) running = false;
   }
   return 0;
 }

@@ -34,7 +34,11 @@ constexpr float ARROW_BOB = 24.f;  // canvas units the arrows bob
 // Where the aiming joystick usually is (its lower-right corner at the canvas's), without one given.
 constexpr Vector2 JOYSTICK_POS{-80.f, 70.f};
 constexpr Vector2 JOYSTICK_SIZE{360.f, 360.f};
-const Color PANEL_COLOR = Color::Bytes(18, 20, 26, 215);
+const Color PANEL_COLOR = Color::Bytes(18, 20, 26);
+const Color BACKDROP_COLOR = Color::Bytes(8, 10, 20, 150);
+// The backdrop's edges beyond the panel's: the whole 1920×1080 screen around the panel.
+constexpr Vector2 BACKDROP_MIN{-(1920.f - PANEL_SIZE.x) * 0.5f, -(540.f + PANEL_POS.y - PANEL_SIZE.y * 0.5f)};
+constexpr Vector2 BACKDROP_MAX{(1920.f - PANEL_SIZE.x) * 0.5f, 540.f - PANEL_POS.y - PANEL_SIZE.y * 0.5f};
 const Color NEXT_COLOR = Color::Bytes(60, 150, 70, 230);
 
 // A point of a rectangle given as fractions of it (0.5, 1: the middle of its top edge), relative to
@@ -96,7 +100,38 @@ TutorialManager* BuildLevelTutorial(engine::Scene& scene, engine::Transform* can
   auto* manager = scene.CreateObject("TutorialManager")->AddComponent<TutorialManager>();
   const engine::AnimatorControllerRef bob = ArrowBob();
 
-  // Arrows first, so that the panel lies over them where they meet.
+  // The panel is modal: a dimmed backdrop over the whole screen takes every press, and the card
+  // on it is opaque. Both are drawn by the panel's children, so showing the panel shows them.
+  engine::Image* panel =
+      MakeImage(scene, "Img-Tutorial", canvas, CENTER, PANEL_POS, PANEL_SIZE, Color::Clear());
+  manager->imgTutorial = panel;
+  engine::Transform* p = panel->transform;
+  engine::RectTransform* backdrop = engine::RectTransform::Create(scene, "Backdrop", p);
+  backdrop->Stretch(BACKDROP_MIN, BACKDROP_MAX);
+  backdrop->gameObject->AddComponent<engine::Image>(BACKDROP_COLOR);
+  engine::RectTransform* card = engine::RectTransform::Create(scene, "Card", p);
+  card->Stretch();
+  card->gameObject->AddComponent<engine::Image>(PANEL_COLOR)->cornerRadius = 36.f;
+  manager->textInstruction =
+      MakeText(scene, "Text-Instruction", p, CENTER, {0.f, 40.f}, {1440.f, 170.f}, "", INSTRUCTION_FONT_SIZE);
+  manager->textInstruction->wrap = true;  // the longest message takes two lines
+  // The pig stands in the panel's lower left corner, under the instruction.
+  manager->imgPig = MakeImage(scene, "Img-Pig", p, {0.f, 0.f}, {40.f, 12.f}, {170.f, 125.f}, Color::White());
+  manager->imgPig->picture = ControlPictures::Pig();
+  manager->imgPig->raycastTarget = false;
+  manager->imgPig->gameObject->SetActive(false);
+
+  manager->btnNext = MakeButton(scene, "Btn-Next", p, {1.f, 0.f}, {-40.f, 30.f}, {260.f, 90.f}, "NEXT",
+                                NEXT_COLOR, [manager] { manager->ShowMessage(); });
+  manager->textNext = manager->btnNext->Label();
+  engine::Image* closeFace =
+      MakeImage(scene, "Btn-Close", p, {1.f, 1.f}, {30.f, 30.f}, {90.f, 90.f}, Color::White());
+  closeFace->picture = ControlPictures::CloseFace();
+  closeFace->gameObject->AddComponent<engine::Button>()->onClick.AddListener(
+      [manager] { manager->CloseTutorial(); });
+  panel->gameObject->SetActive(false);
+
+  // The arrows lie over the backdrop: the controls they point at are dimmed, they are not.
   manager->imgArrowBtnMoveLeft = ArrowOver(scene, "Img-ArrowBtnMoveLeft", canvas, controls.btnMoveLeft, bob);
   manager->imgArrowBtnMoveRight =
       ArrowOver(scene, "Img-ArrowBtnMoveRight", canvas, controls.btnMoveRight, bob);
@@ -114,28 +149,6 @@ TutorialManager* BuildLevelTutorial(engine::Scene& scene, engine::Transform* can
   manager->imgArrowBtnSwitch = ArrowOver(scene, "Img-ArrowBtnSwitch", canvas, controls.btnSwitchGun, bob);
   manager->imgArrowBtnTransform =
       ArrowOver(scene, "Img-ArrowBtnTransform", canvas, controls.btnTransform, bob);
-
-  engine::Image* panel =
-      MakeImage(scene, "Img-Tutorial", canvas, CENTER, PANEL_POS, PANEL_SIZE, PANEL_COLOR, 36.f);
-  manager->imgTutorial = panel;
-  engine::Transform* p = panel->transform;
-  manager->textInstruction =
-      MakeText(scene, "Text-Instruction", p, CENTER, {0.f, 40.f}, {1440.f, 170.f}, "", INSTRUCTION_FONT_SIZE);
-  // The pig stands in the panel's lower left corner, under the instruction.
-  manager->imgPig = MakeImage(scene, "Img-Pig", p, {0.f, 0.f}, {40.f, 12.f}, {170.f, 125.f}, Color::White());
-  manager->imgPig->picture = ControlPictures::Pig();
-  manager->imgPig->raycastTarget = false;
-  manager->imgPig->gameObject->SetActive(false);
-
-  manager->btnNext = MakeButton(scene, "Btn-Next", p, {1.f, 0.f}, {-40.f, 30.f}, {260.f, 90.f}, "NEXT",
-                                NEXT_COLOR, [manager] { manager->ShowMessage(); });
-  manager->textNext = manager->btnNext->Label();
-  engine::Image* closeFace =
-      MakeImage(scene, "Btn-Close", p, {1.f, 1.f}, {30.f, 30.f}, {90.f, 90.f}, Color::White());
-  closeFace->picture = ControlPictures::CloseFace();
-  closeFace->gameObject->AddComponent<engine::Button>()->onClick.AddListener(
-      [manager] { manager->CloseTutorial(); });
-  panel->gameObject->SetActive(false);
 
   manager->btnTransform = controls.btnTransform;
   manager->btnPower = controls.btnPower;

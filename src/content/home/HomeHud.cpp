@@ -6,6 +6,7 @@
 #include "content/home/HomePictures.h"
 #include "content/home/HomeWidgets.h"
 #include "content/level/LevelPictures.h"
+#include "content/ui/OptionsPanel.h"
 #include "content/ui/Widgets.h"
 #include "controls/ButtonController.h"
 #include "engine/core/GameObject.h"
@@ -17,7 +18,9 @@
 #include "home/HouseManager.h"
 #include "home/RewardManager.h"
 #include "level/LevelManager.h"
+#include "services/OptionsPanelController.h"
 #include "services/RateManager.h"
+#include "services/SettingsManager.h"
 
 namespace content {
 namespace {
@@ -93,6 +96,7 @@ HomeHud BuildHomeHud(engine::Scene& scene, engine::Transform* canvas, LevelManag
   engine::RectTransform* slot = engine::RectTransform::Create(scene, "OptionsSlot", canvas);
   slot->Place(TOP_RIGHT, {x(1), TOP_ROW_Y}, TOP_BUTTON);
   hud.optionsSlot = slot->transform;
+  BuildOptionsButton(scene, slot->transform);
   hud.btnDailyReward =
       IconButton(scene, "btnDailyReward", canvas, TOP_RIGHT, {x(2), TOP_ROW_Y}, TOP_BUTTON,
                  HomePictures::GiftSign(), face, [&rewards] { rewards.OpenDailyRewardPanel(); });
@@ -120,13 +124,20 @@ void BuildHomePausePanel(engine::Scene& scene, engine::Transform* canvas, LevelM
                          HouseManager& houses) {
   engine::Image* pause = Backdrop(scene, "pauseBackground", canvas);
   level.pauseBackground = pause;
-  engine::Image* card = Card(scene, "Card", pause->transform, {}, {760.f, 460.f});
-  MakeText(scene, "Title", card->transform, CENTER, {0.f, 130.f}, {700.f, 120.f}, "PAUSED", 96.f);
-  MakeButton(scene, "btnResume", card->transform, CENTER, {0.f, -60.f}, {440.f, 120.f}, "RESUME", GREEN,
+  engine::Image* card = Card(scene, "Card", pause->transform, {}, {760.f, 700.f});
+  MakeText(scene, "Title", card->transform, CENTER, {0.f, 230.f}, {700.f, 120.f}, "PAUSED", 96.f);
+  MakeButton(scene, "btnResume", card->transform, CENTER, {0.f, 70.f}, {440.f, 110.f}, "RESUME", GREEN,
              [&level, &houses] {
                level.OnButtonResumePressed();
                houses.SetPanelPauseOpened(false);
              });
+  MakeButton(scene, "btnPauseOptions", card->transform, CENTER, {0.f, -65.f}, {440.f, 110.f}, "OPTIONS",
+             Color::Bytes(90, 96, 120), [] {
+               if (OptionsPanelController::Instance) OptionsPanelController::Instance->Open();
+             });
+  MakeButton(scene, "btnQuit", card->transform, CENTER, {0.f, -200.f}, {440.f, 110.f}, "QUIT", RED, [] {
+    if (SettingsManager::Instance) SettingsManager::Instance->Quit(true);
+  });
 }
 
 }  // namespace content

@@ -16,6 +16,7 @@
 #include "content/sounds/GameSounds.h"
 #include "content/startup/LoadingOverlay.h"
 #include "content/templates/ShotPoolers.h"
+#include "content/ui/OptionsPanel.h"
 #include "content/ui/Widgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -114,6 +115,7 @@ void BuildHomeScene(engine::Scene& scene) {
   BuildRewardPanels(scene, c, *rewards);
   BuildRatePanel(scene, c, *rate);
   BuildHomePausePanel(scene, c, *level, *houses);
+  BuildOptionsPanel(scene, c);  // over the pause panel that opens it
   // The coin message slides in over the roofs, clear of the counters and the tutorial's buttons, and
   // lets the presses through to what lies under it.
   engine::Image* coinAlert = BuildCoinAlert(scene, c, *level);

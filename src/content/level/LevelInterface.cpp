@@ -7,6 +7,7 @@
 #include "collectables/CoinIcon.h"
 #include "content/level/LevelPictures.h"
 #include "content/startup/LoadingOverlay.h"
+#include "content/ui/OptionsPanel.h"
 #include "content/ui/Widgets.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
@@ -15,6 +16,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -24,7 +26,10 @@
 #include "level/LevelManager.h"
 #include "level/PrizeManager.h"
 #include "level/UILevelsManager.h"
+#include "player/DamageFlashController.h"
 #include "scenery/StarsController.h"
+#include "services/OptionsPanelController.h"
+#include "services/SettingsManager.h"
 
 namespace content {
 namespace {
@@ -36,9 +41,11 @@ constexpr int CANVAS_ORDER = 10;  // above the heads-up display's own canvases
 constexpr Vector2 CENTER{0.5f, 0.5f};
 constexpr Vector2 TOP{0.5f, 1.f};
 const Color DIM = Color::Bytes(8, 10, 20, 170);
-const Color OPAQUE_DIM = Color::Bytes(8, 10, 20, 235);  // hides the panel it covers
+const Color OPAQUE_DIM = Color::Bytes(8, 10, 20);  // hides the panel it covers
 const Color CARD = Color::Bytes(30, 34, 52, 240);
 const Color PAUSE_CARD = Color::Bytes(30, 34, 52);  // opaque: the fight stands still behind it
+const Color OPAQUE_CARD = PAUSE_CARD;               // a modal card: nothing behind shows through
+const Color GREY = Color::Bytes(90, 96, 120);
 const Color GREEN = Color::Bytes(70, 170, 80);
 const Color BLUE = Color::Bytes(70, 130, 200);
 const Color RED = Color::Bytes(200, 60, 60);
@@ -198,6 +205,7 @@ void BuildWinPanel(engine::Scene& scene, engine::Transform* canvas, LevelManager
                    UILevelsManager& levels) {
   engine::Image* win = Hidden(Cover(scene, "WinBackground", canvas, DIM));
   manager.WinBackground = win;
+  MakeImage(scene, "Card", win->transform, CENTER, {0.f, 80.f}, {1400.f, 900.f}, OPAQUE_CARD, 40.f);
   MakeText(scene, "Title", win->transform, CENTER, {0.f, 390.f}, {1200.f, 150.f}, "VICTORY", 120.f, GOLD)
       ->outlineWidth = 5.f;
   BuildStars(scene, win->transform);
@@ -220,7 +228,9 @@ void BuildLosePanels(engine::Scene& scene, engine::Transform* canvas, LevelManag
                      UILevelsManager& levels) {
   engine::Image* lose = Hidden(Cover(scene, "LoseBackground", canvas, Color::Bytes(40, 6, 10, 190)));
   manager.LoseBackground = lose;
-  MakeText(scene, "Title", lose->transform, CENTER, {0.f, 250.f}, {1200.f, 150.f}, "DEFEATED", 120.f, RED)
+  MakeImage(scene, "Card", lose->transform, CENTER, {0.f, -10.f}, {1200.f, 680.f}, OPAQUE_CARD, 40.f);
+  // Below the wave label, which stays on the screen under the panel.
+  MakeText(scene, "Title", lose->transform, CENTER, {0.f, 80.f}, {1200.f, 150.f}, "DEFEATED", 120.f, RED)
       ->outlineWidth = 5.f;
   manager.btnRetry =
       Hidden(MakeButton(scene, "btnRetry", lose->transform, CENTER, {-220.f, -60.f}, {380.f, 120.f}, "RETRY",
@@ -234,7 +244,8 @@ void BuildLosePanels(engine::Scene& scene, engine::Transform* canvas, LevelManag
 
   engine::Image* offer = Hidden(Cover(scene, "AdBackground", canvas, DIM));
   manager.AdBackground = offer;
-  engine::Image* card = MakeImage(scene, "Card", offer->transform, CENTER, {}, {1000.f, 520.f}, CARD, 40.f);
+  engine::Image* card =
+      MakeImage(scene, "Card", offer->transform, CENTER, {}, {1000.f, 520.f}, OPAQUE_CARD, 40.f);
   MakeText(scene, "Question", card->transform, CENTER, {0.f, 110.f}, {900.f, 200.f},
            "WATCH A VIDEO\nTO REVIVE?", 72.f);
   MakeButton(scene, "btnAdYes", card->transform, CENTER, {-200.f, -150.f}, {320.f, 120.f}, "YES", GREEN,
@@ -256,14 +267,20 @@ void BuildPausePanel(engine::Scene& scene, engine::Transform* canvas, LevelManag
   engine::Image* pause = Hidden(Cover(scene, "pauseBackground", canvas, DIM));
   manager.pauseBackground = pause;
   engine::Transform* card =
-      MakeImage(scene, "Card", pause->transform, CENTER, {}, {760.f, 780.f}, PAUSE_CARD, 40.f)->transform;
-  MakeText(scene, "Title", card, CENTER, {0.f, 300.f}, {700.f, 120.f}, "PAUSED", 96.f);
-  MakeButton(scene, "btnResume", card, CENTER, {0.f, 160.f}, {440.f, 120.f}, "RESUME", GREEN,
+      MakeImage(scene, "Card", pause->transform, CENTER, {}, {760.f, 1000.f}, PAUSE_CARD, 40.f)->transform;
+  MakeText(scene, "Title", card, CENTER, {0.f, 400.f}, {700.f, 120.f}, "PAUSED", 96.f);
+  MakeButton(scene, "btnResume", card, CENTER, {0.f, 265.f}, {440.f, 110.f}, "RESUME", GREEN,
              [&manager] { manager.OnButtonResumePressed(); });
-  ui.sliderMusic = VolumeRow(scene, card, "SliderMusic", "MUSIC", 30.f);
-  ui.sliderSFX = VolumeRow(scene, card, "SliderSFX", "EFFECTS", -70.f);
-  MakeButton(scene, "btnPauseHome", card, CENTER, {0.f, -240.f}, {440.f, 120.f}, "HOME", BLUE,
+  ui.sliderMusic = VolumeRow(scene, card, "SliderMusic", "MUSIC", 140.f);
+  ui.sliderSFX = VolumeRow(scene, card, "SliderSFX", "EFFECTS", 40.f);
+  MakeButton(scene, "btnOptions", card, CENTER, {0.f, -85.f}, {440.f, 110.f}, "OPTIONS", GREY, [] {
+    if (OptionsPanelController::Instance) OptionsPanelController::Instance->Open();
+  });
+  MakeButton(scene, "btnPauseHome", card, CENTER, {0.f, -215.f}, {440.f, 110.f}, "HOME", BLUE,
              [&levels] { levels.OnButtonLevelPressed(0); });
+  MakeButton(scene, "btnQuit", card, CENTER, {0.f, -345.f}, {440.f, 110.f}, "QUIT", RED, [] {
+    if (SettingsManager::Instance) SettingsManager::Instance->Quit(false);
+  });
 }
 
 // A card that pops up in the middle of the screen and goes by itself.
@@ -271,6 +288,7 @@ engine::Image* Banner(engine::Scene& scene, const char* name, engine::Transform*
                       const std::string& text, float fontSize, float seconds, engine::Text** label) {
   engine::Image* card =
       Hidden(MakeImage(scene, name, parent, CENTER, {0.f, 120.f}, size, CARD, size.y * 0.3f));
+  card->raycastTarget = false;  // it tells, it takes no press (the mouse aims through it)
   engine::Text* t = MakeText(scene, "Text", card->transform, CENTER, {}, size, text, fontSize, GOLD);
   t->outlineWidth = 4.f;
   if (label) *label = t;
@@ -299,6 +317,30 @@ void BuildCounters(engine::Scene& scene, engine::Transform* parent, LevelInterfa
   ui.textTotalBrains->alignment = engine::TextAlign::MIDDLE_LEFT;
 }
 
+// Red edges of the screen that flash when the stickman is hurt: over the display, under the panels.
+void BuildDamageFlash(engine::Scene& scene, engine::Transform* canvas) {
+  engine::RectTransform* edges = engine::RectTransform::Create(scene, "DamageFlash", canvas);
+  edges->Stretch();
+  auto* group = edges->gameObject->AddComponent<engine::CanvasGroup>();
+  group->blocksRaycasts = false;
+  group->alpha = 0.f;
+  constexpr float EDGE = 34.f;
+  const Color red = Color::Bytes(230, 20, 20, 200);
+  const struct {
+    const char* name;
+    Vector2 anchor;
+    Vector2 size;
+  } sides[] = {{"Top", {0.5f, 1.f}, {1920.f, EDGE}},
+               {"Bottom", {0.5f, 0.f}, {1920.f, EDGE}},
+               {"Left", {0.f, 0.5f}, {EDGE, 1080.f}},
+               {"Right", {1.f, 0.5f}, {EDGE, 1080.f}}};
+  for (const auto& side : sides) {
+    const Vector2 inward{(0.5f - side.anchor.x) * side.size.x, (0.5f - side.anchor.y) * side.size.y};
+    MakeImage(scene, side.name, edges->transform, side.anchor, inward, side.size, red)->raycastTarget = false;
+  }
+  edges->gameObject->AddComponent<DamageFlashController>()->edges = group;
+}
+
 }  // namespace
 
 LevelInterface BuildLevelInterface(engine::Scene& scene, LevelManager& manager, EnemiesManager& waves,
@@ -311,7 +353,8 @@ LevelInterface BuildLevelInterface(engine::Scene& scene, LevelManager& manager, 
   play->raycastTarget = false;
   manager.UIBackground = play;
   ui.hud = play->transform;
-  ui.txtWave = MakeText(scene, "txtWave", play->transform, TOP, {0.f, -175.f}, {900.f, 90.f}, "", 64.f);
+  // Under the coin and brain counters, clear of them.
+  ui.txtWave = MakeText(scene, "txtWave", play->transform, TOP, {0.f, -290.f}, {700.f, 90.f}, "", 64.f);
   ui.txtWave->outlineWidth = 4.f;
   ui.txtWave->gameObject->SetActive(false);
   waves.txtWave = ui.txtWave;
@@ -323,11 +366,13 @@ LevelInterface BuildLevelInterface(engine::Scene& scene, LevelManager& manager, 
   BuildCounters(scene, play->transform, ui);
   manager.textTotalCoins = ui.textTotalCoins;
 
+  BuildDamageFlash(scene, canvas);
   manager.imgDay = Banner(scene, "imgDay", canvas, {720.f, 220.f}, "", 130.f, 2.6f, &manager.textDay);
   manager.imgStart = Banner(scene, "imgStart", canvas, {640.f, 200.f}, "FIGHT!", 130.f, 2.2f, nullptr);
   BuildWinPanel(scene, canvas, manager, levels);
   BuildLosePanels(scene, canvas, manager, levels);
   BuildPausePanel(scene, canvas, manager, levels, ui);
+  BuildOptionsPanel(scene, canvas);  // above the pause panel that opens it
   BuildLoadingOverlay(scene, canvas, levels);
   return ui;
 }

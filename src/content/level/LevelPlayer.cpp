@@ -13,9 +13,12 @@
 #include "content/stickman/StickmanDef.h"
 #include "content/stickman/StickmanPictures.h"
 #include "content/stickman/StickmanTemplate.h"
+#include "content/ui/Widgets.h"
+#include "controls/DesktopAimController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
 #include "player/EquipmentManager.h"
@@ -84,6 +87,17 @@ void BuildMachine(engine::Scene& scene, const GunsData& guns, StickmanController
   BuildPowerArms(scene, stickman.muscularArms->transform, guns.powerArms);
 }
 
+// The mouse and a controller's right stick aim through the joystick; the mouse's presses are caught by
+// a clear element under every control of the display.
+void AddDesktopAim(engine::Scene& scene, const LevelInterface& ui, const LevelHud& hud,
+                   const RightHandController& arm) {
+  engine::Image* catcher = MakeFullPanel(scene, "AimCatcher", ui.hud, engine::Color::Clear());
+  catcher->transform->SetSiblingIndex(0);
+  auto* aim = catcher->gameObject->AddComponent<DesktopAimController>();
+  aim->joyStick = hud.aimJoystick;
+  aim->shoulder = arm.shootPos;
+}
+
 }  // namespace
 
 StickmanController* BuildLevelPlayer(engine::Scene& scene, const LevelInterface& ui, EffectPooler* effects,
@@ -102,6 +116,7 @@ StickmanController* BuildLevelPlayer(engine::Scene& scene, const LevelInterface&
   auto* arm = armObject->GetComponent<RightHandController>();
   WireGunArm(*arm, *stickman, hud, controls);
   BuildMachine(scene, guns, *stickman, hud);
+  AddDesktopAim(scene, ui, hud, *arm);
 
   auto* equipment = scene.CreateObject("EquipmentManager")->AddComponent<EquipmentManager>();
   ConnectActionButtons(controls, equipment, gunsManager, arm);

@@ -90,7 +90,8 @@ void BuildLevelScene(engine::Scene& scene, const LevelDef& def) {
   sound->sliderMusic = ui.sliderMusic;
   sound->sliderSFX = ui.sliderSFX;
   StickmanController* stickman = BuildLevelPlayer(scene, ui, effects, STICKMAN_START_X, GROUND_TOP);
-  const LevelScenery scenery = BuildLevelScenery(scene, def.theme, stickman->transform);
+  // Six levels a theme: the place of this one among them.
+  const LevelScenery scenery = BuildLevelScenery(scene, def.theme, stickman->transform, (def.level - 1) % 6);
   // Shots leave the field where a 16:9 view can no longer show them.
   BuildCleanerZones(scene, {scenery.cameraFollow->xMin, scenery.cameraFollow->xMax,
                             VIEW_HALF_HEIGHT * VIEW_ASPECT, VIEW_CENTER_Y + VIEW_HALF_HEIGHT});

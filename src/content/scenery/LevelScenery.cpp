@@ -20,6 +20,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "player/StickmanController.h"
 #include "scenery/BackgroundPartController.h"
 #include "scenery/BirdController.h"
 #include "scenery/CameraFollow.h"
@@ -35,6 +36,7 @@
 namespace content {
 namespace {
 
+using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
@@ -55,6 +57,29 @@ GameObject* Sprite(engine::Scene& scene, const std::string& name, engine::Transf
   object->transform->SetLocalPosition(local);
   if (picture) object->AddComponent<engine::SpriteRenderer>(std::move(picture), order);
   return object;
+}
+
+constexpr int MAX_VARIANT = 5;
+constexpr float EVENING_SHARE = 0.5f;    // how far the last level's sky goes towards the evening's
+constexpr float CELESTIAL_TRAVEL = 7.f;  // world units the sun or moon moves from the first level to the last
+constexpr float CELESTIAL_SINK = 1.2f;
+constexpr int RIM_ORDER = 95;  // behind every part of the stickman, over his shadow
+
+Color Blend(Color a, Color b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+// A soft light behind the stickman's body, so his black sticks show against a dark theme. It is a
+// part of his body, so it goes with it (the war machine has none).
+void AddRimLight(engine::Scene& scene, engine::Transform& target, Color color) {
+  const auto* stickman = target.gameObject->GetComponent<StickmanController>();
+  engine::Transform* body = stickman && stickman->stickman ? stickman->stickman->transform : &target;
+  auto picture = std::make_shared<engine::Picture>("RimLight");
+  for (int ring = 0; ring < 3; ++ring) {
+    const float grow = 0.12f * static_cast<float>(ring);
+    picture->RoundedRect({0.f, 0.12f}, {0.78f + 2.f * grow, 2.62f + 2.f * grow}, 0.39f + grow, color);
+  }
+  Sprite(scene, "RimLight", body, {}, std::move(picture), RIM_ORDER);
 }
 
 // The layers by depth, each made on first use.
@@ -289,12 +314,13 @@ void BuildDeck(engine::Scene& scene, engine::Transform* root, const DeckDef& def
 
 }  // namespace
 
-LevelScenery BuildLevelScenery(engine::Scene& scene, const std::string& theme, engine::Transform* target) {
-  return BuildLevelScenery(scene, SceneryDef::Load(), theme, target);
+LevelScenery BuildLevelScenery(engine::Scene& scene, const std::string& theme, engine::Transform* target,
+                               int variant) {
+  return BuildLevelScenery(scene, SceneryDef::Load(), theme, target, variant);
 }
 
 LevelScenery BuildLevelScenery(engine::Scene& scene, const SceneryDef& def, const std::string& theme,
-                               engine::Transform* target) {
+                               engine::Transform* target, int variant) {
   const ThemeDef* look = def.Find(theme);
   if (!look) {
     scene.GetEngine().log.Warning("BuildLevelScenery: no theme \"" + theme +
@@ -302,8 +328,10 @@ LevelScenery BuildLevelScenery(engine::Scene& scene, const SceneryDef& def, cons
     look = &def.themes.front();
   }
   LevelScenery out;
+  const float evening =
+      static_cast<float>(std::clamp(variant, 0, MAX_VARIANT)) / static_cast<float>(MAX_VARIANT);
   out.camera = MainCamera(scene);
-  out.camera->backgroundColor = look->sky;
+  out.camera->backgroundColor = Blend(look->sky, look->eveningSky, evening * EVENING_SHARE);
   out.cameraFollow = out.camera->gameObject->AddComponent<CameraFollow>();
   out.cameraFollow->target = target;
   out.cameraFollow->xMin = def.cameraXMin;
@@ -318,8 +346,10 @@ LevelScenery BuildLevelScenery(engine::Scene& scene, const SceneryDef& def, cons
 
   if (look->celestial != "none") {
     const bool sun = look->celestial == "sun";
-    Sprite(scene, sun ? "Sun" : "Moon", layers.At(look->celestialDepth),
-           {look->celestialPosition.x, look->celestialPosition.y, 0.f},
+    // Across the sky from level to level, lower towards the evening.
+    const Vector2 at{look->celestialPosition.x + CELESTIAL_TRAVEL * (evening - 0.5f),
+                     look->celestialPosition.y - CELESTIAL_SINK * evening};
+    Sprite(scene, sun ? "Sun" : "Moon", layers.At(look->celestialDepth), {at.x, at.y, 0.f},
            sun ? P::Sun(look->celestialColor) : P::Moon(look->celestialColor), -100);
   }
   const std::vector<float> fillDepths = FillDepths(look->strips);
@@ -342,6 +372,7 @@ LevelScenery BuildLevelScenery(engine::Scene& scene, const SceneryDef& def, cons
         BuildVehicle(scene, vehicles->transform, look->vehicles[i], static_cast<int>(i)));
   }
   BuildDeck(scene, out.root->transform, look->deck, def.groundTop);
+  if (look->playerRim.a > 0.f && target) AddRimLight(scene, *target, look->playerRim);
   return out;
 }
 

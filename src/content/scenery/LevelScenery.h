@@ -44,11 +44,14 @@ struct LevelScenery {
 };
 
 // Uses the scene's main camera (tag "MainCamera"), or makes one, and keeps its height. An unknown
-// theme is reported in the log and the file's first theme is used. target may be given later.
+// theme is reported in the log and the file's first theme is used. target may be given later; a
+// stickman given as target gets the theme's rim light. variant (0 to 5: a level's place among the
+// levels of its theme) moves the sky towards evening and the sun or moon across it, so the levels of
+// one theme do not look the same.
 LevelScenery BuildLevelScenery(engine::Scene& scene, const std::string& theme,
-                               engine::Transform* target = nullptr);
+                               engine::Transform* target = nullptr, int variant = 0);
 LevelScenery BuildLevelScenery(engine::Scene& scene, const SceneryDef& def, const std::string& theme,
-                               engine::Transform* target = nullptr);
+                               engine::Transform* target = nullptr, int variant = 0);
 
 // Pieces the home scene's sky shares, each under a layer.
 void BuildClouds(engine::Scene& scene, engine::Transform* layer, const CloudsDef& def);

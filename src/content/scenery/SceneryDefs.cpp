@@ -63,6 +63,8 @@ ThemeDef ReadTheme(const nlohmann::json& object, const std::string& where) {
   const std::string at = where + " (" + theme.name + ")";
   const TemplateJson named(object, at);
   theme.sky = named.Color("sky", theme.sky);
+  theme.eveningSky = named.Color("eveningSky", theme.eveningSky);
+  theme.playerRim = named.Color("playerRim", theme.playerRim);
   theme.celestial = named.String("celestial", theme.celestial);
   if (theme.celestial != "sun" && theme.celestial != "moon" && theme.celestial != "none") {
     Fail(at, "\"celestial\" must be sun, moon or none");

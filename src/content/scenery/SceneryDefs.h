@@ -107,7 +107,9 @@ struct DeckDef {
 struct ThemeDef {
   std::string name = "meadow";
   engine::Color sky = engine::Color::Bytes(150, 200, 240);
-  std::string celestial = "sun";  // "sun", "moon" or "none"
+  engine::Color eveningSky = engine::Color::Bytes(240, 150, 90);  // where the later levels' skies lean
+  engine::Color playerRim = engine::Color::Clear();  // a light behind the stickman (alpha 0: none)
+  std::string celestial = "sun";                     // "sun", "moon" or "none"
   engine::Vector2 celestialPosition{6.f, 7.5f};
   float celestialDepth = 0.95f;
   engine::Color celestialColor = engine::Color::Bytes(255, 220, 90);

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "level/TrailerSkipController.h"
 #include "level/UILevelsManager.h"
 #include "state/GameInfoManager.h"
 
@@ -27,6 +28,9 @@ void BuildStartupScene(engine::Scene& scene) {
                                  {1600.f, 200.f}, "STICK SIEGE", 150.f, engine::Color::Bytes(236, 37, 53));
   title->outlineWidth = 6.f;
   levels->imgTrailerBG = trailer;
+  MakeText(scene, "SkipHint", trailer->transform, {0.5f, 0.f}, {0.f, 60.f}, {1200.f, 60.f},
+           "CLICK OR PRESS A KEY TO START", 40.f);
+  scene.CreateObject("TrailerSkip")->AddComponent<TrailerSkipController>();
   BuildLoadingOverlay(scene, canvas->transform, *levels);
 }
 

@@ -17,6 +17,7 @@
 namespace content {
 namespace {
 constexpr const char* LABEL = "Text";
+constexpr float FADE_FROM = 0.55f;  // share of a text's life before it starts to fade
 }  // namespace
 
 FloatingTextDef FloatingTextDef::FromJson(const TemplateJson& json) {
@@ -51,6 +52,9 @@ engine::AnimatorControllerRef MakeFloatingTextAnimation(const FloatingTextDef& d
   std::vector<engine::TimedValue<engine::Vector2>> scale;
   for (const auto& [t, s] : def.scale) scale.push_back({t * length, {s, s}});
   clip->AddScale(LABEL, scale);
+  // Readable while it rises, then gone by the end of its life.
+  clip->AddCurve(LABEL, engine::AnimatedProperty::COLOR_A,
+                 {{0.f, def.color.a}, {length * FADE_FROM, def.color.a}, {length, 0.f}});
 
   auto controller = std::make_shared<engine::AnimatorController>();
   controller->AddBool(TextDamageController::IS_MOVING_UP);

@@ -42,6 +42,7 @@ engine::Text* MakeText(engine::Scene& scene, std::string name, engine::Transform
   rect->Place(anchor, position, size);
   auto* label = rect->gameObject->AddComponent<engine::Text>(std::move(text), fontSize, color);
   label->outline = true;
+  label->BestFit();  // a text longer than its box gets smaller rather than spill out
   return label;
 }
 
@@ -55,6 +56,7 @@ engine::Button* MakeButton(engine::Scene& scene, std::string name, engine::Trans
   textRect->Stretch();
   auto* text = textRect->gameObject->AddComponent<engine::Text>(std::move(label), size.y * 0.45f);
   text->outline = true;
+  text->BestFit();
   return button;
 }
 

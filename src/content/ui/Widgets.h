@@ -29,6 +29,7 @@ engine::Image* MakeFullPanel(engine::Scene& scene, std::string name, engine::Tra
 engine::Image* MakeImage(engine::Scene& scene, std::string name, engine::Transform* parent,
                          engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
                          engine::Color color, float cornerRadius = 0.f);
+// A text with an outline that shrinks (to half its size at most) rather than leave its box.
 engine::Text* MakeText(engine::Scene& scene, std::string name, engine::Transform* parent,
                        engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
                        std::string text, float fontSize, engine::Color color = engine::Color::White());

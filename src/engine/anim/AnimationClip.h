@@ -25,7 +25,7 @@ enum class AnimatedProperty {
   SCALE_Y,
   SCALE_Z,
   ACTIVE,   // the object's active flag; held, not blended
-  COLOR_R,  // the SpriteRenderer's colour
+  COLOR_R,  // the SpriteRenderer's colour, or an interface element's (Graphic) where there is no sprite
   COLOR_G,
   COLOR_B,
   COLOR_A,

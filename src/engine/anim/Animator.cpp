@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 namespace {
@@ -42,6 +43,7 @@ void Animator::SetController(AnimatorControllerRef controller) {
   transforms_.clear();
   objects_.clear();
   sprites_.clear();
+  graphics_.clear();
   colliders_.clear();
   Restart();
 }
@@ -336,6 +338,21 @@ int Animator::BindTarget(GameObject* object, AnimatedProperty property,
     }
     colliders_.push_back({collider, slot});
     rest = collider->Enabled() ? 1.f : 0.f;
+  } else if (Graphic* graphic =
+                 object->GetComponent<SpriteRenderer>() ? nullptr : object->GetComponent<Graphic>();
+             graphic && property != AnimatedProperty::SPRITE_ENABLED) {
+    // Interface elements have no sprite: their colour is keyed instead.
+    auto binding = std::find_if(graphics_.begin(), graphics_.end(),
+                                [graphic](const GraphicBinding& b) { return b.target == graphic; });
+    if (binding == graphics_.end()) {
+      graphics_.push_back({graphic, {-1, -1, -1, -1}});
+      binding = graphics_.end() - 1;
+    }
+    const auto channel =
+        static_cast<std::size_t>(property) - static_cast<std::size_t>(AnimatedProperty::COLOR_R);
+    const float channels[] = {graphic->color.r, graphic->color.g, graphic->color.b, graphic->color.a};
+    binding->color[channel] = slot;
+    rest = channels[channel];
   } else {
     auto* sprite = object->GetComponent<SpriteRenderer>();
     if (!sprite) {
@@ -469,6 +486,10 @@ void Animator::ApplyPose() {
     Color& c = b.target->color;
     c = {value(b.color[0], c.r), value(b.color[1], c.g), value(b.color[2], c.b), value(b.color[3], c.a)};
     if (b.enabled >= 0) b.target->SetEnabled(pose_[static_cast<std::size_t>(b.enabled)] >= 0.5f);
+  }
+  for (const GraphicBinding& b : graphics_) {
+    Color& c = b.target->color;
+    c = {value(b.color[0], c.r), value(b.color[1], c.g), value(b.color[2], c.b), value(b.color[3], c.a)};
   }
   for (const ColliderBinding& b : colliders_)
     b.target->SetEnabled(pose_[static_cast<std::size_t>(b.slot)] >= 0.5f);

@@ -20,6 +20,7 @@
 namespace engine {
 
 class Collider2D;
+class Graphic;
 class SpriteRenderer;
 
 class Animator final : public Behaviour {
@@ -129,6 +130,11 @@ class Animator final : public Behaviour {
     Collider2D* target;
     int slot;
   };
+  // An interface element's colour (a text, an image), keyed as a sprite's is.
+  struct GraphicBinding {
+    Graphic* target;
+    std::array<int, 4> color;  // -1 when not animated
+  };
 
   void Bind();
   int BindTarget(GameObject* object, AnimatedProperty property,
@@ -164,6 +170,7 @@ class Animator final : public Behaviour {
   std::vector<float> pose_;            // a value for each animated number
   std::vector<TransformBinding> transforms_;
   std::vector<SpriteBinding> sprites_;
+  std::vector<GraphicBinding> graphics_;
   std::vector<ColliderBinding> colliders_;
   std::vector<ObjectBinding> objects_;
   std::vector<const AnimationEvent*> dueEvents_;

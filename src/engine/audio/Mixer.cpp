@@ -1,6 +1,7 @@
 #include "engine/audio/Mixer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/AudioSource.h"
 
@@ -13,7 +14,17 @@ void Mixer::Mix(float* out, int frames) {
   std::fill(out, out + static_cast<std::ptrdiff_t>(frames) * CHANNELS, 0.f);
   for (AudioSource* source : sources_) source->MixInto(out, frames);
   const float master = std::clamp(masterVolume, 0.f, 1.f);
-  for (int i = 0; i < frames * CHANNELS; ++i) out[i] = std::clamp(out[i] * master, -1.f, 1.f);
+  const float release = 1.f / (RELEASE_SECONDS * static_cast<float>(SAMPLE_RATE));
+  for (int f = 0; f < frames; ++f) {
+    float* frame = out + static_cast<std::ptrdiff_t>(f) * CHANNELS;
+    const float peak = std::max(std::fabs(frame[0]), std::fabs(frame[1])) * master;
+    // Down at once for a frame that would pass the ceiling, back up slowly afterwards.
+    limiterGain_ = std::min(1.f, limiterGain_ + (1.f - limiterGain_) * release * 8.f + release * 0.1f);
+    if (peak * limiterGain_ > CEILING) limiterGain_ = CEILING / peak;
+    const float gain = master * limiterGain_;
+    frame[0] = std::clamp(frame[0] * gain, -CEILING, CEILING);
+    frame[1] = std::clamp(frame[1] * gain, -CEILING, CEILING);
+  }
   framesMixed_ += frames;
 }
 

@@ -15,9 +15,16 @@ class Mixer {
 
   Mixer();
 
-  // Writes the next frames (2 × frames floats) into out, replacing what was there; clipped to
-  // -1..1. Allocates nothing.
+  // No mixed sample goes above this: a peak limiter turns the whole mix down at once when a frame
+  // would, and lets it back up over RELEASE_SECONDS, so a busy moment never clips.
+  static constexpr float CEILING = 0.89f;  // about -1 dB
+  static constexpr float RELEASE_SECONDS = 0.15f;
+
+  // Writes the next frames (2 × frames floats) into out, replacing what was there; within
+  // -CEILING..CEILING. Allocates nothing.
   void Mix(float* out, int frames);
+  // The limiter's gain now (1: not limiting).
+  float LimiterGain() const { return limiterGain_; }
   // Frames mixed since start-up.
   long long FramesMixed() const { return framesMixed_; }
 
@@ -32,6 +39,7 @@ class Mixer {
  private:
   std::vector<AudioSource*> sources_;
   long long framesMixed_ = 0;
+  float limiterGain_ = 1.f;
 };
 
 }  // namespace engine

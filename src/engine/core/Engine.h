@@ -21,6 +21,10 @@ class Scene;
 struct DisplaySettings {
   int vSyncCount = 1;        // 0: present at once; 1: wait for every vertical blank
   int targetFrameRate = -1;  // frames per second the loop aims at; -1: as fast as vsync allows
+  bool fullscreen = false;   // the desktop's window fills the screen
+  int windowWidth = 1280;    // the window's size when not full screen, in screen coordinates
+  int windowHeight = 720;
+  bool quitRequested = false;  // the game asked to end: the loop stops after this frame
 };
 
 // A part of the engine with work at fixed points of the frame (input, interface, drawing, audio).

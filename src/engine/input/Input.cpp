@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <string>
 
 namespace engine {
 
@@ -15,6 +16,8 @@ void Input::BeginFrame() {
   }
   down_.fill(false);
   up_.fill(false);
+  padDown_.fill(false);
+  padUp_.fill(false);
 }
 
 Touch* Input::Find(int fingerId) {
@@ -74,6 +77,69 @@ void Input::KeyDown(Key key) {
 void Input::KeyUp(Key key) {
   if (held_[Index(key)]) up_[Index(key)] = true;
   held_[Index(key)] = false;
+}
+
+std::optional<Key> Input::FirstKeyDown() const {
+  for (std::size_t k = 0; k < down_.size(); ++k) {
+    if (down_[k]) return static_cast<Key>(k);
+  }
+  return std::nullopt;
+}
+
+void Input::SetPadConnected(bool connected) {
+  padConnected_ = connected;
+  if (connected) return;
+  // A pad pulled out lets go of everything it held.
+  for (std::size_t b = 0; b < padHeld_.size(); ++b) {
+    if (padHeld_[b]) padUp_[b] = true;
+    padHeld_[b] = false;
+  }
+  axes_.fill(0.f);
+}
+
+void Input::PadButtonDown(PadButton button) {
+  const auto i = static_cast<std::size_t>(button);
+  if (!padHeld_[i]) padDown_[i] = true;
+  padHeld_[i] = true;
+}
+
+void Input::PadButtonUp(PadButton button) {
+  const auto i = static_cast<std::size_t>(button);
+  if (padHeld_[i]) padUp_[i] = true;
+  padHeld_[i] = false;
+}
+
+namespace {
+
+constexpr std::string_view OTHER_KEY_NAMES[] = {
+    "Left",      "Right",      "Up",          "Down",      "Space",      "Enter",    "Esc", "Tab",
+    "Backspace", "Left Shift", "Right Shift", "Left Ctrl", "Right Ctrl", "Left Alt", "F11"};
+
+static_assert(36 + std::size(OTHER_KEY_NAMES) == static_cast<std::size_t>(Key::COUNT));
+
+}  // namespace
+
+std::string_view KeyName(Key key) {
+  static const std::array<std::string, 36> letters = [] {
+    std::array<std::string, 36> names;
+    for (int i = 0; i < 26; ++i)
+      names[static_cast<std::size_t>(i)] = std::string(1, static_cast<char>('A' + i));
+    for (int i = 0; i < 10; ++i)
+      names[static_cast<std::size_t>(26 + i)] = std::string(1, static_cast<char>('0' + i));
+    return names;
+  }();
+  const auto i = static_cast<std::size_t>(key);
+  if (i < letters.size()) return letters[i];
+  const std::size_t other = i - letters.size();
+  if (other < std::size(OTHER_KEY_NAMES)) return OTHER_KEY_NAMES[other];
+  return "?";
+}
+
+std::optional<Key> KeyFromName(std::string_view name) {
+  for (std::size_t k = 0; k < static_cast<std::size_t>(Key::COUNT); ++k) {
+    if (KeyName(static_cast<Key>(k)) == name) return static_cast<Key>(k);
+  }
+  return std::nullopt;
 }
 
 }  // namespace engine

@@ -45,6 +45,8 @@ struct TextDraw {
   Color outlineColor = Color::Black();
   float outlineWidth = 2.f;  // pixels
   float rotation = 0.f;      // degrees, counter-clockwise on screen, about the rect's centre
+  bool wrap = false;         // break lines between words to stay inside the rect's width
+  float minFontSize = 0.f;   // > 0: shrink the text, down to this size, until it fits the rect
 };
 
 class DrawList {

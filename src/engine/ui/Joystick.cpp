@@ -22,7 +22,15 @@ void Joystick::OnPointerUp(const PointerEvent& event) {
   if (event.pointerId == pointerId_) Release();
 }
 
-void Joystick::OnBecameDead() { Release(); }
+void Joystick::OnBecameDead() {
+  Release();
+  external_ = {};
+}
+
+void Joystick::SetExternal(Vector2 value) {
+  if (value.SqrMagnitude() > 1.f) value = value.Normalized();
+  external_ = value;
+}
 
 void Joystick::Follow(Vector2 screenPoint) {
   const RectTransform* background = gameObject->GetComponent<RectTransform>();

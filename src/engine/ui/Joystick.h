@@ -16,9 +16,14 @@ class Joystick final : public Component, public PointerHandler {
   RectTransform* handle = nullptr;  // follows the finger; a child of the background, anchored at its centre
   float handleRange = 1.f;          // how far the handle goes, in background radii
 
-  float Horizontal() const { return input_.x; }
-  float Vertical() const { return input_.y; }
-  Vector2 Direction() const { return input_; }
+  float Horizontal() const { return Direction().x; }
+  float Vertical() const { return Direction().y; }
+  // The finger's value while a pointer holds the stick, else the value another device gives.
+  Vector2 Direction() const { return IsHeld() ? input_ : external_; }
+  // A value from another device (a mouse, a game controller's stick) in the unit circle, read while
+  // no pointer holds the stick; ClearExternal brings it back to zero.
+  void SetExternal(Vector2 value);
+  void ClearExternal() { SetExternal({}); }
   // Held by a pointer now.
   bool IsHeld() const { return pointerId_ != NO_POINTER; }
 
@@ -39,6 +44,7 @@ class Joystick final : public Component, public PointerHandler {
 
   int pointerId_ = NO_POINTER;
   Vector2 input_{};
+  Vector2 external_{};
 };
 
 }  // namespace engine

@@ -24,6 +24,8 @@ void Text::Paint(UiMesh& /*mesh*/, DrawList& out, const Affine2& toPixels, const
   draw.outlineColor = outlineColor;
   draw.outlineColor.a *= groupAlpha;
   draw.outlineWidth = outlineWidth * scaleY;
+  draw.wrap = wrap;
+  draw.minFontSize = minFontSize * scaleY;
   // Pixels have y down: the element's x axis turned counter-clockwise on screen has a negative y.
   draw.rotation = std::atan2(-toPixels.cx.y, toPixels.cx.x) * RAD_TO_DEG;
   out.AddText(std::move(draw));
