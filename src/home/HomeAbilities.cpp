@@ -20,12 +20,6 @@ int LevelOf(std::string_view ability) {
   return level ? *level : 0;
 }
 
-engine::Text* BadgeText(const engine::Image* cell) {
-  if (!cell || cell->transform->ChildCount() < 2) return nullptr;
-  const engine::Transform* badge = cell->transform->GetChild(1);
-  return badge->ChildCount() > 0 ? badge->GetChild(0)->gameObject->GetComponent<engine::Text>() : nullptr;
-}
-
 }  // namespace
 
 int HomeAbilities::CoinPrice(std::string_view ability, int level) {
@@ -42,10 +36,7 @@ void HomeAbilities::LoadAbilities() {
   for (const auto& [key, unlocked] : record->abilityUnlocked) {
     for (const AbilityBackground& cell : home_.abilityBackgrounds) {
       if (cell.name != key || !cell.background) continue;
-      const engine::Transform* t = cell.background->transform;
-      if (t->ChildCount() > 1) t->GetChild(1)->gameObject->SetActive(unlocked);
-      home_panel::SetText(BadgeText(cell.background), TextFormat::Format("{0}/30", LevelOf(key)));
-      if (t->ChildCount() > 2) t->GetChild(2)->gameObject->SetActive(!unlocked);
+      home_panel::ShowUpgradeCell(cell.background, unlocked, LevelOf(key));
       break;
     }
   }
@@ -107,7 +98,7 @@ void HomeAbilities::UpgradeAbility() {
   home_panel::SetText(home_.textTotalBrains, TextFormat::Format("{0}", record->totalBrains));
   for (const AbilityBackground& cell : home_.abilityBackgrounds) {
     if (cell.name != ability) continue;
-    home_panel::SetText(BadgeText(cell.background), TextFormat::Format("{0}/30", level + 1));
+    home_panel::SetText(home_panel::BadgeText(cell.background), TextFormat::Format("{0}/30", level + 1));
     break;
   }
   home_.StartAbilityUpgradeBar();

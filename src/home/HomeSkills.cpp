@@ -31,13 +31,6 @@ int LevelOf(std::string_view skill) {
   return level ? *level : 0;
 }
 
-// The badge's text of the first cell named skill: child 1 of the cell, its first child.
-engine::Text* BadgeText(const engine::Image* cell) {
-  if (!cell || cell->transform->ChildCount() < 2) return nullptr;
-  const engine::Transform* badge = cell->transform->GetChild(1);
-  return badge->ChildCount() > 0 ? badge->GetChild(0)->gameObject->GetComponent<engine::Text>() : nullptr;
-}
-
 }  // namespace
 
 std::string HomeSkills::Description(std::string_view skill, int level) {
@@ -68,10 +61,7 @@ void HomeSkills::LoadSkills() {
   for (const auto& [key, unlocked] : record->skillUnlocked) {
     for (const SkillBackground& cell : home_.skillBackgrounds) {
       if (cell.name != key || !cell.background) continue;
-      const engine::Transform* t = cell.background->transform;
-      if (t->ChildCount() > 1) t->GetChild(1)->gameObject->SetActive(unlocked);
-      home_panel::SetText(BadgeText(cell.background), TextFormat::Format("{0}/30", LevelOf(key)));
-      if (t->ChildCount() > 2) t->GetChild(2)->gameObject->SetActive(!unlocked);
+      home_panel::ShowUpgradeCell(cell.background, unlocked, LevelOf(key));
       break;
     }
   }
@@ -115,7 +105,7 @@ void HomeSkills::UpgradeSkill() {
   home_panel::SetText(home_.textSkillPoints, TextFormat::Format("{0}", record->skillPoints));
   for (const SkillBackground& cell : home_.skillBackgrounds) {
     if (cell.name != skill) continue;
-    home_panel::SetText(BadgeText(cell.background), TextFormat::Format("{0}/30", level + 1));
+    home_panel::SetText(home_panel::BadgeText(cell.background), TextFormat::Format("{0}/30", level + 1));
     break;
   }
   if (skill == "Health") {

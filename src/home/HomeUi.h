@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace home_panel {
@@ -34,5 +35,10 @@ inline void SetUsableKeepingColour(engine::Button* button, engine::Text* label, 
 }
 
 void PlaySound(std::string_view name);
+
+// The level badge's text of a skill or ability cell: child 1 of the cell, its first child.
+engine::Text* BadgeText(const engine::Image* cell);
+// A skill or ability cell as the record has it: the badge when unlocked, the lock when not, the level.
+void ShowUpgradeCell(const engine::Image* cell, bool unlocked, int level);
 
 }  // namespace home_panel
