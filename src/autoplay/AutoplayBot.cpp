@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "autoplay/ScreenControls.h"
 #include "controls/ButtonController.h"
 #include "controls/FunctionButtonController.h"
 #include "controls/TutorialManager.h"
@@ -58,15 +59,6 @@ bool Ready(const FunctionButtonController* button) {
 
 bool AbilityReady(const FunctionButtonController* button, const StickmanController& stickman) {
   return button && stickman.magic >= button->magicPoints && Ready(button);
-}
-
-bool ScreenCenter(const engine::Component* control, Vector2& pixel) {
-  const auto* rect = control ? control->gameObject->GetComponent<engine::RectTransform>() : nullptr;
-  if (!rect) return false;
-  const engine::Rect r = rect->ScreenRect();
-  if (r.width <= 0.f || r.height <= 0.f) return false;
-  pixel = {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
-  return true;
 }
 
 bool NameHas(std::string_view name, std::string_view word) {
@@ -407,7 +399,7 @@ void AutoplayBot::HoldMove(Move move) {
   if (move == lastMove_ && Now() - lastMoveEnd_ < NO_DOUBLE_TAP) return;
   const ButtonController* button = move == Move::LEFT ? moveLeft_ : moveRight_;
   Vector2 pixel;
-  if (!Visible(button) || !ScreenCenter(button, pixel)) return;
+  if (!Visible(button) || !ScreenControls::Center(button, pixel)) return;
   hands.Hold(Finger::MOVE, pixel, false);
   moving_ = move;
 }
@@ -415,7 +407,7 @@ void AutoplayBot::HoldMove(Move move) {
 bool AutoplayBot::TapControl(const engine::Component* control, float gap) {
   if (!Pressable(control) || !hands.TapDone() || Now() - lastTap_ < gap) return false;
   Vector2 pixel;
-  if (!ScreenCenter(control, pixel)) return false;
+  if (!ScreenControls::Center(control, pixel)) return false;
   hands.Tap(pixel);
   lastTap_ = Now();
   return true;

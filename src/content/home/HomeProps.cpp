@@ -8,6 +8,7 @@
 #include "content/collectables/StickgirlPictures.h"
 #include "content/home/HomePictures.h"
 #include "content/home/HomeWorld.h"
+#include "content/scenery/SceneSprite.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -42,14 +43,6 @@ constexpr int PROP_ORDER = 10;
 constexpr float MINER_X = -6.1f;  // his coin lands between him and the pig
 constexpr float COIN_RADIUS = 0.15f;
 constexpr float BALL_RADIUS = 0.3f;
-
-GameObject* Sprite(engine::Scene& scene, const std::string& name, engine::Transform* parent, Vector3 local,
-                   engine::PictureRef picture, int order) {
-  GameObject* object = scene.CreateObject(name, parent);
-  object->transform->SetLocalPosition(local);
-  if (picture) object->AddComponent<engine::SpriteRenderer>(std::move(picture), order);
-  return object;
-}
 
 // Idle → Dig (two swings of the pick) → UpperPipe (the machine's pipe shakes the coin out) → Idle.
 engine::AnimatorControllerRef MinerAnimation() {

@@ -6,6 +6,7 @@
 #include "content/home/HomePictures.h"
 #include "content/scenery/LevelScenery.h"
 #include "content/scenery/Scatter.h"
+#include "content/scenery/SceneSprite.h"
 #include "content/scenery/SceneryDefs.h"
 #include "content/scenery/SceneryPictures.h"
 #include "engine/core/GameObject.h"
@@ -37,14 +38,6 @@ constexpr int TREE_ORDER = -70;
 constexpr int HOUSE_ORDER = -30;
 constexpr int FENCE_ORDER = -20;
 constexpr int GROUND_ORDER = -10;
-
-GameObject* Sprite(engine::Scene& scene, const std::string& name, engine::Transform* parent, Vector3 local,
-                   engine::PictureRef picture, int order) {
-  GameObject* object = scene.CreateObject(name, parent);
-  object->transform->SetLocalPosition(local);
-  if (picture) object->AddComponent<engine::SpriteRenderer>(std::move(picture), order);
-  return object;
-}
 
 void BuildCamera(engine::Scene& scene, HomeWorld& world, TimeManager& time) {
   GameObject* camera = scene.CreateObject("Main Camera");

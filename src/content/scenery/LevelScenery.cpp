@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "content/scenery/Scatter.h"
+#include "content/scenery/SceneSprite.h"
 #include "content/scenery/SceneryDefs.h"
 #include "content/scenery/SceneryPictures.h"
 #include "engine/anim/AnimationClip.h"
@@ -50,14 +51,6 @@ constexpr float BIRD_LIMIT = 25.f;
 constexpr float WHEEL_SPACING = 2.75f;
 
 float Between(Vector2 range, int i, int salt) { return range.x + (range.y - range.x) * Scatter(i, salt); }
-
-GameObject* Sprite(engine::Scene& scene, const std::string& name, engine::Transform* parent, Vector3 local,
-                   engine::PictureRef picture, int order) {
-  GameObject* object = scene.CreateObject(name, parent);
-  object->transform->SetLocalPosition(local);
-  if (picture) object->AddComponent<engine::SpriteRenderer>(std::move(picture), order);
-  return object;
-}
 
 constexpr int MAX_VARIANT = 5;
 constexpr float EVENING_SHARE = 0.5f;    // how far the last level's sky goes towards the evening's
