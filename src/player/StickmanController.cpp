@@ -3,7 +3,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "level/LevelManager.h"
 #include "scenery/CanvasWorld.h"
@@ -74,5 +73,3 @@ void StickmanController::Revive() {
 bool StickmanController::IsHome() const {
   return !LevelManager::Instance || LevelManager::Instance->level == 0;
 }
-
-float StickmanController::Now() const { return static_cast<float>(GetTime().time); }

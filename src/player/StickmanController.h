@@ -10,6 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/SceneInstance.h"
+#include "engine/core/Time.h"
 #include "level/LevelHero.h"
 #include "player/StickmanDamageBoost.h"
 #include "player/StickmanDefenseBoost.h"
@@ -176,7 +177,7 @@ class StickmanController final : public engine::Behaviour,
   // In the home scene (no level is played); the walking limits, the jump and the wearables differ.
   bool IsHome() const;
   // Game time, in seconds.
-  float Now() const;
+  float Now() const { return static_cast<float>(GetTime().time); }
 
   // Movement buttons: "left" or "right" held or let go; anything else changes nothing.
   void SetMove(std::string_view direction, bool value) { movement_.SetMove(direction, value); }
@@ -253,3 +254,8 @@ class StickmanController final : public engine::Behaviour,
   StickmanWearables wearables_{*this};
   StickmanPickUps pickUps_{*this, {wallet_, vitals_, wings_, defenseBoost_, damageBoost_, suvRide_}};
 };
+
+// Asked a few times every frame by the movement and the vitals: inline where they are compiled.
+inline engine::Animator* StickmanMachineForm::ActiveAnimator() const {
+  return controller_.isTransformedToMachine ? controller_.machineAnimator : controller_.animator;
+}

@@ -98,10 +98,6 @@ void StickmanMachineForm::DropForRevive() {
   SetActive(s.machineLeftGun, false);
 }
 
-engine::Animator* StickmanMachineForm::ActiveAnimator() const {
-  return controller_.isTransformedToMachine ? controller_.machineAnimator : controller_.animator;
-}
-
 void StickmanMachineForm::SetCanvasAnchoredPosition(engine::Vector2 position) {
   engine::Transform* canvas = controller_.canvas;
   if (!canvas) return;

@@ -21,7 +21,7 @@ class StickmanMachineForm {
   void CheckResetMachine();
   // A revive drops the machine form at once, without its shutdown effects, and shows the bars.
   void DropForRevive();
-  // The animator of the form in use: the machine's or the body's.
+  // The animator of the form in use: the machine's or the body's (defined inline beside the controller).
   engine::Animator* ActiveAnimator() const;
 
  private:

@@ -68,11 +68,6 @@ void StickmanMovement::FollowFall() {
   }
 }
 
-void StickmanMovement::Walk() {
-  HandleMovement();
-  HandleJump();
-}
-
 void StickmanMovement::HandleMovement() {
   SC& s = controller_;
   if (s.isMovingRight) {

@@ -28,7 +28,10 @@ class StickmanMovement {
   // Every frame: the animator hears the vertical speed, and a jump stops rising once he falls.
   void FollowFall();
   // Every frame he is on foot: walking, then a jump asked for.
-  void Walk();
+  void Walk() {
+    HandleMovement();
+    HandleJump();
+  }
   // The take-off, JUMP_DELAY after the jump was asked for.
   void TakeOff();
   // Touching the train's floor.

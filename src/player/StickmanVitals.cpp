@@ -55,11 +55,6 @@ void StickmanVitals::Load(const GameInfoManager& info) {
   s.dodgeBonus = info.GetCurrentDodgeBonus() + info.GetDodgeBoostByItem();
 }
 
-void StickmanVitals::Regenerate() {
-  RegenerateHealth();
-  RegenerateMagic();
-}
-
 void StickmanVitals::RegenerateHealth() {
   SC& s = controller_;
   if (s.Now() < s.healthRegenTime || s.health >= s.startHealth) return;

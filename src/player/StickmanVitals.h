@@ -20,7 +20,10 @@ class StickmanVitals {
   // Full health and magic, and the defence and dodge, from the record's stats.
   void Load(const GameInfoManager& info);
   // Every frame he is alive: a point of health and of magic back when each one's time has come.
-  void Regenerate();
+  void Regenerate() {
+    RegenerateHealth();
+    RegenerateMagic();
+  }
 
   void TakeDamage(float damage, engine::Vector3 hitPosition);
   void MakeDead();
