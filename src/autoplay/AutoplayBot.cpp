@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -97,17 +95,6 @@ void AutoplayBot::LateUpdate() {
     sight_.Look(view_, Now());
     ReadPanels();
     framesToLook_ = LOOK_EVERY;
-    if (std::getenv("BOTDEBUG")) {
-      const auto& me = sight_.Me();
-      std::fprintf(stderr, "t=%.2f seen=%d pos=%.2f,%.2f sh=%.2f,%.2f gun=%d mz=%.2f,%.2f face=%d mach=%d rel=%d %d/%d en=%zu pu=%zu egg=%d tut=%d lose=%d dead=%d win=%d stick=%d spr=%zu el=%zu ppu=%.1f\n",
-        Now(), me.seen, me.position.x, me.position.y, me.shoulder.x, me.shoulder.y, me.hasGun, me.muzzle.x, me.muzzle.y, me.facingRight, me.inMachine, me.reloading, me.bullets, me.clip,
-        sight_.Enemies().size(), sight_.PickUps().size(), sight_.HasEgg(), tutorial_ != nullptr, losing_, looksDead_, winning_, aimStick_ != nullptr, view_.Sprites().size(), view_.Elements().size(), view_.PixelsPerUnit());
-      if (std::getenv("BOTSPRITES") && Now() > std::atof(std::getenv("BOTSPRITES")) && Now() < std::atof(std::getenv("BOTSPRITES")) + 0.06f) {
-        for (const auto& sp : view_.Sprites()) std::fprintf(stderr, "  S %.*s tag=%.*s fig=%.*s figtag=%.*s rect=%.0f,%.0f,%.0f,%.0f o=%.0f,%.0f m=%d\n", (int)sp.name.size(), sp.name.data(), (int)sp.tag.size(), sp.tag.data(), (int)sp.figureName.size(), sp.figureName.data(), (int)sp.figureTag.size(), sp.figureTag.data(), sp.rect.x, sp.rect.y, sp.rect.width, sp.rect.height, sp.origin.x, sp.origin.y, sp.mirrored);
-        for (const auto& el : view_.Elements()) std::fprintf(stderr, "  E %.*s text=%.*s rect=%.0f,%.0f,%.0f,%.0f fig=%d btn=%d int=%d fill=%.2f\n", (int)el.name.size(), el.name.data(), (int)el.text.size(), el.text.data(), el.rect.x, el.rect.y, el.rect.width, el.rect.height, el.figure != 0, el.isButton, el.interactable, el.fill);
-      }
-      for (const auto& e : sight_.Enemies()) std::fprintf(stderr, "   enemy %.2f,%.2f aim %.2f,%.2f v %.2f,%.2f air=%d boss=%d\n", e.position.x, e.position.y, e.aimPoint.x, e.aimPoint.y, e.velocity.x, e.velocity.y, e.isAirborne, e.isBoss);
-    }
   }
 
   if (tutorial_) {
@@ -223,7 +210,6 @@ void AutoplayBot::LearnWalls() {
   }
   stillLooks_ = still ? stillLooks_ + 1 : 0;
   if (stillLooks_ < WALL_LOOKS) return;
-  if (std::getenv("BOTDEBUG")) std::fprintf(stderr, "WALL %d at %.2f\n", (int)moving_, x);
   if (moving_ == Move::LEFT) minX_ = x;
   if (moving_ == Move::RIGHT) maxX_ = x;
 }
@@ -395,7 +381,6 @@ bool AutoplayBot::TapElement(const Element* element, float gap) {
   if (!element || !element->interactable || !hands.TapDone() || Now() - lastTap_ < gap) return false;
   if (element->rect.width <= 0.f || element->rect.height <= 0.f) return false;
   hands.Tap(ScreenView::Middle(element->rect));
-  if (std::getenv("BOTDEBUG")) std::fprintf(stderr, "TAP %.*s t=%.2f\n", (int)element->name.size(), element->name.data(), Now());
   lastTap_ = Now();
   return true;
 }

@@ -17,6 +17,7 @@ constexpr std::string_view TORSO = "Torso";
 constexpr std::string_view GUN_ARM = "Right Hand";      // the arm that holds the gun, beside him
 constexpr std::string_view GUN_HAND = "right hand - ";  // its hand for the gun in use, turning at the shoulder
 constexpr std::string_view GUN = "Gun";
+constexpr std::string_view CANNON_FIGURE = "Machine Right Gun";  // the war machine's front cannon
 constexpr std::string_view CANNON = "Barrel";
 constexpr std::string_view MACHINE_HULL = "Hull";
 constexpr std::string_view RELOAD_BAR = "ReloadBackground";
@@ -50,18 +51,26 @@ void AutoplaySight::LookAtHero(const ScreenView& view) {
   hero.bullets = hero_.bullets;
   hero.clip = hero_.clip;
   bool hasCannon = false;
+  bool hasTorso = false;
   for (const ScreenView::Sprite& sprite : view.Sprites()) {
-    if (sprite.figureTag != Tags::PLAYER && sprite.figureName != GUN_ARM) continue;
-    if (sprite.name == TORSO) {
-      hero.seen = true;
+    const bool his = sprite.figureTag == Tags::PLAYER;
+    if (!his && sprite.figureName != GUN_ARM && sprite.figureName != CANNON_FIGURE) continue;
+    if (his) hero.seen = true;
+    if (sprite.name == TORSO && his) {
+      hasTorso = true;
       hero.position = view.ToWorld(sprite.origin);
       hero.facingRight = !sprite.mirrored;
+    } else if (sprite.name == MACHINE_HULL && his) {
+      // The machine stands where he stands; his own body is inside it.
+      hero.inMachine = true;
+      if (!hasTorso) {
+        hero.position = view.ToWorld(sprite.origin);
+        hero.facingRight = !sprite.mirrored;
+      }
     } else if (sprite.name.starts_with(GUN_HAND)) {
       hero.shoulder = view.ToWorld(sprite.origin);
-    } else if (sprite.name == MACHINE_HULL) {
-      hero.inMachine = true;
     } else if ((sprite.name == GUN && !hero.hasGun) || (sprite.name == CANNON && !hasCannon)) {
-      // The gun is drawn from the grip forwards: its far end lies as far beyond its middle.
+      // A gun is drawn from the grip forwards: its far end lies as far beyond its middle.
       const Vector2 middle = ScreenView::Middle(sprite.rect);
       const Vector2 muzzle = view.ToWorld(middle + (middle - sprite.origin));
       if (sprite.name == CANNON) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <typeinfo>
-#include <cstdlib>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -161,7 +160,7 @@ void ScreenView::LookAtSprites(const Affine2& worldToScreen) {
       max = {std::max(max.x, p.x), std::max(max.y, p.y)};
     }
     const Rect rect{min.x, min.y, max.x - min.x, max.y - min.y};
-    if (!std::getenv("NOCULL") && !Overlaps(rect, screen)) continue;
+    if (!Overlaps(rect, screen)) continue;
     const GameObject& object = *sprite.gameObject;
     Sprite seen;
     seen.name = object.name;
