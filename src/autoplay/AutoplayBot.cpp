@@ -178,7 +178,9 @@ void AutoplayBot::PlayWin() {
   int stars = 0;
   for (std::string_view star : WIN_STARS) {
     const Element* shown = view_.Find(star);
-    if (shown && shown->rect.width > 1.f && shown->rect.height > 1.f) ++stars;
+    if (!shown) continue;
+    const engine::Rect rect = view_.RectOf(*shown);
+    if (rect.width > 1.f && rect.height > 1.f) ++stars;
   }
   stars_ = std::max(stars_, stars);
   if (view_.Find(PRIZE_PANEL)) {
@@ -254,7 +256,7 @@ void AutoplayBot::Aim() {
   // A finger follows its target a few times a second, not every frame.
   if (hands.IsDown(Finger::AIM) && Now() - lastAim_ < AIM_GAP) return;
   if (!aimStick_) return;
-  const engine::Rect stick = aimStick_->rect;
+  const engine::Rect stick = view_.RectOf(*aimStick_);
   const Vector2 toward = target - origin;
   const float length = Length(toward);
   if (stick.width <= 0.f || length < 1e-4f) return;
@@ -361,15 +363,17 @@ void AutoplayBot::HoldMove(Move move) {
   if (move == Move::NONE) return;
   if (move == lastMove_ && Now() - lastMoveEnd_ < NO_DOUBLE_TAP) return;
   const Element* button = view_.Find(move == Move::LEFT ? MOVE_LEFT : MOVE_RIGHT);
-  if (!button || button->rect.width <= 0.f) return;
-  hands.Hold(Finger::MOVE, ScreenView::Middle(button->rect), false);
+  if (!button) return;
+  const engine::Rect rect = view_.RectOf(*button);
+  if (rect.width <= 0.f) return;
+  hands.Hold(Finger::MOVE, ScreenView::Middle(rect), false);
   moving_ = move;
   movingSince_ = Now();
 }
 
 bool AutoplayBot::Ready(std::string_view name) const {
   const Element* button = view_.Pressable(name);
-  return button && button->rect.width > 0.f && view_.Reaches(*button);
+  return button && view_.RectOf(*button).width > 0.f && view_.Reaches(*button);
 }
 
 bool AutoplayBot::TapButton(std::string_view name, float gap) {
@@ -379,8 +383,9 @@ bool AutoplayBot::TapButton(std::string_view name, float gap) {
 
 bool AutoplayBot::TapElement(const Element* element, float gap) {
   if (!element || !element->interactable || !hands.TapDone() || Now() - lastTap_ < gap) return false;
-  if (element->rect.width <= 0.f || element->rect.height <= 0.f) return false;
-  hands.Tap(ScreenView::Middle(element->rect));
+  const engine::Rect rect = view_.RectOf(*element);
+  if (rect.width <= 0.f || rect.height <= 0.f) return false;
+  hands.Tap(ScreenView::Middle(rect));
   lastTap_ = Now();
   return true;
 }

@@ -25,6 +25,7 @@ constexpr std::string_view MAGAZINE = "TextCurrentBullets";
 constexpr std::string_view ENEMY_HEAD = "head";
 constexpr std::string_view ENEMY_BODY = "body";
 constexpr std::string_view HEALTH_BAR = "HealthBar";
+constexpr std::string_view ENEMY_SHADOW = "shadow";
 constexpr std::string_view DROP_SHADOW = "Shadow";
 constexpr std::string_view BOSS = "EvilHorn";
 
@@ -57,22 +58,25 @@ void AutoplaySight::LookAtHero(const ScreenView& view) {
     if (!his && sprite.figureName != GUN_ARM && sprite.figureName != CANNON_FIGURE) continue;
     if (his) hero.seen = true;
     if (sprite.name == TORSO && his) {
+      const ScreenView::Place& place = view.PlaceOf(sprite);
       hasTorso = true;
-      hero.position = view.ToWorld(sprite.origin);
-      hero.facingRight = !sprite.mirrored;
+      hero.position = view.ToWorld(place.origin);
+      hero.facingRight = !place.mirrored;
     } else if (sprite.name == MACHINE_HULL && his) {
       // The machine stands where he stands; his own body is inside it.
       hero.inMachine = true;
       if (!hasTorso) {
-        hero.position = view.ToWorld(sprite.origin);
-        hero.facingRight = !sprite.mirrored;
+        const ScreenView::Place& place = view.PlaceOf(sprite);
+        hero.position = view.ToWorld(place.origin);
+        hero.facingRight = !place.mirrored;
       }
     } else if (sprite.name.starts_with(GUN_HAND)) {
-      hero.shoulder = view.ToWorld(sprite.origin);
+      hero.shoulder = view.ToWorld(view.PlaceOf(sprite).origin);
     } else if ((sprite.name == GUN && !hero.hasGun) || (sprite.name == CANNON && !hasCannon)) {
       // A gun is drawn from the grip forwards: its far end lies as far beyond its middle.
-      const Vector2 middle = ScreenView::Middle(sprite.rect);
-      const Vector2 muzzle = view.ToWorld(middle + (middle - sprite.origin));
+      const ScreenView::Place& place = view.PlaceOf(sprite);
+      const Vector2 middle = ScreenView::Middle(place.rect);
+      const Vector2 muzzle = view.ToWorld(middle + (middle - place.origin));
       if (sprite.name == CANNON) {
         hasCannon = true;
         hero.muzzle = muzzle;
@@ -110,31 +114,38 @@ void AutoplaySight::Look(const ScreenView& view, float now) {
   seesSuv_ = false;
   for (const ScreenView::Sprite& sprite : view.Sprites()) {
     if (sprite.tag == Tags::ENEMY && sprite.figureTag != Tags::PLAYER) {
+      const ScreenView::Place& place = view.PlaceOf(sprite);
+      if (!place.onScreen) continue;
       Seen& seen = SeenFor(sprite.figure);
       seen.enemy.isBoss = sprite.figureName == BOSS;
       if (sprite.name == ENEMY_HEAD) {
         seen.hasHead = true;
-        seen.enemy.aimPoint = view.ToWorld(sprite.origin);
+        seen.enemy.aimPoint = view.ToWorld(place.origin);
       } else if (sprite.name == ENEMY_BODY) {
         seen.hasBody = true;
-        seen.enemy.position.x = view.ToWorld(sprite.origin).x;
-        if (!seen.hasHead) seen.enemy.aimPoint = view.ToWorld(ScreenView::Middle(sprite.rect));
+        seen.enemy.position.x = view.ToWorld(place.origin).x;
+        if (!seen.hasHead) seen.enemy.aimPoint = view.ToWorld(ScreenView::Middle(place.rect));
       }
     } else if (sprite.name == DROP_SHADOW && IsPickUp(sprite.figureTag)) {
       // A drop shows its shadow while it lies on the ground, waiting.
-      pickUps_.push_back(view.ToWorld(sprite.origin));
+      const ScreenView::Place& place = view.PlaceOf(sprite);
+      if (place.onScreen) pickUps_.push_back(view.ToWorld(place.origin));
     } else if (sprite.figureTag == Tags::EGG && !hasEgg_) {
-      hasEgg_ = true;
-      eggPosition_ = view.ToWorld(sprite.origin);
-    } else if (sprite.figureTag == Tags::SUV || sprite.figureName == Tags::SUV) {
-      seesSuv_ = true;
+      const ScreenView::Place& place = view.PlaceOf(sprite);
+      hasEgg_ = place.onScreen;
+      eggPosition_ = view.ToWorld(place.origin);
+    } else if ((sprite.figureTag == Tags::SUV || sprite.figureName == Tags::SUV) && !seesSuv_) {
+      seesSuv_ = view.PlaceOf(sprite).onScreen;
     }
   }
-  // The feet are the lowest of a figure's pictures; the living carry a health bar.
-  for (Seen& seen : seen_) seen.lowest = -1e30f;
+  // An enemy's shadow lies at its feet while it stands or flies; without one it is falling or
+  // thrown up. The living carry a health bar.
   for (const ScreenView::Sprite& sprite : view.Sprites()) {
+    if (sprite.name != ENEMY_SHADOW) continue;
     for (Seen& seen : seen_) {
-      if (seen.figure == sprite.figure) seen.lowest = std::max(seen.lowest, sprite.rect.y + sprite.rect.height);
+      if (seen.figure != sprite.figure) continue;
+      seen.hasShadow = true;
+      seen.enemy.position.y = view.ToWorld(view.PlaceOf(sprite).origin).y;
     }
   }
   for (const ScreenView::Element& element : view.Elements()) {
@@ -149,8 +160,8 @@ void AutoplaySight::Look(const ScreenView& view, float now) {
     if (!seen.alive || (!seen.hasHead && !seen.hasBody)) continue;
     Enemy& enemy = seen.enemy;
     if (!seen.hasBody) enemy.position.x = enemy.aimPoint.x;
-    enemy.position.y = view.ToWorld({0.f, seen.lowest}).y;
-    enemy.isAirborne = enemy.position.y > groundY_ + AIRBORNE_HEIGHT;
+    if (!seen.hasShadow) enemy.position.y = enemy.aimPoint.y;
+    enemy.isAirborne = !seen.hasShadow || enemy.position.y > groundY_ + AIRBORNE_HEIGHT;
     enemies_.push_back(enemy);
   }
   Velocities(now);

@@ -60,7 +60,7 @@ class AutoplaySight {
   struct Seen {
     std::uintptr_t figure = 0;
     Enemy enemy;
-    float lowest = 0.f;  // the lowest pixel of its pictures (the largest y)
+    bool hasShadow = false;
     bool hasHead = false;
     bool hasBody = false;
     bool alive = false;  // its health bar shows

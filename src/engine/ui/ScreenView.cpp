@@ -83,8 +83,11 @@ void ScreenView::Survey(const Scene* const* scenes, std::size_t count) {
     for (const auto& object : surveyed_[i]->Objects()) SurveyObject(*object);
   }
   sprites_.reserve(knownSprites_.size());
+  spritesKnown_.reserve(knownSprites_.size());
+  places_.reserve(knownSprites_.size());
+  placed_.reserve(knownSprites_.size());
   elements_.reserve(knownElements_.size());
-  elementObjects_.reserve(knownElements_.size());
+  elementsKnown_.reserve(knownElements_.size());
 }
 
 void ScreenView::SurveyObject(const GameObject& object) {
@@ -105,13 +108,19 @@ void ScreenView::SurveyObject(const GameObject& object) {
     }
   }
   if (!graphic && !button) return;
+  const auto* rect = object.GetComponent<RectTransform>();
+  const Canvas* canvas = rect ? rect->GetCanvas() : nullptr;
+  if (!canvas) return;
   KnownElement known;
   known.object = &object;
+  known.rect = rect;
+  known.canvas = canvas;
   known.graphic = graphic;
+  known.text = dynamic_cast<const Text*>(graphic);
+  known.image = dynamic_cast<const Image*>(graphic);
   known.button = button;
-  const RectTransform* rect = object.GetComponent<RectTransform>();
-  const Canvas* canvas = rect ? rect->GetCanvas() : nullptr;
-  if (canvas && canvas->renderMode == RenderMode::WORLD_SPACE) known.figure = FigureOf(object);
+  known.label = button ? button->Label() : nullptr;
+  if (canvas->renderMode == RenderMode::WORLD_SPACE) known.figure = FigureOf(object);
   knownElements_.push_back(known);
 }
 
@@ -132,35 +141,20 @@ void ScreenView::Look(Engine& engine) {
   pixelsPerUnit_ = camera ? camera->PixelsPerUnit(screenSize_) : 1.f;
   cameraCenter_ = camera ? camera->ScreenToWorldPoint(screenSize_ * 0.5f, screenSize_) : Vector2{};
   sprites_.clear();
-  if (camera) LookAtSprites(camera->WorldToScreen(screenSize_));
+  spritesKnown_.clear();
+  if (camera) {
+    worldToScreen_ = camera->WorldToScreen(screenSize_);
+    LookAtSprites();
+  }
+  places_.assign(sprites_.size(), Place{});
+  placed_.assign(sprites_.size(), false);
   LookAtElements();
 }
 
-void ScreenView::LookAtSprites(const Affine2& worldToScreen) {
-  const Rect screen{0.f, 0.f, screenSize_.x, screenSize_.y};
+void ScreenView::LookAtSprites() {
   for (KnownSprite& known : knownSprites_) {
     const SpriteRenderer& sprite = *known.sprite;
     if (!sprite.IsActiveAndEnabled() || !sprite.picture) continue;
-    if (known.boundsOf != sprite.picture.get()) {
-      known.boundsOf = sprite.picture.get();
-      known.bounds = PictureBounds(*sprite.picture);
-    }
-    Affine2 local = Affine2::FromWorld(sprite.transform->World());
-    if (sprite.flipX || sprite.flipY)
-      local = local * Affine2::Scale({sprite.flipX ? -1.f : 1.f, sprite.flipY ? -1.f : 1.f});
-    const Affine2 toScreen = worldToScreen * local;
-    const Rect& b = known.bounds;
-    const Vector2 corners[4] = {
-        {b.x, b.y}, {b.x + b.width, b.y}, {b.x, b.y + b.height}, {b.x + b.width, b.y + b.height}};
-    Vector2 min{1e30f, 1e30f};
-    Vector2 max{-1e30f, -1e30f};
-    for (const Vector2& corner : corners) {
-      const Vector2 p = toScreen.Point(corner);
-      min = {std::min(min.x, p.x), std::min(min.y, p.y)};
-      max = {std::max(max.x, p.x), std::max(max.y, p.y)};
-    }
-    const Rect rect{min.x, min.y, max.x - min.x, max.y - min.y};
-    if (!Overlaps(rect, screen)) continue;
     const GameObject& object = *sprite.gameObject;
     Sprite seen;
     seen.name = object.name;
@@ -168,36 +162,71 @@ void ScreenView::LookAtSprites(const Affine2& worldToScreen) {
     seen.figureName = known.figure->name;
     seen.figureTag = known.figure->tag;
     seen.figure = Number(known.figure);
-    seen.rect = rect;
-    seen.origin = toScreen.t;
-    // The screen's y grows downwards: an unmirrored picture has a negative determinant there.
-    seen.mirrored = toScreen.Determinant() > 0.f;
     sprites_.push_back(seen);
+    spritesKnown_.push_back(&known);
   }
+}
+
+void ScreenView::Locate(std::size_t index) const {
+  KnownSprite& known = *spritesKnown_[index];
+  const SpriteRenderer& sprite = *known.sprite;
+  if (known.boundsOf != sprite.picture.get()) {
+    known.boundsOf = sprite.picture.get();
+    known.bounds = PictureBounds(*sprite.picture);
+  }
+  Affine2 local = Affine2::FromWorld(sprite.transform->World());
+  if (sprite.flipX || sprite.flipY)
+    local = local * Affine2::Scale({sprite.flipX ? -1.f : 1.f, sprite.flipY ? -1.f : 1.f});
+  const Affine2 toScreen = worldToScreen_ * local;
+  const Rect& b = known.bounds;
+  const Vector2 corners[4] = {
+      {b.x, b.y}, {b.x + b.width, b.y}, {b.x, b.y + b.height}, {b.x + b.width, b.y + b.height}};
+  Vector2 min{1e30f, 1e30f};
+  Vector2 max{-1e30f, -1e30f};
+  for (const Vector2& corner : corners) {
+    const Vector2 p = toScreen.Point(corner);
+    min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+    max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+  }
+  Place& place = places_[index];
+  place.rect = {min.x, min.y, max.x - min.x, max.y - min.y};
+  place.origin = toScreen.t;
+  // The screen's y grows downwards: an unmirrored picture has a negative determinant there.
+  place.mirrored = toScreen.Determinant() > 0.f;
+  place.onScreen = Overlaps(place.rect, {0.f, 0.f, screenSize_.x, screenSize_.y});
+  placed_[index] = true;
+}
+
+const ScreenView::Place& ScreenView::PlaceOf(const Sprite& sprite) const {
+  const auto index = static_cast<std::size_t>(&sprite - sprites_.data());
+  if (!placed_[index]) Locate(index);
+  return places_[index];
+}
+
+Rect ScreenView::RectOf(const Element& element) const {
+  const KnownElement& known = *elementsKnown_[static_cast<std::size_t>(&element - elements_.data())];
+  return known.rect->ScreenRect(*known.canvas);
 }
 
 void ScreenView::LookAtElements() {
   elements_.clear();
-  elementObjects_.clear();
+  elementsKnown_.clear();
   for (const KnownElement& known : knownElements_) {
     const GameObject& object = *known.object;
     if (!object.ActiveInHierarchy()) continue;
     if (known.graphic && !known.graphic->Enabled() && !known.button) continue;
-    const RectTransform* rect = object.GetComponent<RectTransform>();
-    if (!rect) continue;
     Element seen;
     seen.name = object.name;
-    seen.rect = rect->ScreenRect();
     seen.figure = Number(known.figure);
-    if (const auto* text = dynamic_cast<const Text*>(known.graphic)) seen.text = text->text;
-    if (const auto* image = dynamic_cast<const Image*>(known.graphic)) seen.fill = image->FillAmount();
+    if (known.text) seen.text = known.text->text;
+    if (known.image) seen.fill = known.image->FillAmount();
     if (known.button) {
       seen.isButton = true;
       seen.interactable = known.button->Enabled() && known.button->IsInteractable();
-      if (const Text* label = known.button->Label()) seen.text = label->text;
+      if (known.label) seen.text = known.label->text;
     }
     elements_.push_back(seen);
-    elementObjects_.push_back(&object);
+    elementsKnown_.push_back(&known);
   }
 }
 
@@ -217,9 +246,9 @@ const ScreenView::Element* ScreenView::Pressable(std::string_view name) const {
 
 bool ScreenView::IsWithin(const Element& element, const Element& outer) const {
   const auto index = [this](const Element& e) { return static_cast<std::size_t>(&e - elements_.data()); };
-  if (index(element) >= elementObjects_.size() || index(outer) >= elementObjects_.size()) return false;
-  const GameObject* ancestor = elementObjects_[index(outer)];
-  for (const Transform* at = elementObjects_[index(element)]->transform; at; at = at->Parent()) {
+  if (index(element) >= elementsKnown_.size() || index(outer) >= elementsKnown_.size()) return false;
+  const GameObject* ancestor = elementsKnown_[index(outer)]->object;
+  for (const Transform* at = elementsKnown_[index(element)]->object->transform; at; at = at->Parent()) {
     if (at->gameObject == ancestor) return true;
   }
   return false;
@@ -227,12 +256,12 @@ bool ScreenView::IsWithin(const Element& element, const Element& outer) const {
 
 bool ScreenView::Reaches(const Element& element) const {
   const auto index = static_cast<std::size_t>(&element - elements_.data());
-  if (!engine_ || index >= elementObjects_.size()) return false;
+  if (!engine_ || index >= elementsKnown_.size()) return false;
   GameObject* target = nullptr;
-  if (!engine_->FindPointerTarget(Middle(element.rect), target) || !target) return false;
+  if (!engine_->FindPointerTarget(Middle(RectOf(element)), target) || !target) return false;
   // What takes the press there is the element itself, not something lying over it (a cool-down
   // overlay inside it takes presses of its own).
-  return PointerRouter::FindReceiver(target, PointerHandler::POINTER_DOWN) == elementObjects_[index];
+  return PointerRouter::FindReceiver(target, PointerHandler::POINTER_DOWN) == elementsKnown_[index]->object;
 }
 
 Vector2 ScreenView::ToWorld(Vector2 pixel) const {

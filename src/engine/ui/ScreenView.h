@@ -18,16 +18,21 @@
 namespace engine {
 
 class Button;
+class Canvas;
 class Engine;
 class GameObject;
 class Graphic;
+class Image;
 class Picture;
+class RectTransform;
 class Scene;
 class SpriteRenderer;
+class Text;
 
 class ScreenView {
  public:
-  // A picture of the world on the screen.
+  // A picture of the world that is drawn: what drew it. Where it shows is its Place, worked out
+  // when first asked for after a look (most pictures are scenery nobody asks about).
   struct Sprite {
     std::string_view name;  // of the object that draws it
     std::string_view tag;
@@ -36,15 +41,17 @@ class ScreenView {
     std::string_view figureName;
     std::string_view figureTag;
     std::uintptr_t figure = 0;
+  };
+  struct Place {
     Rect rect{};            // the picture's bounds on the window
     Vector2 origin{};       // its object's place on the window, the picture's own zero
     bool mirrored = false;  // drawn mirrored left to right
+    bool onScreen = false;  // some of it lies on the window
   };
-  // An interface element that shows.
+  // An interface element that shows. Its rectangle on the window is RectOf, worked out when asked.
   struct Element {
     std::string_view name;
     std::string_view text;  // a text's words, a button's label
-    Rect rect{};            // on the window; empty while scaled flat
     // Interface in the world (a bar over a head) rides with a figure, as sprites do; 0 on the screen.
     std::uintptr_t figure = 0;
     float fill = 1.f;  // how much of an image is filled
@@ -55,9 +62,12 @@ class ScreenView {
   // Looks at the active and the persistent scene as they are now.
   void Look(Engine& engine);
 
-  // Sprites on the window, in the scenes' order.
+  // Sprites drawn this frame and elements that show, in the scenes' order.
   const std::vector<Sprite>& Sprites() const { return sprites_; }
   const std::vector<Element>& Elements() const { return elements_; }
+  // Where a sprite of Sprites() shows; an element's rectangle on the window (empty while scaled flat).
+  const Place& PlaceOf(const Sprite& sprite) const;
+  Rect RectOf(const Element& element) const;
   // The first element that shows with that name; nullptr when none does.
   const Element* Find(std::string_view name) const;
   // The first button that shows with that name and takes a tap; nullptr when none does.
@@ -83,18 +93,25 @@ class ScreenView {
     const Picture* boundsOf = nullptr;  // the picture whose bounds are kept
     Rect bounds{};                      // in the picture's units
   };
+  // What the elements are made of, found once (the look at each frame asks nothing of the objects).
   struct KnownElement {
     const GameObject* object = nullptr;
+    const RectTransform* rect = nullptr;
+    const Canvas* canvas = nullptr;
     const Graphic* graphic = nullptr;
+    const Text* text = nullptr;
+    const Image* image = nullptr;
     const Button* button = nullptr;
+    const Text* label = nullptr;         // a button's
     const GameObject* figure = nullptr;  // world canvases only
   };
 
   // Finds the scenes' sprites and elements again (when the scenes or their objects changed).
   void Survey(const Scene* const* scenes, std::size_t count);
   void SurveyObject(const GameObject& object);
-  void LookAtSprites(const Affine2& worldToScreen);
+  void LookAtSprites();
   void LookAtElements();
+  void Locate(std::size_t index) const;
 
   Engine* engine_ = nullptr;
   const Scene* surveyed_[2] = {};
@@ -102,8 +119,12 @@ class ScreenView {
   std::vector<KnownSprite> knownSprites_;
   std::vector<KnownElement> knownElements_;
   std::vector<Sprite> sprites_;
+  std::vector<KnownSprite*> spritesKnown_;  // beside sprites_
+  mutable std::vector<Place> places_;       // beside sprites_, filled when asked
+  mutable std::vector<bool> placed_;
   std::vector<Element> elements_;
-  std::vector<const GameObject*> elementObjects_;  // beside elements_
+  std::vector<const KnownElement*> elementsKnown_;  // beside elements_
+  Affine2 worldToScreen_{};
   float pixelsPerUnit_ = 1.f;
   Vector2 cameraCenter_{};
   Vector2 screenSize_{};
