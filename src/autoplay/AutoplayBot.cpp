@@ -390,9 +390,7 @@ bool AutoplayBot::TapElement(const Element* element, float gap) {
   return true;
 }
 
-bool AutoplayBot::WaitsForNetwork() const {
-  return !finished_ && reviveTried_ && losing_;
-}
+bool AutoplayBot::WaitsForNetwork() const { return !finished_ && reviveTried_ && losing_; }
 
 void AutoplayBot::Finish(bool won) {
   finished_ = true;

@@ -6,8 +6,9 @@
 // takes the revive when it is offered, and knows when the level is over.
 //
 // It reads the game only through the screen view (what is drawn and what the interface shows) and
-// acts only through fingers on the screen. It looks every few frames and decides after every frame; its fingers reach the input between
-// frames, where a backend's do (AutoplayHands::Apply, called by whoever runs the frames: AutoplayDriver).
+// acts only through fingers on the screen. It looks every few frames and decides after every frame; its
+// fingers reach the input between frames, where a backend's do (AutoplayHands::Apply, called by whoever runs
+// the frames: AutoplayDriver).
 
 #include <string_view>
 
@@ -115,8 +116,8 @@ class AutoplayBot final : public engine::Behaviour, public engine::SceneInstance
   Move lastMove_ = Move::NONE;  // and the one let go last, with when
   float lastMoveEnd_ = -1000.f;
   float movingSince_ = -1000.f;
-  float lastX_ = 0.f;  // where he stood at the look before
-  int stillLooks_ = 0;  // looks in a row he stood still while walking
+  float lastX_ = 0.f;    // where he stood at the look before
+  int stillLooks_ = 0;   // looks in a row he stood still while walking
   float minX_ = -1e30f;  // the walk's ends, as learnt
   float maxX_ = 1e30f;
   float lastTap_ = -1000.f;

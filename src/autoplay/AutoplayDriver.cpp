@@ -29,7 +29,8 @@ void AutoplayDriver::AttachBot() {
   if (AutoplayBot::Instance || engine_.sceneManager.IsLoading()) return;
   engine::Scene* scene = engine_.ActiveScene();
   // Levels follow the start-up and the home scene.
-  if (!scene || scene->BuildIndex() < 2 || scene->BuildIndex() > LevelConstant::CURRENT_MAX_MAP_LEVEL + 1) return;
+  if (!scene || scene->BuildIndex() < 2 || scene->BuildIndex() > LevelConstant::CURRENT_MAX_MAP_LEVEL + 1)
+    return;
   scene->CreateObject("Autoplay Bot")->AddComponent<AutoplayBot>();
   scene->FlushPending();
   hadBot_ = true;

@@ -14,8 +14,9 @@ using engine::Vector2;
 
 // The names the screen gives what the bot looks for.
 constexpr std::string_view TORSO = "Torso";
-constexpr std::string_view GUN_ARM = "Right Hand";      // the arm that holds the gun, beside him
-constexpr std::string_view GUN_HAND = "right hand - ";  // its hand for the gun in use, turning at the shoulder
+constexpr std::string_view GUN_ARM = "Right Hand";  // the arm that holds the gun, beside him
+constexpr std::string_view GUN_HAND =
+    "right hand - ";  // its hand for the gun in use, turning at the shoulder
 constexpr std::string_view GUN = "Gun";
 constexpr std::string_view CANNON_FIGURE = "Machine Right Gun";  // the war machine's front cannon
 constexpr std::string_view CANNON = "Barrel";
@@ -175,7 +176,8 @@ void AutoplaySight::Velocities(float now) {
     if (!seen.alive || (!seen.hasHead && !seen.hasBody)) continue;
     Enemy& enemy = enemies_[index++];
     for (const Track& track : tracks_) {
-      if (track.figure == seen.figure && gap > 0.f) enemy.velocity = (enemy.aimPoint - track.aimPoint) * (1.f / gap);
+      if (track.figure == seen.figure && gap > 0.f)
+        enemy.velocity = (enemy.aimPoint - track.aimPoint) * (1.f / gap);
     }
     nextTracks_.push_back({seen.figure, enemy.aimPoint});
   }

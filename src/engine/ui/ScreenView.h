@@ -84,7 +84,9 @@ class ScreenView {
   Vector2 ToWorld(Vector2 pixel) const;
   Vector2 ScreenSize() const { return screenSize_; }
 
-  static Vector2 Middle(const Rect& rect) { return {rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f}; }
+  static Vector2 Middle(const Rect& rect) {
+    return {rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
+  }
 
  private:
   struct KnownSprite {
