@@ -4,6 +4,7 @@
 #include "autoplay/AutoplayBot.h"
 #include "engine/render/Camera.h"
 #include "level/LevelFixture.h"
+#include "player/StickmanController.h"
 
 namespace {
 
@@ -48,6 +49,31 @@ TEST_F(AutoplayBotSight, AWaveThatComesOnAfterItsFirstLookIsSeenWithinItsLooking
   UntilAllOnScreen(1);
   world.Frames(AutoplayBot::LOOK_EVERY);
   EXPECT_EQ(bot.Sight().Enemies().size(), static_cast<std::size_t>(Standing(1)));
+}
+
+// In the war machine his own body is hidden inside it: the bot finds him by the machine and its
+// cannon, and keeps aiming.
+TEST_F(AutoplayBotSight, InTheWarMachineItStillSeesHimAndAimsFromTheCannon) {
+  Start(Level(2, {3}));
+  AutoplayBot& bot = AttachBot();
+  UntilWave(0);
+  UntilAllOnScreen(0);
+  world.Frames(AutoplayBot::LOOK_EVERY);
+  ASSERT_TRUE(bot.Sight().Me().seen);
+  ASSERT_FALSE(bot.Sight().Me().inMachine);
+  StickmanController::Instance->TransformToMachine();
+  // Its fingers reach the input between frames, as the driver feeds them.
+  for (int i = 0; i <= AutoplayBot::LOOK_EVERY; ++i) {
+    world.Frames(1);
+    bot.hands.Apply(world.Engine().input);
+  }
+  const AutoplaySight::Hero& me = bot.Sight().Me();
+  EXPECT_TRUE(me.seen);
+  EXPECT_TRUE(me.inMachine);
+  EXPECT_TRUE(me.hasGun);
+  EXPECT_NEAR(me.position.x, StickmanController::Instance->transform->Position().x, 0.05f);
+  EXPECT_FALSE(bot.Sight().Enemies().empty());
+  EXPECT_TRUE(bot.hands.IsDown(AutoplayHands::Finger::AIM));
 }
 
 }  // namespace
