@@ -76,6 +76,7 @@ bool WalkingEnemy::CanAttack() const {
 
 void WalkingEnemy::Attack() {
   AdjustDirection();
+  Walk(0.f);
   isAttacking = true;
   SetBool("isAttacking", true);
   SetBool("isRunning", false);
@@ -85,12 +86,22 @@ void WalkingEnemy::Attack() {
 void WalkingEnemy::Chase() {
   AdjustDirection();
   SetBool("isRunning", true);
-  const float step = Stats().speed * GetTime().deltaTime;
   const bool toTheRight = transform->Position().x <= stickMan->transform->Position().x;
-  transform->Translate({toTheRight ? step : -step, 0.f, 0.f});
+  Walk(toTheRight ? Stats().speed : -Stats().speed);
 }
 
-void WalkingEnemy::StandStill() { SetBool("isRunning", false); }
+void WalkingEnemy::StandStill() {
+  Walk(0.f);
+  SetBool("isRunning", false);
+}
+
+void WalkingEnemy::Walk(float velocityX) {
+  if (rigidBody) {
+    rigidBody->SetWalkVelocity({velocityX, rigidBody->WalkVelocity().y});
+  } else {
+    transform->Translate({velocityX * GetTime().deltaTime, 0.f, 0.f});
+  }
+}
 
 void WalkingEnemy::CheckEndAnimation() {
   if (!animator || !EnemyMotion::AttackEnded(*animator)) return;
@@ -123,6 +134,8 @@ void WalkingEnemy::RecordHit(float damage, DAMAGE_TYPE type, engine::Vector3 hit
 
 void WalkingEnemy::FallDead(std::string_view deathBool) {
   isDead = true;
+  // The corpse keeps only what the blows gave it.
+  if (rigidBody) rigidBody->SetWalkVelocity({});
   SetBool(deathBool, true);
   if (canvas) canvas->gameObject->SetActive(false);
   if (shadow) shadow->SetActive(false);

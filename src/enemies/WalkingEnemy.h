@@ -85,6 +85,10 @@ class WalkingEnemy : public engine::Behaviour {
   virtual float Reach() const;
   // Told as a strike starts.
   virtual void OnStrike() {}
+  // Walks sideways at velocityX (units per second, 0 stands): its body walks, so the physics step
+  // moves it (and blows and friction act on the rest of its motion); one without a body steps
+  // by its transform.
+  void Walk(float velocityX);
   // Counts the hit, takes the damage off, and shows it (the bar, the figure, blood).
   void RecordHit(float damage, DAMAGE_TYPE type, engine::Vector3 hitPosition);
   // The fall of a death: the death animation by its bool, the bar and the shadow hidden.

@@ -88,8 +88,12 @@ void ZombieController::Fly() {
   const float y = transform->Position().y;
   if (isFlyingUp && y >= startPosY + FLY_RANGE) isFlyingUp = false;
   if (y <= startPosY - FLY_RANGE) isFlyingUp = true;
-  const float step = stats.flySpeed * GetTime().deltaTime;
-  transform->Translate({0.f, isFlyingUp ? step : -step, 0.f});
+  const float velocityY = isFlyingUp ? stats.flySpeed : -stats.flySpeed;
+  if (rigidBody) {
+    rigidBody->SetWalkVelocity({rigidBody->WalkVelocity().x, velocityY});
+  } else {
+    transform->Translate({0.f, velocityY * GetTime().deltaTime, 0.f});
+  }
 }
 
 bool ZombieController::IsFacingRight() const { return transform->LocalScale().x > 0.f; }

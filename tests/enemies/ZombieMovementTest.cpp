@@ -166,8 +166,10 @@ TEST_P(NeverPushed, FallingAndFlyingZombiesAreNeverPushed) {
   });
   zombie->TakeDamage(c.damage, c.type, {3.f, c.y, 0.f});
   world.Frames(3);
-  EXPECT_NEAR(BodyOf(zombie)->Velocity().x, 0.f, 1e-4f);
-  EXPECT_LE(BodyOf(zombie)->Velocity().y, 0.f);
+  // What moves it beside its own walk and bob.
+  const engine::Vector2 push = BodyOf(zombie)->Velocity() - BodyOf(zombie)->WalkVelocity();
+  EXPECT_NEAR(push.x, 0.f, 1e-4f);
+  EXPECT_LE(push.y, 0.f);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -93,6 +93,49 @@ TEST(Physics, FallingBodyLandsOnStaticGround) {
   EXPECT_NEAR(crateObject->GetComponent<engine::Rigidbody2D>()->Velocity().y, 0.f, 0.05f);
 }
 
+TEST(Physics, AWalkingBodyKeepsItsPaceOnTheGroundWhileFrictionSlowsTheRest) {
+  TestWorld world;
+  engine::Rigidbody2D* walker = nullptr;
+  engine::Rigidbody2D* slider = nullptr;
+  engine::Rigidbody2D* pushed = nullptr;
+  world.Load(2, [&](engine::Scene& s) {
+    engine::GameObject* ground = s.CreateObject("Ground");
+    ground->transform->SetPosition({0.f, -0.5f, 0.f});
+    ground->AddComponent<engine::BoxCollider2D>(engine::Vector2{60.f, 1.f});
+    // Apart, so they do not meet.
+    const auto foot = [&s](const char* name, float x) {
+      engine::GameObject* o = Body(s, name, {x, 0.f}, engine::BodyType::DYNAMIC, 1.f);
+      o->AddComponent<engine::CircleCollider2D>(0.2f)->SetOffset({0.f, 0.2f});
+      auto* body = o->GetComponent<engine::Rigidbody2D>();
+      body->SetFreezeRotation(true);
+      return body;
+    };
+    walker = foot("Walker", 0.f);
+    slider = foot("Slider", -10.f);
+    pushed = foot("Pushed", 10.f);
+  });
+  world.Seconds(0.2f);
+  walker->SetWalkVelocity({1.f, 0.f});
+  pushed->SetWalkVelocity({1.f, 0.f});
+  slider->SetVelocity({1.f, 0.f});
+  pushed->AddForce({3.f, 0.f}, engine::ForceMode2D::IMPULSE);
+  world.Seconds(2.f);
+  // The walk covers its pace (to a step of it); a plain push stops within a few tenths of a second.
+  EXPECT_NEAR(walker->Position().x, 2.f, 0.03f);
+  EXPECT_NEAR(walker->Velocity().x, 1.f, 1e-3f);
+  EXPECT_LT(slider->Position().x, -10.f + 0.3f);
+  EXPECT_NEAR(slider->Velocity().x, 0.f, 1e-3f);
+  // The blow on top slides off by friction back to the walk.
+  EXPECT_NEAR(pushed->Velocity().x, 1.f, 1e-3f);
+  EXPECT_GT(pushed->Position().x, 10.f + walker->Position().x + 0.5f);
+
+  walker->SetWalkVelocity({});
+  const float stoppedAt = walker->Position().x;
+  world.Seconds(0.5f);
+  EXPECT_NEAR(walker->Velocity().x, 0.f, 1e-3f);
+  EXPECT_NEAR(walker->Position().x, stoppedAt, 1e-3f);
+}
+
 TEST(Physics, SwitchedOffColliderMeetsNothingAndAnimatedChildColliderFollows) {
   TestWorld world;
   engine::GameObject* zombie = nullptr;

@@ -17,6 +17,12 @@ namespace {
 Collider2D* ColliderOf(b2Fixture* f) {
   return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
 }
+// A body's user data is its rigid body's address; a collider's own static body has none.
+Vector2 WalkOf(b2Body* body) {
+  const auto* rigidBody =
+      reinterpret_cast<const Rigidbody2D*>(body->GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
+  return rigidBody ? rigidBody->WalkVelocity() : Vector2{};
+}
 }  // namespace
 
 // Collects contacts during the step and filters pairs by layer. Must not touch the scene: Box2D is
@@ -27,6 +33,21 @@ class PhysicsWorld::Listener final : public b2ContactListener, public b2ContactF
 
   void BeginContact(b2Contact* contact) override { Record(contact, true); }
   void EndContact(b2Contact* contact) override { Record(contact, false); }
+
+  // Before each solve of a touching pair: friction holds the bodies' walks, so it works on the
+  // rest of their motion only. Box2D's tangent is the normal turned a quarter clockwise, and its
+  // friction holds (vB - vA) along it at the contact's tangent speed.
+  void PreSolve(b2Contact* contact, const b2Manifold* /*oldManifold*/) override {
+    const Vector2 a = WalkOf(contact->GetFixtureA()->GetBody());
+    const Vector2 b = WalkOf(contact->GetFixtureB()->GetBody());
+    float speed = 0.f;
+    if (a.x != b.x || a.y != b.y) {
+      b2WorldManifold m;
+      contact->GetWorldManifold(&m);
+      speed = (b.x - a.x) * m.normal.y - (b.y - a.y) * m.normal.x;
+    }
+    if (contact->GetTangentSpeed() != speed) contact->SetTangentSpeed(speed);
+  }
 
   // Called for every pair of fixtures whose boxes overlap after a move: the layers are read from the
   // fixtures themselves (see Collider2D::LayerOf), not from their objects.

@@ -220,6 +220,18 @@ Vector2 Rigidbody2D::Position() const {
   return {p.x, p.y};
 }
 
+void Rigidbody2D::SetWalkVelocity(Vector2 walk) {
+  if (walk.x == walk_.x && walk.y == walk_.y) return;
+  const Vector2 change{walk.x - walk_.x, walk.y - walk_.y};
+  walk_ = walk;
+  if (!body_) {
+    pendingVelocity_ = {pendingVelocity_.x + change.x, pendingVelocity_.y + change.y};
+    return;
+  }
+  const b2Vec2 v = body_->GetLinearVelocity();
+  body_->SetLinearVelocity({v.x + change.x, v.y + change.y});
+}
+
 void Rigidbody2D::SyncToBody() {
   if (!body_ || transform->ChangeStamp() == syncedStamp_) return;
   const Vector3 p = transform->Position();

@@ -32,6 +32,12 @@ class Rigidbody2D final : public Component {
 
   Vector2 Velocity() const;
   void SetVelocity(Vector2 velocity);
+  // The body's own walk, on top of what the physics gives it: the body moves at this much more
+  // than it would, and friction on what it stands on holds its feet at this pace over the surface
+  // (as a conveyor belt's does) and slows only the rest. Changing it changes the velocity by the
+  // difference; zero is no walk.
+  Vector2 WalkVelocity() const { return walk_; }
+  void SetWalkVelocity(Vector2 walk);
   // Degrees per second.
   float AngularVelocity() const;
   void SetAngularVelocity(float degreesPerSecond);
@@ -68,6 +74,7 @@ class Rigidbody2D final : public Component {
   float linearDamping_ = 0.f;
   float angularDamping_ = 0.05f;
   Vector2 pendingVelocity_{};
+  Vector2 walk_{};
   float pendingAngularVelocity_ = 0.f;
   unsigned long long syncedStamp_ = 0;
   unsigned order_ = 0;
