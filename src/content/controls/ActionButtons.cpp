@@ -127,8 +127,8 @@ LevelControls AddActionButtons(engine::Scene& scene, engine::Transform* canvas,
 
   controls.btnReload =
       ActionButton(scene, F::RELOAD, canvas, RELOAD_POS, RELOAD_SIZE, ControlPictures::ReloadFace());
-  controls.btnSwitchGun =
-      ActionButton(scene, F::SWITCH_GUN, canvas, SWITCH_POS, SWITCH_SIZE, ControlPictures::SwitchGunFace(), TOP_RIGHT);
+  controls.btnSwitchGun = ActionButton(scene, F::SWITCH_GUN, canvas, SWITCH_POS, SWITCH_SIZE,
+                                       ControlPictures::SwitchGunFace(), TOP_RIGHT);
   controls.btnSwitchGun->gameObject->GetComponent<engine::Image>()->preserveAspect = false;
   controls.imgCurrentGun =
       MakeImage(scene, "Img-CurrentGun", canvas, TOP_RIGHT, SWITCH_POS + Vector2{-60.f, -20.f},
