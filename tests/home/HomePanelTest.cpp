@@ -99,11 +99,11 @@ TEST_F(HomePanelTest, TheTabsNeverCoverOneAnotherWhicheverIsSelected) {
   for (const char* selected : {"btnInventory", "btnSkill", "btnAbility"}) {
     Tap(selected);
     world.Frames(1);
-    std::vector<engine::Rect> tabs;
+    std::vector<engine::Rect> placed;
     for (const engine::Button* tab : {Home().btnInventory, Home().btnSkill, Home().btnAbility})
-      tabs.push_back(tab->gameObject->GetComponent<engine::RectTransform>()->ScreenRect());
-    for (std::size_t a = 0; a + 1 < tabs.size(); ++a) {
-      EXPECT_LE(tabs[a].x + tabs[a].width, tabs[a + 1].x)
+      placed.push_back(tab->gameObject->GetComponent<engine::RectTransform>()->ScreenRect());
+    for (std::size_t a = 0; a + 1 < placed.size(); ++a) {
+      EXPECT_LE(placed[a].x + placed[a].width, placed[a + 1].x)
           << selected << " selected: tab " << a << " and " << a + 1 << " overlap";
     }
   }
