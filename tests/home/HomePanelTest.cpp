@@ -94,8 +94,9 @@ INSTANTIATE_TEST_SUITE_P(Tabs, HomeTabTest,
 TEST_F(HomePanelTest, TheTabsNeverCoverOneAnotherWhicheverIsSelected) {
   record.skillPoints = 3;
   Start();
-  world.Engine().input.SetScreenSize({1280.f, 720.f});
   OpenHome();
+  world.Engine().input.SetScreenSize({1280.f, 720.f});
+  world.Frames(1);
   for (const char* selected : {"btnInventory", "btnSkill", "btnAbility"}) {
     Tap(selected);
     world.Frames(1);
