@@ -1,5 +1,5 @@
 // The "Advertisement" card is a modal like the game's panels, and more: an opaque card over the
-// whole window (16:9 or 4:3) that every press lands on while the ad shows, so neither a
+// whole window, whatever its shape, that every press lands on while the ad shows, so neither a
 // finger, the mouse nor a key reaches the level under it.
 
 #include "LevelFixture.h"
@@ -39,7 +39,10 @@ class AdCardModal : public LevelFixture {
   // Every press on a grid over the window lands on the card (or what it holds).
   void EveryPressLandsOnTheCard(engine::Vector2 screen) {
     world.Engine().input.SetScreenSize(screen);
-    world.Frames(2);
+    world.Frames(1);
+    // Headless nothing is drawn: asking what a finger would press lays the interface out for the size.
+    engine::GameObject* middle = nullptr;
+    world.Engine().FindPointerTarget(screen * 0.5f, middle);
     const engine::Rect r = Card()->GetComponent<engine::RectTransform>()->ScreenRect();
     EXPECT_LE(r.x, 0.f);
     EXPECT_LE(r.y, 0.f);
@@ -56,11 +59,12 @@ class AdCardModal : public LevelFixture {
   }
 };
 
-TEST_F(AdCardModal, TheCardIsOpaqueAndTakesEveryPressOnTheWholeWindow) {
+TEST_F(AdCardModal, TheCardIsOpaqueAndTakesEveryPressOnWindowsOfAnyShape) {
   ShowAd();
   EXPECT_EQ(Card()->GetComponent<engine::Image>()->color.a, 1.f);
   EveryPressLandsOnTheCard(SCREEN);
   EveryPressLandsOnTheCard({1440.f, 1080.f});  // 4:3
+  EveryPressLandsOnTheCard({2560.f, 1080.f});  // 21:9
 }
 
 TEST_F(AdCardModal, APressOnThePauseButtonAndTheEscKeyUnderTheCardDoNothing) {
