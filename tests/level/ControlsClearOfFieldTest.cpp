@@ -62,7 +62,7 @@ class ControlsClearOfField : public LevelFixture, public ::testing::WithParamInt
       for (int e = 0; e < wave->ChildCount(); ++e) {
         const engine::Transform& enemy = *wave->GetChild(e);
         const auto* zombie = enemy.gameObject->GetComponent<ZombieController>();
-        const float feet = zombie && zombie->isFlyingUpDown ? enemy.Position().y : GROUND_TOP;
+        const float feet = zombie && zombie->stats.isFlyingUpDown ? enemy.Position().y : GROUND_TOP;
         top = std::max(top, feet + HeadTop(enemy, enemy));
       }
     }
