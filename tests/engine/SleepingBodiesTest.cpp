@@ -91,8 +91,13 @@ INSTANTIATE_TEST_SUITE_P(
                  falling->SetMass(20.f);
                }},
         Waking{"MovedByItsTransform",
-               [](engine::Scene&, Stack& stack) { stack.bottom->transform->SetPosition({5.f, 1.5f, 0.f}); }},
-        Waking{"PushedByAVelocity", [](engine::Scene&, Stack& stack) { stack.bottom->SetVelocity({0.f, 3.f}); }},
+               [](engine::Scene&, Stack& stack) {
+                 stack.bottom->transform->SetPosition({5.f, 1.5f, 0.f});
+               }},
+        Waking{"PushedByAVelocity",
+               [](engine::Scene&, Stack& stack) {
+                 stack.bottom->SetVelocity({0.f, 3.f});
+               }},
         Waking{"PushedByAForce",
                [](engine::Scene&, Stack& stack) {
                  stack.bottom->AddForce({0.f, 400.f}, engine::ForceMode2D::IMPULSE);
