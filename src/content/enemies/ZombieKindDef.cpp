@@ -30,7 +30,7 @@ std::vector<std::string_view> OtherKeys() {
 }
 
 const Table& Tunables() {
-  static const Table table(
+  static const Table TABLE(
       {
           Row::Text("name", &ZombieKindDef::name, "Zombie1", {}, "a name"),
           Row::Text("plan", &ZombieKindDef::plan, "walker", {"walker", "flier"}, "\"walker\" or \"flier\""),
@@ -62,7 +62,7 @@ const Table& Tunables() {
           Row::Number("headTorque", &ZombieKindDef::headTorque, 10.f, {-10000.f, 10000.f}),
       },
       OtherKeys());
-  return table;
+  return TABLE;
 }
 
 [[noreturn]] void Fail(const std::string& where, const char* key, const char* what) {
@@ -111,8 +111,8 @@ std::vector<ZombieKindDef> ZombieKindDef::LoadAll() {
 }
 
 const std::vector<ZombieKindDef>& ZombieKindDef::Kinds() {
-  static const std::vector<ZombieKindDef> kinds = LoadAll();
-  return kinds;
+  static const std::vector<ZombieKindDef> KINDS = LoadAll();
+  return KINDS;
 }
 
 const ZombieKindDef& ZombieKindDef::Find(std::string_view kindName) {
