@@ -102,11 +102,11 @@ std::string HomeBot::ErrandName() const {
 }
 
 void HomeBot::Next(float now) {
-  if (errand_ == Errand::OUTFIT || errand_ == Errand::REOUTFIT) {
+  if ((errand_ == Errand::OUTFIT || errand_ == Errand::REOUTFIT) && errandBegun_) {
     sold_ += outfit_.Sold();
     equipped_ += outfit_.Equipped();
   }
-  if (errand_ == Errand::SHOP) bought_ += shopping_.Bought();
+  if (errand_ == Errand::SHOP && errandBegun_) bought_ += shopping_.Bought();
   if (taps_.Dragging()) taps_.LetGo();
   errand_ = static_cast<Errand>(static_cast<int>(errand_) + 1);
   errandSince_ = now;
