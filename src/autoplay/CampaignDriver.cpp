@@ -196,6 +196,15 @@ void CampaignDriver::EndLevel() {
     line["damage_level"] = record->damageLevel;
     line["mine_level"] = record->mineLevel;
     line["items"] = record->inventoryItems.size();
+    int equipped = 0;
+    for (const Item& item : record->inventoryItems) {
+      if (item.isEquipped) ++equipped;
+      if (!record->equippedGuns.empty() && item.id == record->equippedGuns[0]) {
+        line["gun"] = item.name;
+        line["gun_level"] = item.level;
+      }
+    }
+    line["equipped_items"] = equipped;
   }
   out_ << line.dump() << std::endl;
 

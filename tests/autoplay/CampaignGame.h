@@ -20,6 +20,7 @@ class CampaignGame {
 
   CampaignDriver& Campaign() { return campaign_; }
   engine::Engine& Engine() { return game_.Engine(); }
+  const engine::FixedClock& Clock() const { return clock_; }
   // Every JSON line the campaign has printed so far.
   std::string Lines() const { return lines_.str(); }
 
