@@ -83,8 +83,8 @@ void CampaignDriver::MoveClock() {
   if (!settings_.clock) return;
   constexpr double TICKS_PER_SECOND = 1e7;
   const double played = progress_.GameSeconds() + (engine_.time.time - markGame_);
-  settings_.clock->Set(engine::LocalDateTime::FromTicks(progress_.ClockStart() +
-                                                        static_cast<std::int64_t>(played * TICKS_PER_SECOND)));
+  settings_.clock->Set(engine::LocalDateTime::FromTicks(
+      progress_.ClockStart() + static_cast<std::int64_t>(played * TICKS_PER_SECOND)));
 }
 
 void CampaignDriver::Tap(const engine::Component* control) {

@@ -159,7 +159,8 @@ void HomeBot::Play(const engine::Scene& scene, AutoplayHands& hands, float now, 
       for (int i = 0; i < shop->transform->ChildCount(); ++i) {
         const engine::GameObject* detail = shop->transform->GetChild(i)->gameObject;
         if (detail->ActiveInHierarchy() && detail->name.starts_with("Detail-")) {
-          taps_.Tap(detail->FindChild("btnCloseDetail") ? detail->FindChild("btnCloseDetail")->transform : nullptr);
+          taps_.Tap(detail->FindChild("btnCloseDetail") ? detail->FindChild("btnCloseDetail")->transform
+                                                        : nullptr);
           return;
         }
       }
@@ -224,8 +225,8 @@ void HomeBot::PlaySkills(const engine::Scene& scene) {
   if (Shown(scene, "panelSkills") && !Shown(scene, "panelSkillUpgrade") && !Shown(scene, "textSkillPoints")) {
     skill_ = std::size(SKILL_CELLS);
   }
-  PlayCells(scene, "btnSkill", "panelSkills", SKILL_CELLS, std::size(SKILL_CELLS),
-            "panelSkillUpgrade", "btnSkillUpgrade");
+  PlayCells(scene, "btnSkill", "panelSkills", SKILL_CELLS, std::size(SKILL_CELLS), "panelSkillUpgrade",
+            "btnSkillUpgrade");
 }
 
 void HomeBot::PlayAbilities(const engine::Scene& scene) {
@@ -234,8 +235,8 @@ void HomeBot::PlayAbilities(const engine::Scene& scene) {
             "panelAbilityUpgrade", "btnAbilityUpgrade");
 }
 
-void HomeBot::PlayCells(const engine::Scene& scene, const char* tab,
-                        const char* page, const char* const* cells, std::size_t count, const char* detail,
+void HomeBot::PlayCells(const engine::Scene& scene, const char* tab, const char* page,
+                        const char* const* cells, std::size_t count, const char* detail,
                         const char* upgrade) {
   // A home panel without the tab has nothing to raise there.
   if (!scene.Find(tab)) return Next(taps_.Now());

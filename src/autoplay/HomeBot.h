@@ -62,7 +62,19 @@ class HomeBot {
   std::string ErrandName() const;
 
  private:
-  enum class Errand { TUTORIAL, DAILY_REWARD, SKILLS, OUTFIT, SHOP, REOUTFIT, ABILITIES, MINER, GYM, MAP, GONE };
+  enum class Errand {
+    TUTORIAL,
+    DAILY_REWARD,
+    SKILLS,
+    OUTFIT,
+    SHOP,
+    REOUTFIT,
+    ABILITIES,
+    MINER,
+    GYM,
+    MAP,
+    GONE
+  };
 
   void Next(float now);
   void PlayTutorial(const engine::Scene& scene);
@@ -70,8 +82,8 @@ class HomeBot {
   void PlaySkills(const engine::Scene& scene);
   void PlayAbilities(const engine::Scene& scene);
   // Raises the cells of a home panel tab one after another while their upgrade takes a tap.
-  void PlayCells(const engine::Scene& scene, const char* tab, const char* page,
-                 const char* const* cells, std::size_t count, const char* detail, const char* upgrade);
+  void PlayCells(const engine::Scene& scene, const char* tab, const char* page, const char* const* cells,
+                 std::size_t count, const char* detail, const char* upgrade);
   void PlayOutfit(const engine::Scene& scene);
   void PlayShop(const engine::Scene& scene);
   void PlayMiner(const engine::Scene& scene);

@@ -1,7 +1,7 @@
 #include "autoplay/HomeOutfit.h"
 
-#include "autoplay/ScreenControls.h"
 #include "autoplay/HomeTaps.h"
+#include "autoplay/ScreenControls.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"

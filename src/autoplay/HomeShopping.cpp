@@ -97,7 +97,8 @@ bool HomeShopping::Play(HomeTaps& taps) {
       return PlayBuy(taps), false;
     case Step::CLOSE:
       if (const engine::GameObject* detail = OpenDetail(taps)) {
-        taps.Tap(detail->FindChild("btnCloseDetail") ? detail->FindChild("btnCloseDetail")->transform : nullptr);
+        taps.Tap(detail->FindChild("btnCloseDetail") ? detail->FindChild("btnCloseDetail")->transform
+                                                     : nullptr);
       } else {
         taps.TapShown("PanelShop/btnCloseShop");
       }

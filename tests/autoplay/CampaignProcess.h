@@ -24,10 +24,17 @@ class CampaignProcess {
   static pid_t Start(const std::filesystem::path& dir, unsigned seed, int untilLevel,
                      const std::filesystem::path& out, const std::string& clock = "2026-12-25T08:00") {
     const std::string program = Program().string();
-    std::vector<std::string> args = {program,     "--headless",   "--campaign",
-                                     "--seed",    std::to_string(seed), "--data-dir",
-                                     dir.string(), "--until-level", std::to_string(untilLevel),
-                                     "--clock",   clock};
+    std::vector<std::string> args = {program,
+                                     "--headless",
+                                     "--campaign",
+                                     "--seed",
+                                     std::to_string(seed),
+                                     "--data-dir",
+                                     dir.string(),
+                                     "--until-level",
+                                     std::to_string(untilLevel),
+                                     "--clock",
+                                     clock};
     const pid_t child = fork();
     if (child != 0) return child;
     const int lines = open(out.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
