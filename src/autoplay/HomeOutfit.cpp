@@ -175,6 +175,7 @@ void HomeOutfit::PlaySort(HomeTaps& taps) {
       if (!HomeTaps::Middle(taps.Shown("SlotGun1"), slot)) return;
       if (!taps.Drag(viewAt_, slot)) return;
       ++equipped_;
+      givenUp_.insert(view_);  // should the slot refuse it, it is not tried again
       sorting_ = Sorting::NONE;
       step_ = Step::SLOTS;  // a new gun in hand: look again
       return;
@@ -192,6 +193,7 @@ void HomeOutfit::PlaySort(HomeTaps& taps) {
     case Sorting::TO_SLOT:
       if (!taps.Drag(viewAt_, slotAt_)) return;
       ++equipped_;
+      givenUp_.insert(view_);
       sorting_ = Sorting::NONE;
       step_ = Step::SLOTS;
       return;
