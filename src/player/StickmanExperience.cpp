@@ -6,6 +6,7 @@
 #include "player/NullSafe.h"
 #include "player/StickmanController.h"
 #include "player/StickmanFeedback.h"
+#include "services/SoundConstant.h"
 #include "state/GameInfoManager.h"
 #include "tables/StickmanConstant.h"
 
@@ -83,7 +84,7 @@ void StickmanExperience::CelebrateLevelUp() {
   StickmanFeedback::SpawnText(s.worldCanvas, SC::LEVEL_UP_TEXT_TAG, SC::LEVEL_UP_TEXT, overHead);
   SetActive(s.resurrectionLight, true);
   s.Invoke(&StickmanController::HideResurrectionLight, SC::LEVEL_UP_LIGHT_DURATION, "HideResurrectionLight");
-  StickmanFeedback::PlaySound("level up");
+  StickmanFeedback::PlaySound(SoundConstant::SFX_LEVEL_UP);
 }
 
 void StickmanExperience::HideResurrectionLight() { SetActive(controller_.resurrectionLight, false); }

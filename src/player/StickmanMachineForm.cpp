@@ -7,6 +7,7 @@
 #include "player/RightHandController.h"
 #include "player/StickmanController.h"
 #include "player/StickmanFeedback.h"
+#include "services/SoundConstant.h"
 
 using null_safe::SetActive;
 using null_safe::SetBool;
@@ -51,7 +52,7 @@ void StickmanMachineForm::TransformToMachine() {
   SetCanvasAnchoredPosition(SC::MACHINE_CANVAS_POS);
   SetSwitchGunInteractable(false);
   StickmanFeedback::SpawnEffect("ElectricBall", s.transform->Position());
-  StickmanFeedback::PlaySound("machine transform");
+  StickmanFeedback::PlaySound(SoundConstant::SFX_MACHINE_TRANSFORM);
   s.isMachineReset = false;
   s.machineResetTime = s.Now() + s.machineTransformDuration;
 }
@@ -70,7 +71,7 @@ void StickmanMachineForm::TransformToStickman() {
   SetSwitchGunInteractable(GunsManager::Instance && GunsManager::Instance->CanSwitchGun());
   StickmanFeedback::SpawnEffect("RockHit",
                                 s.machine ? s.machine->transform->Position() : s.transform->Position());
-  StickmanFeedback::PlaySound("machine shutdown");
+  StickmanFeedback::PlaySound(SoundConstant::SFX_MACHINE_SHUTDOWN);
 }
 
 void StickmanMachineForm::CheckResetMachine() {

@@ -9,6 +9,7 @@
 #include "player/StickmanFeedback.h"
 #include "player/StickmanMachineForm.h"
 #include "player/StickmanWings.h"
+#include "services/SoundConstant.h"
 #include "state/GameInfoManager.h"
 #include "tables/StickmanConstant.h"
 
@@ -122,7 +123,7 @@ void StickmanMovement::TakeOff() {
   SetActive(s.shadow, false);
   if (s.rigidBody) s.rigidBody->AddForce({0.f, s.jumpForce}, engine::ForceMode2D::IMPULSE);
   wings_.TakeOff();
-  StickmanFeedback::PlaySound("jump");
+  StickmanFeedback::PlaySound(SoundConstant::SFX_JUMP);
 }
 
 void StickmanMovement::Land() {

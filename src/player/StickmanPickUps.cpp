@@ -15,9 +15,10 @@
 #include "player/StickmanVitals.h"
 #include "player/StickmanWallet.h"
 #include "player/StickmanWings.h"
+#include "services/SoundConstant.h"
 #include "tables/Tags.h"
 
-const std::array<StickmanPickUps::Row, 8> StickmanPickUps::ROWS{{
+const StickmanPickUps::Row StickmanPickUps::ROWS[] = {
     {Tags::COIN, true, &StickmanPickUps::TakeCoin},
     {Tags::POT_OF_GOLD, true, &StickmanPickUps::TakePotOfGold},
     {Tags::BRAIN, true, &StickmanPickUps::TakeBrain},
@@ -26,7 +27,7 @@ const std::array<StickmanPickUps::Row, 8> StickmanPickUps::ROWS{{
     {Tags::ANTIDOTE, false, &StickmanPickUps::TakeAntidote},
     {Tags::STIM_PACK, false, &StickmanPickUps::TakeStimPack},
     {Tags::SUV, false, &StickmanPickUps::TakeSUV},
-}};
+};
 
 void StickmanPickUps::OnTriggerEnter(engine::Collider2D* other) {
   if (!BeginsTouching(other)) return;
@@ -75,7 +76,7 @@ void StickmanPickUps::CollectCoin(engine::GameObject* coinObject, bool isPotOfGo
   // The text tells the coin's own worth, without the gold bonus.
   takers_.wallet.SpawnCoinsTaken(coinType, value, coinPos);
   if (isPotOfGold) StickmanFeedback::SpawnEffect("Star", coinPos);
-  StickmanFeedback::PlaySound("pick up coin");
+  StickmanFeedback::PlaySound(SoundConstant::SFX_PICK_UP_COIN);
 }
 
 void StickmanPickUps::TakeBrain(engine::Collider2D* pickUp, engine::Vector3 /*position*/) {
@@ -84,7 +85,7 @@ void StickmanPickUps::TakeBrain(engine::Collider2D* pickUp, engine::Vector3 /*po
   brain->SetMove();
   takers_.wallet.AddBrain();
   takers_.wallet.SpawnBrainTaken(brain->transform->Position());
-  StickmanFeedback::PlaySound("pick up coin");
+  StickmanFeedback::PlaySound(SoundConstant::SFX_PICK_UP_COIN);
 }
 
 void StickmanPickUps::TakeWings(engine::Collider2D* pickUp, engine::Vector3 position) {
@@ -118,5 +119,5 @@ void StickmanPickUps::PutAway(engine::Collider2D* pickUp) {
   // The whole pick-up goes, also when its collider sits on a child.
   engine::Rigidbody2D* body = pickUp->AttachedRigidbody();
   (body ? body->gameObject : pickUp->gameObject)->SetActive(false);
-  StickmanFeedback::PlaySound("pick up item");
+  StickmanFeedback::PlaySound(SoundConstant::SFX_PICK_UP_ITEM);
 }

@@ -4,6 +4,7 @@
 #include "player/PowerArmsController.h"
 #include "player/StickmanController.h"
 #include "player/StickmanFeedback.h"
+#include "services/SoundConstant.h"
 
 using null_safe::SetActive;
 using SC = StickmanController;
@@ -11,7 +12,7 @@ using SC = StickmanController;
 void StickmanPowerArms::Show() {
   SetActive(controller_.muscularArms, true);
   if (PowerArmsController::Instance) PowerArmsController::Instance->isActivate = true;
-  StickmanFeedback::PlaySound("rampage voice");
+  StickmanFeedback::PlaySound(SoundConstant::SFX_RAMPAGE_VOICE);
   controller_.Invoke(&StickmanController::HideMuscularArms, SC::MUSCULAR_ARMS_DURATION, "HideMuscularArms");
 }
 

@@ -8,6 +8,7 @@
 #include "player/SUVController.h"
 #include "player/StickmanController.h"
 #include "player/StickmanFeedback.h"
+#include "services/SoundConstant.h"
 
 using null_safe::SetActive;
 using null_safe::SetBool;
@@ -44,7 +45,7 @@ void StickmanSUVRide::Board(engine::Collider2D* trigger) {
   if (car) car->SetControl();
   SetActive(s.shadow, false);
   s.Invoke(&StickmanController::ResetSUV, SC::BOOST_DURATION, "ResetSUV");
-  StickmanFeedback::PlaySound("pick up item");
+  StickmanFeedback::PlaySound(SoundConstant::SFX_PICK_UP_ITEM);
 }
 
 void StickmanSUVRide::GetOff() {

@@ -13,6 +13,7 @@
 #include "player/StickmanFeedback.h"
 #include "player/StickmanMachineForm.h"
 #include "player/StickmanPowerArms.h"
+#include "services/SoundConstant.h"
 #include "state/GameInfoManager.h"
 
 using engine::TextFormat;
@@ -87,7 +88,7 @@ void StickmanVitals::TakeDamage(float damage, engine::Vector3 hitPosition) {
   ShowHealth();
   StickmanFeedback::SpawnText(s.worldCanvas, "TextDamage", TextFormat::ToText(taken), textPos);
   StickmanFeedback::SpawnEffect("Blood", hitPosition);
-  StickmanFeedback::PlaySound("stickman hurt");
+  StickmanFeedback::PlaySound(SoundConstant::SFX_STICKMAN_HURT);
   if (s.health <= 0.f) MakeDead();
 }
 
@@ -103,7 +104,7 @@ void StickmanVitals::MakeDead() {
   if (s.canvas) s.canvas->gameObject->SetActive(false);
   if (StickgirlController::Instance) StickgirlController::Instance->SetLost();
   if (LevelManager::Instance) LevelManager::Instance->SetLose();
-  StickmanFeedback::PlaySound("stickman death voice");
+  StickmanFeedback::PlaySound(SoundConstant::SFX_STICKMAN_DEATH_VOICE);
 }
 
 void StickmanVitals::Revive() {
