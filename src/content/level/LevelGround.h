@@ -13,7 +13,9 @@ class LevelGround {
   static constexpr float TOP = -0.88f;
   static constexpr float WIDTH = 44.f;  // wider than any level's camera bounds
   static constexpr float VIEW_HALF_HEIGHT = 5.f;
-  static constexpr float VIEW_CENTER_Y = 2.3f;
+  // Low enough that the ground line stands about 29 % up the view: the row of buttons along the bottom
+  // lies under it, over the train car and the track.
+  static constexpr float VIEW_CENTER_Y = 1.2f;
   static constexpr float VIEW_ASPECT = 16.f / 9.f;  // the interface's design shape
 };
 
