@@ -34,6 +34,7 @@ float QuarterStart(int quarter) { return 90.f - 90.f * static_cast<float>(quarte
 engine::PictureRef LevelPictures::Star(Color color) {
   auto picture = std::make_shared<Picture>("Star");
   std::vector<Vector2> outline;
+  outline.reserve(10);
   for (int i = 0; i < 10; ++i)
     outline.push_back(Polar(i % 2 == 0 ? 1.f : 0.45f, 90.f + 36.f * static_cast<float>(i)));
   picture->Polygon(outline, color);
