@@ -70,8 +70,8 @@ inline Busiest FindBusiest() {
 }
 
 inline const Busiest& BusiestLevel() {
-  static const Busiest busiest = FindBusiest();
-  return busiest;
+  static const Busiest BUSIEST = FindBusiest();
+  return BUSIEST;
 }
 
 // The game as the command line runs it headless, on a data directory of its own with a record that
