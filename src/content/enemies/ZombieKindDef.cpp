@@ -111,8 +111,8 @@ std::vector<ZombieKindDef> ZombieKindDef::LoadAll() {
 }
 
 const std::vector<ZombieKindDef>& ZombieKindDef::Kinds() {
-  static const std::vector<ZombieKindDef> kinds = LoadAll();
-  return kinds;
+  static const std::vector<ZombieKindDef> KINDS = LoadAll();
+  return KINDS;
 }
 
 const ZombieKindDef& ZombieKindDef::Find(std::string_view kindName) {
