@@ -30,7 +30,7 @@ std::vector<std::string_view> OtherKeys() {
 }
 
 const Table& Tunables() {
-  static const Table table(
+  static const Table TABLE(
       {
           Row::Text("name", &ZombieKindDef::name, "Zombie1", {}, "a name"),
           Row::Text("plan", &ZombieKindDef::plan, "walker", {"walker", "flier"}, "\"walker\" or \"flier\""),
@@ -62,7 +62,7 @@ const Table& Tunables() {
           Row::Number("headTorque", &ZombieKindDef::headTorque, 10.f, {-10000.f, 10000.f}),
       },
       OtherKeys());
-  return table;
+  return TABLE;
 }
 
 [[noreturn]] void Fail(const std::string& where, const char* key, const char* what) {
