@@ -88,7 +88,7 @@ void EngineFrame(benchmark::State& state) {
   for (int i = 0; i < WARM_UP_FRAMES; ++i) eng.Frame(FRAME);  // warm up: pools, vectors, contacts settle
   const auto allocationsBefore = bench::AllocationCount();
   std::int64_t frames = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     eng.Frame(FRAME);
     ++frames;
   }
@@ -125,7 +125,7 @@ void BareBox2D(benchmark::State& state) {
     body->CreateFixture(&fixture);
   }
   for (int i = 0; i < WARM_UP_FRAMES; ++i) world.Step(0.02f, 8, 3);
-  for (auto _ : state) world.Step(0.02f, 8, 3);
+  for ([[maybe_unused]] auto _ : state) world.Step(0.02f, 8, 3);
   AwakeCount(state, world);
 }
 

@@ -68,7 +68,7 @@ class HomeGame {
 
 void BM_BuildHomeScene(benchmark::State& state) {
   HomeGame game;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     state.PauseTiming();
     game.Engine().sceneManager.LoadSceneImmediately(EMPTY_SCENE);
     state.ResumeTiming();
@@ -83,7 +83,7 @@ void BM_SteadyHomeFrame(benchmark::State& state) {
   // Long enough for the miner's cycle, the pig's run and the stickgirl's first walk to have run once.
   for (int i = 0; i < 60 * 40; ++i) game.Engine().Frame(FRAME);
   std::uint64_t allocations = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     const std::uint64_t before = bench::AllocationCount();
     game.Engine().Frame(FRAME);
     allocations += bench::AllocationCount() - before;
@@ -105,7 +105,7 @@ void BM_SteadyHomeFrameDrawn(benchmark::State& state) {
     composer.Compose(game.Engine(), &game.Ui(), {1920.f, 1080.f}, list);
   }
   std::uint64_t allocations = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     const std::uint64_t before = bench::AllocationCount();
     game.Engine().Frame(FRAME);
     composer.Compose(game.Engine(), &game.Ui(), {1920.f, 1080.f}, list);

@@ -110,7 +110,7 @@ void PaintBusyLevel(benchmark::State& state) {
   const bool texts = state.range(1) != 0;
   long long frame = 0;
   const std::uint64_t allocationsBefore = bench::AllocationCount();
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     composer.Compose(level.Engine(), nullptr, {WIDTH, HEIGHT}, list);
     if (texts) AddTexts(list, frame++, changing);
     canvas.Paint(list);
@@ -136,7 +136,7 @@ void TessellateBusyLevel(benchmark::State& state) {
   BusyLevel level;
   engine::sdl::FrameComposer composer;
   engine::DrawList list;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     composer.Compose(level.Engine(), nullptr, {WIDTH, HEIGHT}, list);
     benchmark::DoNotOptimize(list.Vertices().data());
   }
@@ -165,7 +165,7 @@ void PaintBusiestLevel(benchmark::State& state) {
   composer.Compose(game.Engine(), &game.Ui(), size, list);
   canvas.Paint(list);
   const std::uint64_t allocationsBefore = bench::AllocationCount();
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     composer.Compose(game.Engine(), &game.Ui(), size, list);
     canvas.Paint(list);
     benchmark::ClobberMemory();

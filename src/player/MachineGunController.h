@@ -35,5 +35,5 @@ class MachineGunController final : public engine::Behaviour {
 
  private:
   void Follow();
-  void AimAndShoot();
+  void AimAndShoot(engine::Vector2 stick);
 };
