@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 class Animator;
