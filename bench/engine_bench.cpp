@@ -43,7 +43,8 @@ void Layout(Setting setting, int i, float& x, float& y) {
   if (setting == Setting::PILE) {
     const int columns = 40;
     x = static_cast<float>(i % columns) * 1.1f - 22.f;
-    y = 1.f + static_cast<float>(i / columns) * 1.1f;
+    const int row = i / columns;
+    y = 1.f + static_cast<float>(row) * 1.1f;
     return;
   }
   x = static_cast<float>(i) * 1.5f - 750.f;

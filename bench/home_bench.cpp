@@ -113,7 +113,8 @@ void BM_SteadyHomeFrameDrawn(benchmark::State& state) {
   }
   state.counters["allocs_per_frame"] =
       static_cast<double>(allocations) / static_cast<double>(state.iterations());
-  state.counters["triangles"] = static_cast<double>(list.Indices().size() / 3);
+  const std::size_t triangles = list.Indices().size() / 3;
+  state.counters["triangles"] = static_cast<double>(triangles);
 }
 BENCHMARK(BM_SteadyHomeFrameDrawn)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 #endif

@@ -84,7 +84,9 @@ void AddTexts(engine::DrawList& list, long long frame, int changing) {
     t.fontSize = 20.f + static_cast<float>(i % 5) * 8.f;
     t.color = i % 3 ? engine::Color::White() : engine::Color::Bytes(255, 220, 80);
     t.outline = i % 4 == 0;
-    t.rect = {static_cast<float>((i % 10) * 128), static_cast<float>((i / 10) * 144), 128.f, 72.f};
+    const int column = i % 10;
+    const int row = i / 10;
+    t.rect = {static_cast<float>(column * 128), static_cast<float>(row * 144), 128.f, 72.f};
     list.AddText(std::move(t));
   }
 }
@@ -116,7 +118,8 @@ void PaintBusyLevel(benchmark::State& state) {
     canvas.Paint(list);
     benchmark::ClobberMemory();
   }
-  state.counters["triangles"] = static_cast<double>(list.Indices().size() / 3);
+  const std::size_t triangles = list.Indices().size() / 3;
+  state.counters["triangles"] = static_cast<double>(triangles);
   state.counters["allocations/frame"] = static_cast<double>(bench::AllocationCount() - allocationsBefore) /
                                         static_cast<double>(state.iterations());
   Report(state);
@@ -170,7 +173,8 @@ void PaintBusiestLevel(benchmark::State& state) {
     canvas.Paint(list);
     benchmark::ClobberMemory();
   }
-  state.counters["triangles"] = static_cast<double>(list.Indices().size() / 3);
+  const std::size_t triangles = list.Indices().size() / 3;
+  state.counters["triangles"] = static_cast<double>(triangles);
   state.counters["allocations/frame"] = static_cast<double>(bench::AllocationCount() - allocationsBefore) /
                                         static_cast<double>(state.iterations());
   Report(state);

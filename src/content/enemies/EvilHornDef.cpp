@@ -26,7 +26,7 @@ std::vector<std::string_view> OtherKeys() {
 }
 
 const Table& Tunables() {
-  static const Table table(
+  static const Table TABLE(
       {
           Row::Text("name", &EvilHornDef::name, "EvilHorn", {}, "a name"),
           Row::Number("health", &EvilHornDef::health, 2500.f, ReadLimits{}, ABOVE_ZERO),
@@ -44,7 +44,7 @@ const Table& Tunables() {
           Row::Number("mass", &EvilHornDef::mass, 3.f, ReadLimits{}, ABOVE_ZERO),
       },
       OtherKeys());
-  return table;
+  return TABLE;
 }
 
 [[noreturn]] void Fail(const std::string& where, const char* key, const char* what) {
@@ -90,8 +90,8 @@ EvilHornDef EvilHornDef::Load() {
 }
 
 const EvilHornDef& EvilHornDef::Loaded() {
-  static const EvilHornDef boss = Load();
-  return boss;
+  static const EvilHornDef BOSS = Load();
+  return BOSS;
 }
 
 }  // namespace content
