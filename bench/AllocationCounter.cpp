@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <new>
 
-// glibc's own allocator, under the names it exports for programs that put their own malloc in front.
+// glibc's own allocator, under the names it exports for programs that put their own malloc in front
+// (names of the C library's, so not ours to choose).
+// NOLINTBEGIN(bugprone-reserved-identifier,readability-identifier-naming)
 extern "C" {
 void* __libc_malloc(std::size_t size);
 void* __libc_calloc(std::size_t count, std::size_t size);
@@ -12,6 +14,7 @@ void* __libc_realloc(void* p, std::size_t size);
 void* __libc_memalign(std::size_t alignment, std::size_t size);
 void __libc_free(void* p);
 }
+// NOLINTEND(bugprone-reserved-identifier,readability-identifier-naming)
 
 namespace {
 std::atomic<std::uint64_t> g_allocations{0};
@@ -40,7 +43,8 @@ void* aligned_alloc(std::size_t alignment, std::size_t size) {
   Count();
   return __libc_memalign(alignment, size);
 }
-void* memalign(std::size_t alignment, std::size_t size) {
+void* memalign(std::size_t alignment,
+               std::size_t size) {  // NOLINT(readability-identifier-naming): the C library's name
   Count();
   return __libc_memalign(alignment, size);
 }

@@ -70,8 +70,8 @@ inline Busiest FindBusiest() {
 }
 
 inline const Busiest& BusiestLevel() {
-  static const Busiest busiest = FindBusiest();
-  return busiest;
+  static const Busiest BUSIEST = FindBusiest();
+  return BUSIEST;
 }
 
 // The game as the command line runs it headless, on a data directory of its own with a record that
@@ -116,7 +116,8 @@ class Game {
     content::WaveDef crowd;
     for (int i = 0; i < walkers; ++i) {
       const float side = i % 2 == 0 ? 1.f : -1.f;
-      crowd.enemies.push_back({CROWD_KIND, side * (CROWD_START + static_cast<float>(i / 2) * CROWD_SPACING)});
+      const int pair = i / 2;
+      crowd.enemies.push_back({CROWD_KIND, side * (CROWD_START + static_cast<float>(pair) * CROWD_SPACING)});
     }
     def.waves.push_back(std::move(crowd));
     engine_.sceneManager.Register(CROWD_SCENE, "Crowd",

@@ -95,7 +95,7 @@ std::map<int, LevelFigures>& Levels() {
 void BM_Campaign(benchmark::State& state) {
   const auto seed = static_cast<unsigned>(state.range(0));
   CampaignOutcome& outcome = Outcomes()[seed];
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     const std::filesystem::path dir = MakeDir("campaign");
     if (seed == CAMPAIGN_SEED) outcome.snapshots = MakeDir("snapshots");
     CampaignGame game(dir, seed, LAST_LEVEL);
@@ -167,7 +167,7 @@ void BM_Level(benchmark::State& state) {
     return;
   }
   LevelFigures& figures = Levels()[level];
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     for (const unsigned seed : LEVEL_SEEDS) {
       state.PauseTiming();
       const std::filesystem::path dir = MakeDir("level");
@@ -207,7 +207,7 @@ void BM_Level(benchmark::State& state) {
 
 void BM_CampaignKilled(benchmark::State& state) {
   std::mt19937 random(20261225);
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     const std::filesystem::path dir = MakeDir("killed");
     const std::filesystem::path out = MakeDir("killed-lines") / "lines.txt";
     int killed = 0;

@@ -43,7 +43,8 @@ void Layout(Setting setting, int i, float& x, float& y) {
   if (setting == Setting::PILE) {
     const int columns = 40;
     x = static_cast<float>(i % columns) * 1.1f - 22.f;
-    y = 1.f + static_cast<float>(i / columns) * 1.1f;
+    const int row = i / columns;
+    y = 1.f + static_cast<float>(row) * 1.1f;
     return;
   }
   x = static_cast<float>(i) * 1.5f - 750.f;
@@ -88,7 +89,7 @@ void EngineFrame(benchmark::State& state) {
   for (int i = 0; i < WARM_UP_FRAMES; ++i) eng.Frame(FRAME);  // warm up: pools, vectors, contacts settle
   const auto allocationsBefore = bench::AllocationCount();
   std::int64_t frames = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     eng.Frame(FRAME);
     ++frames;
   }
@@ -125,7 +126,7 @@ void BareBox2D(benchmark::State& state) {
     body->CreateFixture(&fixture);
   }
   for (int i = 0; i < WARM_UP_FRAMES; ++i) world.Step(0.02f, 8, 3);
-  for (auto _ : state) world.Step(0.02f, 8, 3);
+  for ([[maybe_unused]] auto _ : state) world.Step(0.02f, 8, 3);
   AwakeCount(state, world);
 }
 

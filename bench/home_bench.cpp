@@ -68,7 +68,7 @@ class HomeGame {
 
 void BM_BuildHomeScene(benchmark::State& state) {
   HomeGame game;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     state.PauseTiming();
     game.Engine().sceneManager.LoadSceneImmediately(EMPTY_SCENE);
     state.ResumeTiming();
@@ -83,7 +83,7 @@ void BM_SteadyHomeFrame(benchmark::State& state) {
   // Long enough for the miner's cycle, the pig's run and the stickgirl's first walk to have run once.
   for (int i = 0; i < 60 * 40; ++i) game.Engine().Frame(FRAME);
   std::uint64_t allocations = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     const std::uint64_t before = bench::AllocationCount();
     game.Engine().Frame(FRAME);
     allocations += bench::AllocationCount() - before;
@@ -105,7 +105,7 @@ void BM_SteadyHomeFrameDrawn(benchmark::State& state) {
     composer.Compose(game.Engine(), &game.Ui(), {1920.f, 1080.f}, list);
   }
   std::uint64_t allocations = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     const std::uint64_t before = bench::AllocationCount();
     game.Engine().Frame(FRAME);
     composer.Compose(game.Engine(), &game.Ui(), {1920.f, 1080.f}, list);
@@ -113,7 +113,8 @@ void BM_SteadyHomeFrameDrawn(benchmark::State& state) {
   }
   state.counters["allocs_per_frame"] =
       static_cast<double>(allocations) / static_cast<double>(state.iterations());
-  state.counters["triangles"] = static_cast<double>(list.Indices().size() / 3);
+  const std::size_t triangles = list.Indices().size() / 3;
+  state.counters["triangles"] = static_cast<double>(triangles);
 }
 BENCHMARK(BM_SteadyHomeFrameDrawn)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 #endif

@@ -77,7 +77,7 @@ struct FullInventory {
 void LoadInventoryFullGrid(benchmark::State& state) {
   FullInventory game;
   HomeManager& home = *HomeManager::Instance;
-  for (auto _ : state) home.LoadInventory();
+  for ([[maybe_unused]] auto _ : state) home.LoadInventory();
 }
 
 void InventoryDragFrame(benchmark::State& state) {
@@ -102,7 +102,7 @@ void InventoryDragFrame(benchmark::State& state) {
   }
   const auto before = bench::AllocationCount();
   std::int64_t timed = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     game.eng.input.TouchMove(1, at(frames++));
     game.eng.Frame(1.f / 60.f);
     ++timed;

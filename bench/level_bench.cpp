@@ -80,7 +80,7 @@ void BM_AutoplayedBusiestLevel(benchmark::State& state) {
   double gameSeconds = 0.0;
   double wallSeconds = 0.0;
   int wins = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     state.PauseTiming();
     auto game = std::make_unique<Game>();
     game->Load(busiest.level);
@@ -112,7 +112,7 @@ void BM_BusiestFrame(benchmark::State& state) {
   std::uint64_t allocations = 0;
   long long steadyFrames = 0;
   long long setUps = 1;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     // A fallen stickman is no longer steady play (his loss is a save point): set the moment up again.
     if (standing->Standing() < busy || PlayEnded(*driver)) {
       state.PauseTiming();
@@ -150,7 +150,7 @@ void BM_CrowdedBusiestLevel(benchmark::State& state) {
   long long setUps = 0;
   long long frames = 0;
   long long standingSum = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     if (!driver || PlayEnded(*driver)) {
       state.PauseTiming();
       driver.reset();
@@ -184,7 +184,7 @@ void BM_AutoplayedLevel(benchmark::State& state) {
   double cpuSeconds = 0.0;
   int wins = 0;
   unsigned round = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     state.PauseTiming();
     const unsigned seed = bench::SEED + round++;
     auto game = std::make_unique<Game>(seed);
@@ -219,7 +219,7 @@ void BM_AutoplayedDeathAndRevive(benchmark::State& state) {
   double wallSeconds = 0.0;
   double cpuSeconds = 0.0;
   int revives = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     state.PauseTiming();
     auto game = std::make_unique<Game>(bench::SEED, true, Game::Player::FRESH);
     game->Load(level);
@@ -262,7 +262,7 @@ void PrintSlowest() {
 void BM_BuildBusiestLevel(benchmark::State& state) {
   const Busiest& busiest = BusiestLevel();
   Game game;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     state.PauseTiming();
     game.Engine().sceneManager.LoadSceneImmediately(EMPTY_SCENE);
     state.ResumeTiming();

@@ -84,7 +84,9 @@ void AddTexts(engine::DrawList& list, long long frame, int changing) {
     t.fontSize = 20.f + static_cast<float>(i % 5) * 8.f;
     t.color = i % 3 ? engine::Color::White() : engine::Color::Bytes(255, 220, 80);
     t.outline = i % 4 == 0;
-    t.rect = {static_cast<float>((i % 10) * 128), static_cast<float>((i / 10) * 144), 128.f, 72.f};
+    const int column = i % 10;
+    const int row = i / 10;
+    t.rect = {static_cast<float>(column * 128), static_cast<float>(row * 144), 128.f, 72.f};
     list.AddText(std::move(t));
   }
 }
@@ -110,13 +112,14 @@ void PaintBusyLevel(benchmark::State& state) {
   const bool texts = state.range(1) != 0;
   long long frame = 0;
   const std::uint64_t allocationsBefore = bench::AllocationCount();
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     composer.Compose(level.Engine(), nullptr, {WIDTH, HEIGHT}, list);
     if (texts) AddTexts(list, frame++, changing);
     canvas.Paint(list);
     benchmark::ClobberMemory();
   }
-  state.counters["triangles"] = static_cast<double>(list.Indices().size() / 3);
+  const std::size_t triangles = list.Indices().size() / 3;
+  state.counters["triangles"] = static_cast<double>(triangles);
   state.counters["allocations/frame"] = static_cast<double>(bench::AllocationCount() - allocationsBefore) /
                                         static_cast<double>(state.iterations());
   Report(state);
@@ -136,7 +139,7 @@ void TessellateBusyLevel(benchmark::State& state) {
   BusyLevel level;
   engine::sdl::FrameComposer composer;
   engine::DrawList list;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     composer.Compose(level.Engine(), nullptr, {WIDTH, HEIGHT}, list);
     benchmark::DoNotOptimize(list.Vertices().data());
   }
@@ -165,12 +168,13 @@ void PaintBusiestLevel(benchmark::State& state) {
   composer.Compose(game.Engine(), &game.Ui(), size, list);
   canvas.Paint(list);
   const std::uint64_t allocationsBefore = bench::AllocationCount();
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     composer.Compose(game.Engine(), &game.Ui(), size, list);
     canvas.Paint(list);
     benchmark::ClobberMemory();
   }
-  state.counters["triangles"] = static_cast<double>(list.Indices().size() / 3);
+  const std::size_t triangles = list.Indices().size() / 3;
+  state.counters["triangles"] = static_cast<double>(triangles);
   state.counters["allocations/frame"] = static_cast<double>(bench::AllocationCount() - allocationsBefore) /
                                         static_cast<double>(state.iterations());
   Report(state);

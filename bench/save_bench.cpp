@@ -30,7 +30,7 @@ void Label(benchmark::State& state, std::size_t bytes) {
 void Save(benchmark::State& state, bool large) {
   const GameInfo& record = Record(large);
   std::size_t size = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     std::vector<std::uint8_t> bytes = GameInfoEncoder::Encode(record);
     size = bytes.size();
     benchmark::DoNotOptimize(bytes.data());
@@ -40,7 +40,7 @@ void Save(benchmark::State& state, bool large) {
 
 void Load(benchmark::State& state, bool large) {
   const std::vector<std::uint8_t> bytes = GameInfoEncoder::Encode(Record(large));
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     std::optional<GameInfo> record = GameInfoDecoder::Decode(bytes);
     benchmark::DoNotOptimize(record);
   }
@@ -70,7 +70,7 @@ void SaveFile(benchmark::State& state, bool large) {
   engine::Log log;
   SaveLoadSystem system(dir.Path(), log);
   system.SaveGame(Record(large));
-  for (auto _ : state) system.SaveGame(Record(large));
+  for ([[maybe_unused]] auto _ : state) system.SaveGame(Record(large));
 }
 
 // What a save point costs the frame: the encoding and the hand-over to the background writer, whose
@@ -79,7 +79,7 @@ void SaveFrame(benchmark::State& state, bool large) {
   DataDir dir;
   engine::Log log;
   SaveWriter writer;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     writer.Enqueue(dir.Path(), GameInfoEncoder::Encode(Record(large)), log);
     state.PauseTiming();
     writer.Flush(log);
@@ -92,7 +92,7 @@ void LoadFile(benchmark::State& state, bool large) {
   engine::Log log;
   SaveLoadSystem system(dir.Path(), log);
   system.SaveGame(Record(large));
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     std::optional<GameInfo> record = system.LoadGame();
     benchmark::DoNotOptimize(record);
   }

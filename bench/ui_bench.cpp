@@ -55,16 +55,20 @@ void BuildPanel(engine::Scene& s) {
   content->Place({0.5f, 1.f}, {}, {900.f, 1500.f});
   scroll->SetContent(content);
   for (int i = 0; i < 60; ++i) {
-    const engine::Vector2 at{-360.f + static_cast<float>(i % 5) * 180.f,
-                             -90.f - static_cast<float>(i / 5) * 120.f};
+    const int column = i % 5;
+    const int row = i / 5;
+    const engine::Vector2 at{-360.f + static_cast<float>(column) * 180.f,
+                             -90.f - static_cast<float>(row) * 120.f};
     engine::Image* cell = AddImage(s, "Cell", content->transform, {0.5f, 1.f}, at, {160.f, 100.f},
                                    engine::Color::Bytes(90, 90, 110), 12.f);
     AddLabel(s, cell->transform, "+" + std::to_string(i % 10), 28.f);
   }
 
   for (int i = 0; i < 24; ++i) {
-    const engine::Vector2 at{-780.f + static_cast<float>(i % 3) * 170.f,
-                             380.f - static_cast<float>(i / 3) * 110.f};
+    const int column = i % 3;
+    const int row = i / 3;
+    const engine::Vector2 at{-780.f + static_cast<float>(column) * 170.f,
+                             380.f - static_cast<float>(row) * 110.f};
     engine::Image* face = AddImage(s, "Button", panel->transform, {0.5f, 0.5f}, at, {160.f, 90.f},
                                    engine::Color::Bytes(60, 140, 220), 20.f);
     face->gameObject->AddComponent<engine::Button>();
@@ -119,12 +123,13 @@ void UiDraw(benchmark::State& state) {
   }
   const auto before = bench::AllocationCount();
   std::int64_t frames = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     b.list.Clear();
     b.ui.Draw(*b.eng.ActiveScene(), SCREEN, b.list);
     ++frames;
   }
-  state.counters["triangles"] = static_cast<double>(b.list.Indices().size() / 3);
+  const std::size_t triangles = b.list.Indices().size() / 3;
+  state.counters["triangles"] = static_cast<double>(triangles);
   state.counters["allocs_per_frame"] =
       static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
 }
@@ -137,7 +142,7 @@ void UiDragFrame(benchmark::State& state) {
   b.eng.Frame(1.f / 60.f);
   std::int64_t frames = 0;
   const auto before = bench::AllocationCount();
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     const float y = start.y + static_cast<float>((frames % 40) - 20) * 5.f;
     b.eng.input.TouchMove(1, {start.x, y});
     b.eng.Frame(1.f / 60.f);

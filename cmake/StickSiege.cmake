@@ -27,7 +27,9 @@ function(ss_test target)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${target} ${sources})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
-  target_compile_options(${target} PRIVATE ${STICKSIEGE_WARNINGS})
+  # The tests' own code is set-up and checks around the libraries' (which keep the build's optimisation):
+  # -O1 compiles it in half the time and computes the same (no fast-math, no fused multiply-adds).
+  target_compile_options(${target} PRIVATE ${STICKSIEGE_WARNINGS} $<$<CONFIG:RelWithDebInfo,Release>:-O1>)
   # Every test world runs on the headless backend's desktop platform (tests/TestWorld.h).
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} ss_backend_headless GTest::gtest GTest::gtest_main)
   include(GoogleTest)

@@ -1,5 +1,7 @@
 #include "collectables/StickgirlController.h"
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -84,7 +86,7 @@ void StickgirlController::ShowConfettis() {
     shown[0] = true;
   }
   if (confettis) {
-    const int count = confettis->transform->ChildCount() < 3 ? confettis->transform->ChildCount() : 3;
+    const int count = std::min(confettis->transform->ChildCount(), 3);
     for (int i = 0; i < count; ++i) {
       if (shown[i]) confettis->transform->GetChild(i)->gameObject->SetActive(true);
     }

@@ -30,8 +30,8 @@ std::filesystem::path FindAssets() {
 }  // namespace
 
 const std::filesystem::path& AssetsDirectory() {
-  static const std::filesystem::path dir = FindAssets();
-  return dir;
+  static const std::filesystem::path DIR = FindAssets();
+  return DIR;
 }
 
 namespace {
@@ -48,7 +48,7 @@ void CheckNumbers(const nlohmann::json& value, const std::string& pointer, const
                                value.dump() + ", outside -" + LIMIT_TEXT + ".." + LIMIT_TEXT);
     }
   } else if (value.is_object()) {
-    for (const auto& [key, item] : value.items()) CheckNumbers(item, pointer + "/" + key, file);
+    for (const auto& [key, item] : value.items()) CheckNumbers(item, pointer + '/' + key, file);
   } else if (value.is_array()) {
     for (std::size_t i = 0; i < value.size(); ++i)
       CheckNumbers(value[i], pointer + "/" + std::to_string(i), file);

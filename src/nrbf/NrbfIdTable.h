@@ -45,7 +45,9 @@ class NrbfIdTable {
   // The slot holding id, or the free slot where it would go.
   std::size_t Find(std::int32_t id) const {
     const std::size_t mask = slots_.size() - 1;
-    std::size_t i = (static_cast<std::uint32_t>(id) * 0x9E3779B1u) & mask;
+    // A 32-bit multiplicative hash: the product wraps in 32 bits before it picks the slot.
+    const std::uint32_t hash = static_cast<std::uint32_t>(id) * 0x9E3779B1u;
+    std::size_t i = hash & mask;
     while (slots_[i].id != 0 && slots_[i].id != id) i = (i + 1) & mask;
     return i;
   }

@@ -22,7 +22,7 @@ void MachineGunController::Update() {
   if (dead || GunAim::InDeadZone(stick)) {
     Follow();
   } else {
-    AimAndShoot();
+    AimAndShoot(stick);
   }
 }
 
@@ -39,8 +39,7 @@ void MachineGunController::Follow() {
   transform->SetLocalScale({facingLeft ? -x : x, scale.y, scale.z});
 }
 
-void MachineGunController::AimAndShoot() {
-  const engine::Vector2 stick{joyStick->Horizontal(), joyStick->Vertical()};
+void MachineGunController::AimAndShoot(engine::Vector2 stick) {
   if (originalGun) transform->SetPosition(originalGun->Position());
   const float angle = GunAim::AngleFromRight(stick);
   const GunAim::Pose pose = GunAim::PoseFor(stick, angle);

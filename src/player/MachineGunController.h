@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 class Animator;
@@ -35,5 +36,5 @@ class MachineGunController final : public engine::Behaviour {
 
  private:
   void Follow();
-  void AimAndShoot();
+  void AimAndShoot(engine::Vector2 stick);
 };

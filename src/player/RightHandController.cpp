@@ -72,7 +72,7 @@ void RightHandController::Update() {
   if (dead || GunAim::InDeadZone(stick) || isReloading) {
     FollowBody();
   } else {
-    AimAndShoot();
+    AimAndShoot(stick);
   }
 }
 
@@ -103,8 +103,7 @@ void RightHandController::FollowBody() {
   transform->SetLocalScale({facingLeft ? -x : x, scale.y, scale.z});
 }
 
-void RightHandController::AimAndShoot() {
-  const engine::Vector2 stick{joyStick->Horizontal(), joyStick->Vertical()};
+void RightHandController::AimAndShoot(engine::Vector2 stick) {
   SetActive(aim, sliderAim ? sliderAim->Value() > 0.f : true);
   if (shootPos) transform->SetPosition(shootPos->Position());
 

@@ -92,7 +92,7 @@ class RightHandController final : public engine::Behaviour,
  private:
   float Now() const;
   void FollowBody();
-  void AimAndShoot();
+  void AimAndShoot(engine::Vector2 stick);
   void Shoot(engine::Vector2 stick, float angle);
   void StartReload(bool withSound);
   void EndShot();

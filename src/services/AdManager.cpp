@@ -134,7 +134,7 @@ void AdManager::RequestInterstitialAd() {
   sdk_->LoadInterstitial(
       _interstitialAdId, CreateAdRequest(),
       OnMainLoop<std::shared_ptr<engine::InterstitialAd>, std::optional<engine::AdError>>(
-          [this](std::shared_ptr<engine::InterstitialAd> ad, std::optional<engine::AdError> error) {
+          [this](std::shared_ptr<engine::InterstitialAd> ad, const std::optional<engine::AdError>& error) {
             OnInterstitialLoaded(std::move(ad), error);
           }));
 }
@@ -168,7 +168,7 @@ void AdManager::RequestRewardedAd() {
   sdk_->LoadRewarded(
       _rewardedAdId, CreateAdRequest(),
       OnMainLoop<std::shared_ptr<engine::RewardedAd>, std::optional<engine::AdError>>(
-          [this](std::shared_ptr<engine::RewardedAd> ad, std::optional<engine::AdError> error) {
+          [this](std::shared_ptr<engine::RewardedAd> ad, const std::optional<engine::AdError>& error) {
             OnRewardedLoaded(std::move(ad), error);
           }));
 }

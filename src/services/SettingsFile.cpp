@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::size_t MAX_FILE_BYTES = 64 * 1024;  // the file is a few hundred bytes
+constexpr std::size_t MAX_FILE_BYTES = std::size_t{64} * 1024;  // the file is a few hundred bytes
 
 void Warn(std::string& warnings, const std::string& line) {
   if (!warnings.empty()) warnings += "\n";

@@ -73,8 +73,8 @@ void SettingsManager::ResetKeys() {
 }
 
 const KeyBindings& SettingsManager::CurrentKeys() {
-  static const KeyBindings defaults;
-  return Instance ? Instance->Settings().keys : defaults;
+  static const KeyBindings DEFAULTS;
+  return Instance ? Instance->Settings().keys : DEFAULTS;
 }
 
 void SettingsManager::Quit(bool saveRecord) {

@@ -98,13 +98,13 @@ int GameInfoRepair::Repair(GameInfo& g, engine::Log& log) {
   mender.AddMissingKeys(g.inventoryRowsUnlocked, GameInfoConstant::INVENTORY_ROW_KEYS,
                         "inventoryRowsUnlocked");
 
-  constexpr std::int32_t maxLevel = GameInfoConstant::MAX_MAP_LEVEL;
-  if (g.levelStars.size() < static_cast<std::size_t>(maxLevel)) {
+  constexpr std::int32_t MAX_MAP_LEVEL = GameInfoConstant::MAX_MAP_LEVEL;
+  if (g.levelStars.size() < static_cast<std::size_t>(MAX_MAP_LEVEL)) {
     mender.Warn("levelStars had " + std::to_string(g.levelStars.size()) + " entries; padded with zeros to " +
-                std::to_string(maxLevel));
-    g.levelStars.resize(static_cast<std::size_t>(maxLevel), 0);
+                std::to_string(MAX_MAP_LEVEL));
+    g.levelStars.resize(static_cast<std::size_t>(MAX_MAP_LEVEL), 0);
   }
-  mender.Clamp(g.mapLevel, 1, maxLevel, "mapLevel");
+  mender.Clamp(g.mapLevel, 1, MAX_MAP_LEVEL, "mapLevel");
   mender.Clamp(g.level, 1, StickmanConstant::MAX_LEVEL, "level");
   mender.ClampLevels(g.skillLevel, GameInfoConstant::SKILL_KEYS, GameInfoConstant::MAX_SKILL_LEVEL,
                      "skillLevel");

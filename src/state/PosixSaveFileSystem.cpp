@@ -28,8 +28,8 @@ class SaveFileCategory final : public std::error_category {
 }  // namespace
 
 std::error_code MakeErrorCode(SaveFileError error) {
-  static const SaveFileCategory category;
-  return {static_cast<int>(error), category};
+  static const SaveFileCategory CATEGORY;
+  return {static_cast<int>(error), CATEGORY};
 }
 
 SaveFileSystem& SaveFileSystem::Native() {

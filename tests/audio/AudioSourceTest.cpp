@@ -42,8 +42,8 @@ class AudioSourceTest : public ::testing::Test {
     world.Engine().audio.mixer.Mix(stereo.data(), frames);
     std::vector<float> left(static_cast<std::size_t>(frames));
     for (int i = 0; i < frames; ++i) {
-      left[static_cast<std::size_t>(i)] = stereo[static_cast<std::size_t>(2 * i)];
-      EXPECT_EQ(stereo[static_cast<std::size_t>(2 * i)],
+      left[static_cast<std::size_t>(i)] = stereo[2 * static_cast<std::size_t>(i)];
+      EXPECT_EQ(stereo[2 * static_cast<std::size_t>(i)],
                 stereo[static_cast<std::size_t>(2 * i + 1)]);  // mono in the middle
     }
     return left;
@@ -138,14 +138,14 @@ TEST_F(AudioSourceTest, TheDeviceStreamIsMixedAheadAtTheEndOfEachFrame) {
   world.Engine().AddSystem(&stream);
   music->Play(Ramp(10000), true);
   world.Frames(1);
-  std::vector<float> device(2 * 1024);
+  std::vector<float> device(std::size_t{2} * 1024);
   stream.Drain(device.data(), 1024);
   EXPECT_FLOAT_EQ(device[0], 0.001f);
-  EXPECT_FLOAT_EQ(device[2 * 500], 0.501f);
+  EXPECT_FLOAT_EQ(device[std::size_t{2} * 500], 0.501f);
   EXPECT_EQ(stream.Underruns(), 0);
   // Asking for more than was mixed gives silence for the rest and counts it.
   world.Frames(1);
-  std::vector<float> more(2 * 4096);
+  std::vector<float> more(std::size_t{2} * 4096);
   stream.Drain(more.data(), 4096);
   EXPECT_GT(stream.Underruns(), 0);
   EXPECT_EQ(more.back(), 0.f);

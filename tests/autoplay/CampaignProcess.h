@@ -43,6 +43,7 @@ class CampaignProcess {
     dup2(lines, STDOUT_FILENO);
     dup2(messages, STDERR_FILENO);
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
     execv(program.c_str(), argv.data());

@@ -102,6 +102,7 @@ TEST_F(PigDelivery, AShotBreaksTheEggIntoHalvesAndDropsItsSupplyItem) {
     }
   }
   ASSERT_EQ(items, 1) << "one supply item";
+  ASSERT_NE(item, nullptr);
   EXPECT_LT(std::fabs(item->transform->Position().x - at.x), 1.f) << "where the egg was";
   engine::GameObject* upper = Active("BrokenUpperEgg");
   engine::GameObject* lower = Active("BrokenLowerEgg");

@@ -29,6 +29,7 @@ class StickgirlFirework : public CompanionWorld {
   // Which of the first three confetti are shown.
   std::vector<bool> ConfettiShown() const {
     std::vector<bool> shown;
+    shown.reserve(3);
     for (int i = 0; i < 3; ++i)
       shown.push_back(girl->confettis->transform->GetChild(i)->gameObject->ActiveSelf());
     return shown;

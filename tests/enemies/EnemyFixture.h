@@ -97,7 +97,8 @@ class EnemyFixture : public ::testing::Test {
 
   // A sound that lasts long enough to be counted while it plays.
   void CountSound(engine::AudioClipRef SoundManager::*clip) {
-    sounds->*clip = std::make_shared<engine::AudioClip>("counted", 1, std::vector<float>(44100 * 8, 0.f));
+    sounds->*clip =
+        std::make_shared<engine::AudioClip>("counted", 1, std::vector<float>(std::size_t{44100} * 8, 0.f));
   }
   int SoundsPlaying() const { return sounds->sfxSource->OneShotCount(); }
 

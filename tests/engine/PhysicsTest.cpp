@@ -258,9 +258,11 @@ TEST(Physics, Box2DStepsWithTheQuietTimers) {
     engine::GameObject* ground = s.CreateObject("Ground");
     ground->AddComponent<engine::BoxCollider2D>(engine::Vector2{200.f, 1.f});
     for (int i = 0; i < 300; ++i) {
-      engine::GameObject* crate = Body(
-          s, "Crate", {static_cast<float>(i % 100) * 1.5f - 75.f, 2.f + static_cast<float>(i / 100) * 1.5f},
-          engine::BodyType::DYNAMIC, 1.f);
+      const int column = i % 100;
+      const int row = i / 100;
+      engine::GameObject* crate =
+          Body(s, "Crate", {static_cast<float>(column) * 1.5f - 75.f, 2.f + static_cast<float>(row) * 1.5f},
+               engine::BodyType::DYNAMIC, 1.f);
       crate->AddComponent<engine::BoxCollider2D>(engine::Vector2{1.f, 1.f});
     }
   });

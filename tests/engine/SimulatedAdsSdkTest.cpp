@@ -37,12 +37,13 @@ TEST(SimulatedAdsSdk, AnswersLoadsOnItsOwnThreadAndFailsWhenTheNetworkDoes) {
   std::atomic<bool> loaded{false};
   std::thread::id callbackThread;
   std::mutex m;
-  sdk.LoadRewarded("unit", {{{"npa", "1"}}},
-                   [&](std::shared_ptr<engine::RewardedAd> ad, std::optional<engine::AdError> e) {
-                     std::lock_guard lock(m);
-                     callbackThread = std::this_thread::get_id();
-                     loaded = ad && !e && ad->CanShowAd();
-                   });
+  sdk.LoadRewarded(
+      "unit", {{{"npa", "1"}}},
+      [&](const std::shared_ptr<engine::RewardedAd>& ad, const std::optional<engine::AdError>& e) {
+        std::lock_guard lock(m);
+        callbackThread = std::this_thread::get_id();
+        loaded = ad && !e && ad->CanShowAd();
+      });
   ASSERT_TRUE(Eventually([&] { return loaded.load(); }));
   {
     std::lock_guard lock(m);
@@ -53,12 +54,13 @@ TEST(SimulatedAdsSdk, AnswersLoadsOnItsOwnThreadAndFailsWhenTheNetworkDoes) {
   sdk.SetNetwork(SimulatedAdsSdk::Network::FAIL);
   std::atomic<bool> failed{false};
   std::string message;
-  sdk.LoadInterstitial("unit", {},
-                       [&](std::shared_ptr<engine::InterstitialAd> ad, std::optional<engine::AdError> e) {
-                         std::lock_guard lock(m);
-                         message = e ? e->message : "";
-                         failed = !ad && e;
-                       });
+  sdk.LoadInterstitial(
+      "unit", {},
+      [&](const std::shared_ptr<engine::InterstitialAd>& ad, const std::optional<engine::AdError>& e) {
+        std::lock_guard lock(m);
+        message = e ? e->message : "";
+        failed = !ad && e;
+      });
   ASSERT_TRUE(Eventually([&] { return failed.load(); }));
   std::lock_guard lock(m);
   EXPECT_EQ(message, "No fill.");
@@ -72,10 +74,11 @@ struct RewardRun {
 
 void LoadAndShow(SimulatedAdsSdk& sdk, RewardRun& run) {
   std::atomic<bool> loaded{false};
-  sdk.LoadRewarded("unit", {}, [&](std::shared_ptr<engine::RewardedAd> ad, std::optional<engine::AdError>) {
-    run.ad = ad;
-    loaded = true;
-  });
+  sdk.LoadRewarded("unit", {},
+                   [&](const std::shared_ptr<engine::RewardedAd>& ad, const std::optional<engine::AdError>&) {
+                     run.ad = ad;
+                     loaded = true;
+                   });
   ASSERT_TRUE(Eventually([&] { return loaded.load(); }));
   run.ad->onAdFullScreenContentClosed = [&run] { run.closed = true; };
   run.ad->Show([&run](const engine::AdReward&) { run.earned = true; });
@@ -109,11 +112,12 @@ TEST(SimulatedAdsSdk, InterstitialCannotBeClosedBeforeItsCountdownEnds) {
   SimulatedAdsSdk sdk(s);
   std::shared_ptr<engine::InterstitialAd> ad;
   std::atomic<bool> loaded{false};
-  sdk.LoadInterstitial("unit", {},
-                       [&](std::shared_ptr<engine::InterstitialAd> a, std::optional<engine::AdError>) {
-                         ad = a;
-                         loaded = true;
-                       });
+  sdk.LoadInterstitial(
+      "unit", {},
+      [&](const std::shared_ptr<engine::InterstitialAd>& a, const std::optional<engine::AdError>&) {
+        ad = a;
+        loaded = true;
+      });
   ASSERT_TRUE(Eventually([&] { return loaded.load(); }));
   ad->Show();
   sdk.CloseShowingAd();
@@ -174,12 +178,12 @@ TEST_P(FrameClock, LoadsAnswerOnTheTickingThreadAfterTheirFramesOnly) {
   bool answered = false;
   bool loaded = false;
   std::thread::id answeredOn;
-  run.sdk.LoadRewarded("unit", {},
-                       [&](std::shared_ptr<engine::RewardedAd> ad, std::optional<engine::AdError>) {
-                         answered = true;
-                         loaded = ad != nullptr;
-                         answeredOn = std::this_thread::get_id();
-                       });
+  run.sdk.LoadRewarded(
+      "unit", {}, [&](const std::shared_ptr<engine::RewardedAd>& ad, const std::optional<engine::AdError>&) {
+        answered = true;
+        loaded = ad != nullptr;
+        answeredOn = std::this_thread::get_id();
+      });
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_FALSE(answered) << "no frames, no answer";
   const int frames = run.FramesUntil([&] { return answered; });

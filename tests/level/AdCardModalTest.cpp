@@ -48,8 +48,11 @@ class AdCardModal : public LevelFixture {
     EXPECT_LE(r.y, 0.f);
     EXPECT_GE(r.x + r.width, screen.x);
     EXPECT_GE(r.y + r.height, screen.y);
-    for (float x = 1.f; x < screen.x; x += screen.x / 16.f) {
-      for (float y = 1.f; y < screen.y; y += screen.y / 9.f) {
+    // A grid of 16 by 9 points over the whole screen.
+    for (int column = 0; column < 16; ++column) {
+      const float x = 1.f + screen.x / 16.f * static_cast<float>(column);
+      for (int row = 0; row < 9; ++row) {
+        const float y = 1.f + screen.y / 9.f * static_cast<float>(row);
         engine::GameObject* target = nullptr;
         world.Engine().FindPointerTarget({x, y}, target);
         EXPECT_TRUE(InCard(target)) << screen.x << "x" << screen.y << " at " << x << "," << y << ": "

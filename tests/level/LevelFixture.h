@@ -53,7 +53,7 @@ class LevelFixture : public ::testing::Test {
   ~LevelFixture() override { world.Engine().RemoveSystem(&ui); }
 
   // A level whose waves hold these numbers of walkers.
-  static content::LevelDef Level(int level, std::vector<int> waveSizes, bool bossFight = false) {
+  static content::LevelDef Level(int level, const std::vector<int>& waveSizes, bool bossFight = false) {
     content::LevelDef def;
     def.level = level;
     def.isBossFight = bossFight;

@@ -548,7 +548,10 @@ TEST(SoftwareWindow, TheRasterizerFillsTheWindowsPixels) {
   painter.Paint(list);
   const auto pixel = [surface](int x, int y) {
     Uint32 word = 0;
-    std::memcpy(&word, static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch + x * 4, 4);
+    std::memcpy(&word,
+                static_cast<const std::uint8_t*>(surface->pixels) + std::ptrdiff_t{y} * surface->pitch +
+                    std::ptrdiff_t{x} * 4,
+                4);
     Uint8 r = 0, g = 0, b = 0;
     SDL_GetRGB(word, surface->format, &r, &g, &b);
     return std::array<int, 3>{r, g, b};

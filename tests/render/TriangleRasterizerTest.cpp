@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -11,7 +12,7 @@ namespace {
 // One channel of src over dst by alpha, rounded to nearest: what every blended pixel must come to.
 std::uint32_t Expected(std::uint32_t src, std::uint32_t dst, std::uint32_t alpha) {
   const double exact = (static_cast<double>(src) * alpha + static_cast<double>(dst) * (255 - alpha)) / 255.0;
-  return static_cast<std::uint32_t>(exact + 0.5);
+  return static_cast<std::uint32_t>(std::lround(exact));
 }
 
 // A translucent rectangle over a row of varied pixels, at every alpha: each pixel of the span (those
@@ -49,13 +50,15 @@ TEST(TriangleRasterizer, BlendedSpansRoundEveryChannelToNearest) {
 // crosses it, not a span cut short by a capped slope.
 TEST(TriangleRasterizer, AnAlmostLevelEdgeEndsItsRowWhereItCrossesIt) {
   constexpr int WIDTH = 100, HEIGHT = 32;
-  std::vector<std::uint32_t> pixels(WIDTH * HEIGHT, 0u);
+  std::vector<std::uint32_t> pixels(std::size_t{WIDTH} * HEIGHT, 0u);
   engine::TriangleRasterizer rasterizer;
   rasterizer.SetTarget({pixels.data(), WIDTH, HEIGHT, WIDTH});
   const engine::Color white = engine::Color::White();
   // From (2, 10.49999) to (98, 10.50001): it crosses row 10's centre (y 10.5) at x 50.
   rasterizer.FillTriangle({{2.f, 10.49999f}, white}, {{98.f, 10.50001f}, white}, {{98.f, 30.f}, white});
-  const auto lit = [&](int x, int y) { return pixels[static_cast<std::size_t>(y * WIDTH + x)] != 0u; };
+  const auto lit = [&](int x, int y) {
+    return pixels[static_cast<std::size_t>(y) * WIDTH + static_cast<std::size_t>(x)] != 0u;
+  };
   EXPECT_TRUE(lit(2, 10));
   EXPECT_TRUE(lit(49, 10));
   EXPECT_FALSE(lit(50, 10));

@@ -274,7 +274,7 @@ TEST_F(Scenery, AFarStripIsNotPaintedWhereANearerSolidStripCoversIt) {
   }
   ASSERT_GT(mountainVertices, 0);
   EXPECT_LT(mountainsLowest, hillsBase + 10.f) << "the mountains stop under the hills' base line";
-  std::vector<std::uint32_t> pixels(640 * 360);
+  std::vector<std::uint32_t> pixels(std::size_t{640} * 360);
   engine::TriangleRasterizer rasterizer;
   rasterizer.SetTarget({pixels.data(), 640, 360, 640});
   rasterizer.Clear(list.ClearColor());
@@ -287,7 +287,7 @@ TEST_F(Scenery, AFarStripIsNotPaintedWhereANearerSolidStripCoversIt) {
   const std::uint32_t sky = engine::TriangleRasterizer::Pack(camera->backgroundColor) | 0xff000000u;
   const std::uint32_t far = engine::TriangleRasterizer::Pack(mountains->color);
   for (int x = 0; x < 640; x += 7) {
-    const std::uint32_t pixel = pixels[static_cast<std::size_t>(row * 640 + x)];
+    const std::uint32_t pixel = pixels[static_cast<std::size_t>(row) * 640 + static_cast<std::size_t>(x)];
     EXPECT_NE(pixel, sky) << x;
     EXPECT_NE(pixel, far) << x;
   }

@@ -35,7 +35,7 @@ std::size_t Allowance(std::size_t size) {
   const NrbfLimits limits;
   return limits.memoryBytes + limits.memoryPerStreamByte * size;
 }
-constexpr std::size_t SLACK = 64 * 1024;  // what the budget's estimates may miss
+constexpr std::size_t SLACK = std::size_t{64} * 1024;  // what the budget's estimates may miss
 
 }  // namespace
 

@@ -201,8 +201,8 @@ TEST(GameInfoRepairTest, WarningsSayWhatWasMended) {
           "Repaired game info: mapLevel 0 was outside 1..200; set to 1",
           "Repaired game info: level -4 was outside 1..200; set to 1",
           "Repaired game info: skillLevel \"Gold\" 99 was outside 0..30; set to 30",
-          "Repaired game info: item \"Item3\" of kind NECKLACE named \"necklace0\", which the catalogue "
-          "does not have; kept aside, unused",
+          std::string("Repaired game info: item \"Item3\" of kind NECKLACE named \"necklace0\", which the ") +
+              "catalogue does not have; kept aside, unused",
           "Repaired game info: gun slot 1 named \"ItemGunDefault\", which no owned gun has; emptied",
           "Repaired game info: no gun in the inventory; added the default gun in slot 1",
       }));

@@ -148,9 +148,8 @@ std::vector<Hostile> HostileStreams() {
   add("a member renamed", RawStream().Append(Patched(good, {8, 'm', 'a', 'p', 'L', 'e', 'v', 'e', 'l'},
                                                      {8, 'm', 'a', 'p', 'L', 'e', 'v', 'e', 'x'})));
   add("a date past the year 9999", [&] {
-    std::vector<std::uint8_t> bytes = good;
     // firstLoginDate, 2026-01-01 12:00 local, becomes the largest local tick count.
-    return RawStream().Append(Patched(bytes, {0x00, 0xe0, 0x2c, 0x4a, 0x2d, 0x49, 0xde, 0x88},
+    return RawStream().Append(Patched(good, {0x00, 0xe0, 0x2c, 0x4a, 0x2d, 0x49, 0xde, 0x88},
                                       {0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xbf}));
   }());
   return streams;

@@ -8,7 +8,7 @@
 namespace engine::sdl {
 namespace {
 
-Uint8 Byte(float channel) { return static_cast<Uint8>(std::clamp(channel, 0.f, 1.f) * 255.f + 0.5f); }
+Uint8 Byte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.f, 1.f) * 255.f)); }
 
 }  // namespace
 

@@ -150,7 +150,9 @@ std::string SdlText::Wrap(const std::string& text, int width, int pixels, int ou
       std::size_t space = text.find(' ', word);
       if (space == std::string::npos || space > end) space = end;
       const std::string next = text.substr(word, space - word);
-      const std::string longer = line.empty() ? next : line + " " + next;
+      std::string longer = line;
+      if (!longer.empty()) longer += ' ';
+      longer += next;
       if (!line.empty() && LineWidth(longer, pixels) + 2 * outlinePixels > width) {
         out += line;
         out += '\n';

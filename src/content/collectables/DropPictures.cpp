@@ -20,6 +20,7 @@ Vector2 Polar(float radius, float degrees) {
 
 std::vector<Vector2> Star(Vector2 center, float outer, float inner) {
   std::vector<Vector2> points;
+  points.reserve(10);
   for (int i = 0; i < 10; ++i) {
     points.push_back(center + Polar(i % 2 == 0 ? outer : inner, 90.f + 36.f * static_cast<float>(i)));
   }

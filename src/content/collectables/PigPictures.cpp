@@ -79,6 +79,7 @@ engine::PictureRef PigPictures::Egg(const PigDef& def) {
   auto picture = std::make_shared<Picture>("Egg");
   const float r = def.eggRadius;
   std::vector<Vector2> outline;
+  outline.reserve(32);
   for (int i = 0; i < 32; ++i) outline.push_back(EggPoint(r, 360.f * static_cast<float>(i) / 32.f));
   picture->Polygon(outline, def.eggShell);
   picture->Circle({-r * 0.3f, r * 0.35f}, r * 0.14f, def.eggSpots);

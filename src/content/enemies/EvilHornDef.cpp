@@ -45,7 +45,7 @@ const Table& Tunables() {
       },
       OtherKeys());
   return TABLE;
-}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the table is kept for the program's run
+}
 
 [[noreturn]] void Fail(const std::string& where, const char* key, const char* what) {
   throw std::runtime_error(where + ": \"" + key + "\" must be " + what);

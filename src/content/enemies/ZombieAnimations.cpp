@@ -1,5 +1,6 @@
 #include "content/enemies/ZombieAnimations.h"
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -157,8 +158,12 @@ Clip FootAttack(float a, float b) {
                                   {a * 0.75f, 48.f},
                                   {a, A::LEFT_LEG_FLYING}});
   std::vector<TimedValue<float>> left, right;
-  for (float t = 0.f; t <= a + 1e-4f; t += b * 0.5f) {
-    const bool down = static_cast<int>(t / (b * 0.5f) + 0.5f) % 2 == 1;
+  // A beat every half wing stroke, counted so that each key lands on its own beat.
+  const float beat = b * 0.5f;
+  const int beats = static_cast<int>(std::floor((a + 1e-4f) / beat));
+  for (int i = 0; i <= beats; ++i) {
+    const float t = beat * static_cast<float>(i);
+    const bool down = i % 2 == 1;
     left.push_back({t, A::LEFT_WING_REST + (down ? -45.f : 15.f)});
     right.push_back({t, A::RIGHT_WING_REST + (down ? -45.f : 15.f)});
   }

@@ -86,7 +86,7 @@ Vector2 MachineGun(Pen& pen, const GunLook& look) {
   pen.Dot({0.1f, -0.03f}, 0.085f, DARK);
   pen.Dot({0.1f, -0.03f}, 0.04f, look.accent);
   pen.Box({0.3f, 0.055f}, {0.5f, 0.115f}, DARK, 0.01f);
-  for (float x = 0.33f; x < 0.5f; x += 0.04f) pen.Dot({x, 0.085f}, 0.011f, STEEL);
+  for (int i = 0; i < 5; ++i) pen.Dot({0.33f + 0.04f * static_cast<float>(i), 0.085f}, 0.011f, STEEL);
   pen.Stroke({0.5f, 0.085f}, {0.64f, 0.085f}, 0.025f, look.body);
   return {0.65f, 0.085f};
 }

@@ -1,5 +1,6 @@
 #include "content/guns/WarMachineTemplate.h"
 
+#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -47,7 +48,10 @@ engine::PictureRef Hull(const WarMachineDef& d) {
              d.glassColor);
   p->Circle({w * 0.35f, top - 0.42f}, 0.12f, Color::Bytes(25, 25, 30));
   p->Line({w * 0.33f, top - 0.54f}, {w * 0.3f, top - 0.72f}, 0.06f, Color::Bytes(25, 25, 30));
-  for (float x = -w * 0.6f; x < w * 0.2f; x += 0.3f) p->Circle({x, bottom + 0.95f}, 0.06f, d.trimColor);
+  const int rivets = static_cast<int>(std::ceil(w * 0.8f / 0.3f));
+  for (int i = 0; i < rivets; ++i) {
+    p->Circle({-w * 0.6f + 0.3f * static_cast<float>(i), bottom + 0.95f}, 0.06f, d.trimColor);
+  }
   p->Circle({-w * 0.55f, top - 0.35f}, 0.09f, d.glowColor);
   return p;
 }

@@ -177,7 +177,10 @@ engine::PictureRef HomePictures::Ground(float width, float depth) {
   auto p = std::make_shared<Picture>("HomeGround");
   p->Rectangle({0.f, -depth * 0.5f}, {width, depth}, Color::Bytes(140, 100, 60));
   p->Rectangle({0.f, -0.15f}, {width, 0.3f}, Color::Bytes(100, 170, 70));
-  for (float x = -width * 0.5f; x < width * 0.5f; x += 0.6f) {
+  // Counted, not stepped by adding: every tuft sits where its index puts it.
+  const int tufts = static_cast<int>(std::ceil(width / 0.6f));
+  for (int i = 0; i < tufts; ++i) {
+    const float x = -width * 0.5f + 0.6f * static_cast<float>(i);
     p->Polygon({{x, 0.f}, {x + 0.3f, 0.f}, {x + 0.15f, 0.18f}}, Color::Bytes(90, 160, 60));
   }
   return p;
@@ -213,7 +216,9 @@ engine::PictureRef HomePictures::Fence(float width) {
   const Color wood = Color::Bytes(230, 220, 200);
   p->Line({-width * 0.5f, 0.45f}, {width * 0.5f, 0.45f}, 0.08f, wood);
   p->Line({-width * 0.5f, 0.2f}, {width * 0.5f, 0.2f}, 0.08f, wood);
-  for (float x = -width * 0.5f; x <= width * 0.5f + 0.01f; x += 0.5f) {
+  const int posts = static_cast<int>(std::floor((width + 0.01f) / 0.5f)) + 1;
+  for (int i = 0; i < posts; ++i) {
+    const float x = -width * 0.5f + 0.5f * static_cast<float>(i);
     p->Polygon({{x - 0.08f, 0.f}, {x + 0.08f, 0.f}, {x + 0.08f, 0.6f}, {x, 0.7f}, {x - 0.08f, 0.6f}}, wood);
   }
   return p;

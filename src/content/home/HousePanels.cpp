@@ -155,8 +155,8 @@ void LevelButton(engine::Scene& scene, engine::Transform* row, int level, float 
   auto* places = stars->gameObject->AddComponent<engine::Image>(Color::White(), HomePictures::StarPlaces());
   places->raycastTarget = false;
   for (int i = 0; i < 3; ++i) {
-    Icon(scene, ("Star" + std::to_string(i + 1)).c_str(), stars->transform, CENTER, {-44.f + 44.f * i, 0.f},
-         {40.f, 40.f}, LevelPictures::Star(GOLD));
+    Icon(scene, ("Star" + std::to_string(i + 1)).c_str(), stars->transform, CENTER,
+         {-44.f + 44.f * static_cast<float>(i), 0.f}, {40.f, 40.f}, LevelPictures::Star(GOLD));
   }
   MakeText(scene, "Number", open->transform, CENTER, {}, {120.f, 90.f}, std::to_string(level), 60.f)
       ->raycastTarget = false;

@@ -72,12 +72,12 @@ void BuildRow(engine::Scene& scene, HomeManager& home, engine::Transform* conten
     joint->gameObject->tag = std::string(inventory_tags::ITEM_SLOT);
     joints.push_back(joint->transform);
   }
-  for (int c = 0; c < 5; ++c) {
-    auto* slot = cells.cells[static_cast<std::size_t>(c)]->gameObject->GetComponent<ItemSlot>();
-    slot->previousCell = c > 0 ? cells.cells[static_cast<std::size_t>(c - 1)] : nullptr;
-    slot->nextCell = c < 4 ? cells.cells[static_cast<std::size_t>(c + 1)] : nullptr;
-    slot->previousJointCell = c > 0 ? joints[static_cast<std::size_t>(c - 1)] : nullptr;
-    slot->nextJointCell = c < 4 ? joints[static_cast<std::size_t>(c)] : nullptr;
+  for (std::size_t c = 0; c < 5; ++c) {
+    auto* slot = cells.cells[c]->gameObject->GetComponent<ItemSlot>();
+    slot->previousCell = c > 0 ? cells.cells[c - 1] : nullptr;
+    slot->nextCell = c < 4 ? cells.cells[c + 1] : nullptr;
+    slot->previousJointCell = c > 0 ? joints[c - 1] : nullptr;
+    slot->nextJointCell = c < 4 ? joints[c] : nullptr;
   }
   if (lockable) {
     // The row's overlay offers the row for sale.
@@ -166,8 +166,10 @@ void BuildStats(engine::Scene& scene, HomeManager& home, engine::Transform* pane
   engine::Text** fields[6] = {&home.textDamageStat,  &home.textHealthStat, &home.textMagicStat,
                               &home.textDefenseStat, &home.textDodgeStat,  &home.textSpeedStat};
   for (int i = 0; i < 6; ++i) {
-    const engine::Vector2 at{-190.f + 190.f * static_cast<float>(i % 3),
-                             28.f - 58.f * static_cast<float>(i / 3)};
+    const int column = i % 3;
+    const int row = i / 3;
+    const engine::Vector2 at{-190.f + 190.f * static_cast<float>(column),
+                             28.f - 58.f * static_cast<float>(row)};
     engine::Text* label = Kit::Label(scene, std::string("Label") + names[i], block->transform,
                                      {at.x - 40.f, at.y}, {110.f, 40.f}, names[i], 22.f);
     label->color = engine::Color::Bytes(170, 176, 196);

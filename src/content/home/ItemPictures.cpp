@@ -286,7 +286,7 @@ PictureRef ItemPictures::AbilityIcon(std::string_view ability) {
 }
 
 PictureRef ItemPictures::SlotHint(ITEM_TYPE type) {
-  static const std::array<PictureRef, 8> hints = [] {
+  static const std::array<PictureRef, 8> HINTS = [] {
     std::array<PictureRef, 8> made;
     const ITEM_TYPE types[8] = {ITEM_TYPE::GUN,      ITEM_TYPE::HELMET, ITEM_TYPE::ARMOR,    ITEM_TYPE::RING,
                                 ITEM_TYPE::NECKLACE, ITEM_TYPE::BOOT,   ITEM_TYPE::BACKPACK, ITEM_TYPE::PET};
@@ -298,11 +298,11 @@ PictureRef ItemPictures::SlotHint(ITEM_TYPE type) {
     return made;
   }();
   const int index = static_cast<int>(type);
-  return index >= 0 && index < 8 ? hints[static_cast<std::size_t>(index)] : hints[7];
+  return index >= 0 && index < 8 ? HINTS[static_cast<std::size_t>(index)] : HINTS[7];
 }
 
 PictureRef ItemPictures::Lock() {
-  static const PictureRef lock = [] {
+  static const PictureRef LOCK = [] {
     auto p = std::make_shared<Picture>("lock");
     p->Ring({50.f, 62.f}, 20.f, 9.f, Color::Bytes(200, 200, 210));
     p->RoundedRect({50.f, 34.f}, {62.f, 48.f}, 8.f, Color::Bytes(240, 190, 50));
@@ -310,32 +310,32 @@ PictureRef ItemPictures::Lock() {
     p->Line({50.f, 36.f}, {50.f, 22.f}, 5.f, INK);
     return p;
   }();
-  return lock;
+  return LOCK;
 }
 
 PictureRef ItemPictures::Cell() {
-  static const PictureRef cell = [] {
+  static const PictureRef CELL = [] {
     auto p = std::make_shared<Picture>("cell");
     p->RoundedRect({50.f, 50.f}, {100.f, 100.f}, 12.f, Color::Bytes(120, 126, 140));
     p->RoundedRect({50.f, 50.f}, {90.f, 90.f}, 9.f, Color::Bytes(70, 76, 92));
     return p;
   }();
-  return cell;
+  return CELL;
 }
 
 PictureRef ItemPictures::Coin() {
-  static const PictureRef coin = [] {
+  static const PictureRef COIN = [] {
     auto p = std::make_shared<Picture>("coin");
     p->Circle({50.f, 50.f}, 48.f, Color::Bytes(200, 150, 20));
     p->Circle({50.f, 50.f}, 40.f, GOLD);
     p->Rectangle({50.f, 50.f}, {12.f, 44.f}, Color::Bytes(200, 150, 20));
     return p;
   }();
-  return coin;
+  return COIN;
 }
 
 PictureRef ItemPictures::Brain() {
-  static const PictureRef brain = [] {
+  static const PictureRef BRAIN = [] {
     auto p = std::make_shared<Picture>("brain");
     const Color pink = Color::Bytes(240, 150, 170);
     for (const Vector2 c : {Vector2{32.f, 56.f}, Vector2{50.f, 66.f}, Vector2{68.f, 56.f},
@@ -347,7 +347,7 @@ PictureRef ItemPictures::Brain() {
     p->Polyline({{70.f, 60.f}, {62.f, 52.f}, {70.f, 44.f}}, 3.f, Color::Bytes(190, 90, 120));
     return p;
   }();
-  return brain;
+  return BRAIN;
 }
 
 }  // namespace content

@@ -33,7 +33,7 @@ constexpr float ENTRY_HEIGHT = 170.f;
 
 // The banner drops in while "isShowing" holds and folds away after.
 engine::AnimatorControllerRef BannerController() {
-  static const engine::AnimatorControllerRef controller = [] {
+  static const engine::AnimatorControllerRef CONTROLLER = [] {
     auto hidden = std::make_shared<engine::AnimationClip>("BannerHidden", false);
     hidden->AddScale("", {{0.f, {1.f, 0.f}}});
     auto showing = std::make_shared<engine::AnimationClip>("BannerShowing", false);
@@ -50,7 +50,7 @@ engine::AnimatorControllerRef BannerController() {
         .Duration(0.2f);
     return c;
   }();
-  return controller;
+  return CONTROLLER;
 }
 
 struct TabSpec {

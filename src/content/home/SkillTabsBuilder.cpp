@@ -52,7 +52,9 @@ void BuildSkillAndAbilityTabs(engine::Scene& scene, HomeManager& home) {
   engine::Transform* skills = home.panelSkills->transform;
   for (int i = 0; i < 10; ++i) {
     const std::string key = SKILLS[i];
-    const Vector2 at{-660.f + 330.f * static_cast<float>(i % 5), 180.f - 350.f * static_cast<float>(i / 5)};
+    const int column = i % 5;
+    const int row = i / 5;
+    const Vector2 at{-660.f + 330.f * static_cast<float>(column), 180.f - 350.f * static_cast<float>(row)};
     engine::Image* cell =
         UpgradeCell(scene, skills, "Skill " + key, SKILL_TITLES[i], at, {280.f, 280.f},
                     ItemPictures::SkillIcon(key), [manager, key] { manager->OpenUpgradeSkillPanel(key); });

@@ -70,7 +70,7 @@ engine::Image* Cover(engine::Scene& scene, const char* name, engine::Transform* 
 
 // An alert that slides in while its animator's "isShowing" holds: scaled flat when hidden.
 engine::AnimatorControllerRef AlertController() {
-  static const engine::AnimatorControllerRef controller = [] {
+  static const engine::AnimatorControllerRef CONTROLLER = [] {
     auto hidden = std::make_shared<engine::AnimationClip>("AlertHidden", false);
     hidden->AddScale("", {{0.f, {1.f, 0.f}}});
     auto showing = std::make_shared<engine::AnimationClip>("AlertShowing", false);
@@ -87,12 +87,12 @@ engine::AnimatorControllerRef AlertController() {
         .Duration(0.2f);
     return c;
   }();
-  return controller;
+  return CONTROLLER;
 }
 
 // The stars of the win panel: states that pop in one, two or three stars by "totalStars".
 engine::AnimatorControllerRef StarsAnimatorController() {
-  static const engine::AnimatorControllerRef controller = [] {
+  static const engine::AnimatorControllerRef CONTROLLER = [] {
     auto c = std::make_shared<engine::AnimatorController>();
     c->AddInteger(StarsController::TOTAL_STARS);
     for (int shown = 0; shown <= 3; ++shown) {
@@ -118,7 +118,7 @@ engine::AnimatorControllerRef StarsAnimatorController() {
     }
     return c;
   }();
-  return controller;
+  return CONTROLLER;
 }
 
 void BuildStars(engine::Scene& scene, engine::Transform* parent) {

@@ -34,6 +34,7 @@ float QuarterStart(int quarter) { return 90.f - 90.f * static_cast<float>(quarte
 engine::PictureRef LevelPictures::Star(Color color) {
   auto picture = std::make_shared<Picture>("Star");
   std::vector<Vector2> outline;
+  outline.reserve(10);
   for (int i = 0; i < 10; ++i)
     outline.push_back(Polar(i % 2 == 0 ? 1.f : 0.45f, 90.f + 36.f * static_cast<float>(i)));
   picture->Polygon(outline, color);
@@ -41,7 +42,7 @@ engine::PictureRef LevelPictures::Star(Color color) {
 }
 
 engine::PictureRef LevelPictures::PrizeWheel() {
-  static const engine::PictureRef wheel = [] {
+  static const engine::PictureRef WHEEL = [] {
     auto picture = std::make_shared<Picture>("PrizeWheel");
     const Color colors[] = {Color::Bytes(240, 190, 40), Color::Bytes(60, 170, 230), Color::Bytes(230, 90, 70),
                             Color::Bytes(110, 200, 90)};
@@ -56,7 +57,7 @@ engine::PictureRef LevelPictures::PrizeWheel() {
     picture->Circle({0.f, 0.f}, 0.12f, Color::Bytes(250, 240, 220));
     return picture;
   }();
-  return wheel;
+  return WHEEL;
 }
 
 engine::PictureRef LevelPictures::QuarterBorder(int quarter) {
@@ -73,39 +74,39 @@ engine::PictureRef LevelPictures::QuarterBorder(int quarter) {
 }
 
 engine::PictureRef LevelPictures::PrizeArrow() {
-  static const engine::PictureRef arrow = [] {
+  static const engine::PictureRef ARROW = [] {
     auto picture = std::make_shared<Picture>("PrizeArrow");
     picture->Polygon({{0.f, -1.f}, {0.7f, 0.4f}, {-0.7f, 0.4f}}, Color::Bytes(250, 250, 250));
     picture->Circle({0.f, 0.45f}, 0.55f, Color::Bytes(250, 250, 250));
     picture->Circle({0.f, 0.45f}, 0.3f, Color::Bytes(230, 60, 60));
     return picture;
   }();
-  return arrow;
+  return ARROW;
 }
 
 engine::PictureRef LevelPictures::PauseSign() {
-  static const engine::PictureRef sign = [] {
+  static const engine::PictureRef SIGN = [] {
     auto picture = std::make_shared<Picture>("PauseSign");
     picture->Rectangle({-0.4f, 0.f}, {0.45f, 1.8f}, Color::White());
     picture->Rectangle({0.4f, 0.f}, {0.45f, 1.8f}, Color::White());
     return picture;
   }();
-  return sign;
+  return SIGN;
 }
 
 engine::PictureRef LevelPictures::Coin() {
-  static const engine::PictureRef coin = [] {
+  static const engine::PictureRef COIN = [] {
     auto picture = std::make_shared<Picture>("Coin");
     picture->Circle({0.f, 0.f}, 1.f, Color::Bytes(200, 140, 20));
     picture->Circle({0.f, 0.f}, 0.8f, Color::Bytes(250, 200, 50));
     picture->Rectangle({0.f, 0.f}, {0.25f, 0.9f}, Color::Bytes(200, 140, 20));
     return picture;
   }();
-  return coin;
+  return COIN;
 }
 
 engine::PictureRef LevelPictures::Brain() {
-  static const engine::PictureRef brain = [] {
+  static const engine::PictureRef BRAIN = [] {
     auto picture = std::make_shared<Picture>("Brain");
     const Color pink = Color::Bytes(240, 150, 170);
     const Color fold = Color::Bytes(190, 90, 120);
@@ -118,7 +119,7 @@ engine::PictureRef LevelPictures::Brain() {
     picture->Polyline({{0.75f, 0.2f}, {0.45f, 0.4f}, {0.25f, 0.15f}}, 0.07f, fold);
     return picture;
   }();
-  return brain;
+  return BRAIN;
 }
 
 }  // namespace content

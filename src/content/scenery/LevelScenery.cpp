@@ -176,8 +176,8 @@ void BuildStrip(engine::Scene& scene, engine::Transform* layer, const StripDef& 
 
 void BuildClouds(engine::Scene& scene, engine::Transform* layer, const CloudsDef& def) {
   for (int i = 0; i < def.count; ++i) {
-    const float x =
-        -CLOUD_SPAN + 2.f * CLOUD_SPAN * (static_cast<float>(i) + Scatter(i, 1) * 0.8f) / def.count;
+    const float x = -CLOUD_SPAN + 2.f * CLOUD_SPAN * (static_cast<float>(i) + Scatter(i, 1) * 0.8f) /
+                                      static_cast<float>(def.count);
     GameObject* cloud =
         Sprite(scene, "Cloud " + std::to_string(i), layer, {x, Between(def.heights, i, 2), 0.f},
                P::Cloud(Between(def.sizes, i, 3), def.color, i), def.sortingOrder);
@@ -334,8 +334,10 @@ namespace {
 void BuildDeck(engine::Scene& scene, engine::Transform* root, const DeckDef& def, float groundTop) {
   GameObject* deck = Sprite(scene, "Deck", root, {0.f, groundTop, 0.f}, P::Deck(def), def.sortingOrder);
   const engine::PictureRef wheel = P::Wheel(P::WHEEL_RADIUS * 1.1f, def.wheel);
-  int i = 0;
-  for (float x = -def.length * 0.5f + 1.f; x < def.length * 0.5f - 0.5f; x += WHEEL_SPACING, ++i) {
+  const float first = -def.length * 0.5f + 1.f;
+  const int wheels = static_cast<int>(std::ceil((def.length * 0.5f - 0.5f - first) / WHEEL_SPACING));
+  for (int i = 0; i < wheels; ++i) {
+    const float x = first + WHEEL_SPACING * static_cast<float>(i);
     GameObject* w = Sprite(scene, "Wheel " + std::to_string(i), deck->transform,
                            {x, -def.height - P::WHEEL_RADIUS * 0.6f, 0.f}, wheel, def.sortingOrder - 1);
     // The field rides to the left: its wheels turn anticlockwise.

@@ -71,7 +71,8 @@ void Trees(Picture& p, const StripDef& d, float fillBelow) {
   p.Rectangle({0.f, -fillBelow * 0.5f + 0.15f}, {d.partWidth, fillBelow + 0.3f}, Shade(d.color, 0.8f));
   const int count = static_cast<int>(d.partWidth / 1.6f);
   for (int i = 0; i < count; ++i) {
-    const float x = -half + (static_cast<float>(i) + 0.3f + 0.4f * Scatter(i, d.seed)) * d.partWidth / count;
+    const float x = -half + (static_cast<float>(i) + 0.3f + 0.4f * Scatter(i, d.seed)) * d.partWidth /
+                                static_cast<float>(count);
     const float h = d.height * (0.6f + 0.4f * Scatter(i, d.seed + 1));
     p.Line({x, 0.f}, {x, h * 0.55f}, h * 0.09f, d.accent);
     if (Scatter(i, d.seed + 2) < 0.5f) {
@@ -97,7 +98,7 @@ void Cacti(Picture& p, const StripDef& d, float fillBelow) {
   p.Rectangle({0.f, -fillBelow * 0.5f + 0.1f}, {d.partWidth, fillBelow + 0.2f}, d.accent);
   const int count = static_cast<int>(d.partWidth / 3.f);
   for (int i = 0; i < count; ++i) {
-    const float x = -half + (static_cast<float>(i) + 0.5f) * d.partWidth / count;
+    const float x = -half + (static_cast<float>(i) + 0.5f) * d.partWidth / static_cast<float>(count);
     const float h = d.height * (0.6f + 0.4f * Scatter(i, d.seed));
     const float w = h * 0.14f;
     p.Line({x, 0.f}, {x, h}, w, d.color);
@@ -118,8 +119,12 @@ void Buildings(Picture& p, const StripDef& d, float fillBelow, bool near) {
     p.Rectangle({x + w * 0.5f, h * 0.5f}, {w - 0.06f, h}, wall);
     // Rows of windows.
     const float cell = near ? 0.45f : 0.3f;
-    for (float wy = cell; wy < h - cell * 0.5f; wy += cell) {
-      for (float wx = x + cell * 0.6f; wx < x + w - cell * 0.5f; wx += cell) {
+    const int rows = static_cast<int>(std::ceil((h - cell * 1.5f) / cell));
+    const int columns = static_cast<int>(std::ceil((w - cell * 1.1f) / cell));
+    for (int row = 0; row < rows; ++row) {
+      const float wy = cell + cell * static_cast<float>(row);
+      for (int column = 0; column < columns; ++column) {
+        const float wx = x + cell * 0.6f + cell * static_cast<float>(column);
         if (Scatter(static_cast<int>(wx * 31.f + wy * 7.f), d.seed + 5) < 0.6f) {
           p.Rectangle({wx, wy}, {cell * 0.45f, cell * 0.5f}, d.accent);
         }
@@ -152,7 +157,7 @@ void Rails(Picture& p, const StripDef& d, float fillBelow) {
   const float half = d.partWidth * 0.5f;
   const int sleepers = static_cast<int>(d.partWidth / 0.6f);
   for (int i = 0; i < sleepers; ++i) {
-    const float x = -half + (static_cast<float>(i) + 0.5f) * d.partWidth / sleepers;
+    const float x = -half + (static_cast<float>(i) + 0.5f) * d.partWidth / static_cast<float>(sleepers);
     p.Rectangle({x, -0.05f}, {0.22f, 0.12f}, Shade(d.accent, 0.7f));
   }
   p.Rectangle({0.f, 0.03f}, {d.partWidth, 0.06f}, d.accent);
@@ -360,7 +365,9 @@ engine::PictureRef SceneryPictures::Deck(const DeckDef& def) {
   p->Rectangle({0.f, -0.06f}, {l, 0.12f}, def.trim);
   p->Rectangle({0.f, -h + 0.08f}, {l, 0.16f}, def.trim);
   // Planks of the car's side and a rivet at each seam.
-  for (float x = -l * 0.5f + 1.5f; x < l * 0.5f; x += 1.5f) {
+  const int seams = static_cast<int>(std::ceil((l - 1.5f) / 1.5f));
+  for (int i = 0; i < seams; ++i) {
+    const float x = -l * 0.5f + 1.5f + 1.5f * static_cast<float>(i);
     p->Line({x, -0.14f}, {x, -h + 0.16f}, 0.05f, Shade(def.color, 0.8f));
     p->Circle({x, -0.3f}, 0.04f, def.trim);
     p->Circle({x, -h + 0.3f}, 0.04f, def.trim);

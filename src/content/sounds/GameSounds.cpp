@@ -11,12 +11,12 @@
 namespace content {
 
 const std::vector<engine::AudioClipRef>& GameSounds() {
-  static const std::vector<engine::AudioClipRef> clips = [] {
+  static const std::vector<engine::AudioClipRef> CLIPS = [] {
     std::vector<engine::AudioClipRef> made;
     for (std::string_view name : SynthesizedSoundNames()) made.push_back(SoundToSynthesize(name));
     return made;
   }();
-  return clips;
+  return CLIPS;
 }
 
 void RegisterGameSounds(engine::AudioLibrary& library) {

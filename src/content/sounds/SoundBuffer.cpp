@@ -14,14 +14,14 @@ constexpr float RELEASE = 0.004f;  // a short fade at the end of every sound kee
 
 // One period of a sine, looked up with linear interpolation: far cheaper than std::sin per sample.
 const float* SineTable() {
-  static const auto table = [] {
+  static const auto TABLE = [] {
     std::array<float, TABLE_SIZE + 1> t{};
     for (int i = 0; i <= TABLE_SIZE; ++i) {
       t[static_cast<std::size_t>(i)] = std::sin(2.f * engine::PI * static_cast<float>(i) / TABLE_SIZE);
     }
     return t;
   }();
-  return table.data();
+  return TABLE.data();
 }
 
 // phase in [0, 1).

@@ -189,7 +189,7 @@ SoundBuffer Ambience(bool night) {
 using Recipe = std::function<SoundBuffer()>;
 
 const std::vector<std::pair<std::string_view, Recipe>>& Recipes() {
-  static const std::vector<std::pair<std::string_view, Recipe>> recipes = {
+  static const std::vector<std::pair<std::string_view, Recipe>> RECIPES = {
       // The interface.
       {C::SFX_BUTTON_CLICK, [] { return Click(1800.f, 0.06f); }},
       {C::SFX_BUTTON_CLOSE,
@@ -421,7 +421,7 @@ const std::vector<std::pair<std::string_view, Recipe>>& Recipes() {
       {SoundManager::DAY_AMBIENCE, [] { return Ambience(false); }},
       {SoundManager::NIGHT_AMBIENCE, [] { return Ambience(true); }},
   };
-  return recipes;
+  return RECIPES;
 }
 
 bool IsMusic(std::string_view name) {

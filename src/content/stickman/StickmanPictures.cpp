@@ -161,13 +161,19 @@ engine::PictureRef StickmanPictures::Armor(std::string_view name) {
     p->Line({-0.17f, 0.2f}, {0.17f, 0.2f}, 0.05f, Color::Bytes(90, 55, 25));
   } else if (name == "armor2") {  // chain mail
     p->Polygon(Vest(), Color::Bytes(150, 150, 160));
-    for (float y = 0.2f; y < 0.7f; y += 0.15f) {
-      for (float x = -0.1f; x <= 0.1f; x += 0.1f) p->Ring({x, y}, 0.04f, 0.015f, Color::Bytes(100, 100, 110));
+    // Four rows of three rings.
+    for (int row = 0; row < 4; ++row) {
+      for (int column = 0; column < 3; ++column) {
+        p->Ring({-0.1f + 0.1f * static_cast<float>(column), 0.2f + 0.15f * static_cast<float>(row)}, 0.04f,
+                0.015f, Color::Bytes(100, 100, 110));
+      }
     }
   } else if (name == "armor3") {  // plates
     p->Polygon(Vest(), Color::Bytes(50, 90, 170));
-    for (float y = 0.25f; y < 0.7f; y += 0.15f)
+    for (int row = 0; row < 3; ++row) {
+      const float y = 0.25f + 0.15f * static_cast<float>(row);
       p->Line({-0.16f, y}, {0.16f, y}, 0.03f, Color::Bytes(30, 55, 110));
+    }
   } else if (name == "armor4") {  // gold with an emblem
     p->Polygon(Vest(), Color::Bytes(215, 175, 55));
     p->Circle({0.02f, 0.48f}, 0.08f, Color::Bytes(180, 30, 30));

@@ -59,7 +59,7 @@ engine::PictureRef BulletPicture(const BulletDef& def) {
 }
 
 engine::GameObject* BuildBulletTemplate(engine::Scene& scene, const BulletDef& def,
-                                        engine::PictureRef picture) {
+                                        const engine::PictureRef& picture) {
   engine::GameObject* bullet = scene.CreateObject(def.tag);
   bullet->tag = "Bullet";
   bullet->AddComponent<engine::SpriteRenderer>(picture ? picture : BulletPicture(def), def.sortingOrder);

@@ -41,6 +41,6 @@ struct BulletDef {
 engine::PictureRef BulletPicture(const BulletDef& def);
 // One bullet named after its tag, tagged "Bullet", inactive until spawned by its pool.
 engine::GameObject* BuildBulletTemplate(engine::Scene& scene, const BulletDef& def,
-                                        engine::PictureRef picture = nullptr);
+                                        const engine::PictureRef& picture = nullptr);
 
 }  // namespace content

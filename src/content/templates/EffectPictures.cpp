@@ -86,6 +86,7 @@ void Smoke(Picture& p, float r, Color c) {
 
 void Star(Picture& p, float r, Color c) {
   std::vector<Vector2> points;
+  points.reserve(10);
   for (int i = 0; i < 10; ++i)
     points.push_back(Polar(i % 2 == 0 ? r : r * 0.42f, 90.f + 36.f * static_cast<float>(i)));
   p.Polygon(points, c);

@@ -70,7 +70,7 @@ engine::AnimatorControllerRef MakeFloatingTextAnimation(const FloatingTextDef& d
 }
 
 engine::GameObject* BuildFloatingTextTemplate(engine::Scene& scene, const FloatingTextDef& def,
-                                              engine::AnimatorControllerRef animation) {
+                                              const engine::AnimatorControllerRef& animation) {
   engine::RectTransform* root = engine::RectTransform::Create(scene, def.tag, nullptr);
   root->SetSizeDelta(def.size);
   engine::GameObject* object = root->gameObject;

@@ -49,7 +49,7 @@ struct WorldCanvasDef {
 engine::AnimatorControllerRef MakeFloatingTextAnimation(const FloatingTextDef& def);
 // One floating text named after its tag, inactive until spawned by its pool.
 engine::GameObject* BuildFloatingTextTemplate(engine::Scene& scene, const FloatingTextDef& def,
-                                              engine::AnimatorControllerRef animation = nullptr);
+                                              const engine::AnimatorControllerRef& animation = nullptr);
 // The scene's world canvas ("CanvasWorld") at the origin.
 engine::GameObject* BuildCanvasWorld(engine::Scene& scene, const WorldCanvasDef& def = {});
 

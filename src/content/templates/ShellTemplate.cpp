@@ -42,7 +42,7 @@ engine::PictureRef ShellPicture(const ShellDef& def) {
 }
 
 engine::GameObject* BuildShellTemplate(engine::Scene& scene, const ShellDef& def,
-                                       engine::PictureRef picture) {
+                                       const engine::PictureRef& picture) {
   engine::GameObject* shell = scene.CreateObject(def.tag);
   shell->AddComponent<engine::SpriteRenderer>(picture ? picture : ShellPicture(def), def.sortingOrder);
   auto* body = shell->AddComponent<engine::Rigidbody2D>();

@@ -37,6 +37,6 @@ struct ShellDef {
 engine::PictureRef ShellPicture(const ShellDef& def);
 // One shell named after its tag, inactive until spawned by its pool.
 engine::GameObject* BuildShellTemplate(engine::Scene& scene, const ShellDef& def,
-                                       engine::PictureRef picture = nullptr);
+                                       const engine::PictureRef& picture = nullptr);
 
 }  // namespace content

@@ -68,6 +68,7 @@ class TunableTable {
           [](const Def&) -> const char* { return nullptr; });
     }
     // A text that must be one of allowed (any, when none is given; never empty), said as words.
+    // The lambdas keep copies of fallback and allowed.
     static Row Text(std::string_view key, std::string Def::*member, const std::string& fallback,
                     const std::vector<std::string_view>& allowed, const char* words) {
       return Row(

@@ -49,7 +49,8 @@ engine::Text* MakeText(engine::Scene& scene, std::string name, engine::Transform
 engine::Button* MakeButton(engine::Scene& scene, std::string name, engine::Transform* parent,
                            engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
                            std::string label, engine::Color color, std::function<void()> onClick) {
-  engine::Image* face = MakeImage(scene, name, parent, anchor, position, size, color, size.y * 0.25f);
+  engine::Image* face =
+      MakeImage(scene, std::move(name), parent, anchor, position, size, color, size.y * 0.25f);
   auto* button = face->gameObject->AddComponent<engine::Button>();
   button->onClick.AddListener(std::move(onClick));
   engine::RectTransform* textRect = engine::RectTransform::Create(scene, "Text", face->transform);

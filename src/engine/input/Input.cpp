@@ -120,17 +120,17 @@ static_assert(36 + std::size(OTHER_KEY_NAMES) == static_cast<std::size_t>(Key::C
 }  // namespace
 
 std::string_view KeyName(Key key) {
-  static const std::array<std::string, 36> letters = [] {
+  static const std::array<std::string, 36> LETTERS = [] {
     std::array<std::string, 36> names;
     for (int i = 0; i < 26; ++i)
       names[static_cast<std::size_t>(i)] = std::string(1, static_cast<char>('A' + i));
     for (int i = 0; i < 10; ++i)
-      names[static_cast<std::size_t>(26 + i)] = std::string(1, static_cast<char>('0' + i));
+      names[26 + static_cast<std::size_t>(i)] = std::string(1, static_cast<char>('0' + i));
     return names;
   }();
   const auto i = static_cast<std::size_t>(key);
-  if (i < letters.size()) return letters[i];
-  const std::size_t other = i - letters.size();
+  if (i < LETTERS.size()) return LETTERS[i];
+  const std::size_t other = i - LETTERS.size();
   if (other < std::size(OTHER_KEY_NAMES)) return OTHER_KEY_NAMES[other];
   return "?";
 }

@@ -45,7 +45,8 @@ void* Box2DChunkArena::Allocate(std::size_t bytes) {
       return g_arena.bytes.data() + index * CHUNK_BYTES;
     }
   }
-  return std::malloc(bytes);
+  // malloc(0) may give a null pointer, which the caller would take for a failure.
+  return std::malloc(bytes > 0 ? bytes : 1);
 }
 
 void Box2DChunkArena::Free(void* memory) {

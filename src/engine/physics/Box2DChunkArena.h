@@ -13,8 +13,8 @@ namespace engine {
 
 class Box2DChunkArena {
  public:
-  static constexpr std::size_t CHUNK_BYTES = 16 * 1024;  // Box2D's b2_chunkSize
-  static constexpr std::size_t CHUNKS = 256;             // 4 MiB: a few busy worlds at once
+  static constexpr std::size_t CHUNK_BYTES = std::size_t{16} * 1024;  // Box2D's b2_chunkSize
+  static constexpr std::size_t CHUNKS = 256;                          // 4 MiB: a few busy worlds at once
 
   // Whether Box2D's own calls to its allocator land here.
   static bool Active();

@@ -23,7 +23,7 @@ class SimulatedAdsSdk::SimulatedAd : public Base, public std::enable_shared_from
       return;
     }
     shown_ = true;
-    sdk_.StartShow(self, rewarded, std::move(onEarned));
+    sdk_.StartShow(self, rewarded, onEarned);
   }
 
  private:
@@ -42,7 +42,7 @@ class SimulatedAdsSdk::SimulatedRewarded final : public SimulatedAd<RewardedAd> 
  public:
   using SimulatedAd::SimulatedAd;
   void Show(std::function<void(const AdReward&)> onUserEarnedReward) override {
-    ShowOnce(true, std::move(onUserEarnedReward));
+    ShowOnce(true, onUserEarnedReward);
   }
 };
 
