@@ -257,8 +257,8 @@ class CountingGenerator final : public engine::AudioGenerator {
 // without a new start, goes where SetTime sends it and never plays as a one-shot.
 TEST_F(AudioSourceTest, AStreamedClipIsMadeAsItIsMixedAndFollowsTheSource) {
   CountingGenerator::Log log;
-  const auto piece = std::make_shared<const AudioClip>(AudioClip::Streamed{}, "piece", 500,
-                                                       [&log] { return std::make_unique<CountingGenerator>(log); });
+  const auto piece = std::make_shared<const AudioClip>(
+      AudioClip::Streamed{}, "piece", 500, [&log] { return std::make_unique<CountingGenerator>(log); });
   EXPECT_EQ(piece->Channels(), 2);
   EXPECT_TRUE(piece->Samples().empty()) << "a streamed clip holds no samples";
   music->Play(piece, true);
@@ -292,7 +292,8 @@ TEST_F(AudioSourceTest, AStreamedClipIsMadeAsItIsMixedAndFollowsTheSource) {
   Pull(600);
   EXPECT_FALSE(music->IsPlaying());
   EXPECT_EQ(piece->GeneratorsMade(), 1) << "one source, one generator";
-  EXPECT_THROW(AudioClip(AudioClip::Streamed{}, "nothing", 0, [&log] { return std::make_unique<CountingGenerator>(log); }),
+  EXPECT_THROW(AudioClip(AudioClip::Streamed{}, "nothing", 0,
+                         [&log] { return std::make_unique<CountingGenerator>(log); }),
                std::invalid_argument);
 }
 

@@ -52,8 +52,10 @@ TEST(MusicTest, EveryThemeAndTheBossHaveATrackOfTheirOwnLongerThanAMinute) {
 // comes round again before the minute is up.
 TEST(MusicTest, NoTrackRepeatsItselfWithinAMinute) {
   const std::pair<std::string_view, content::SongPlan (*)()> plans[] = {
-      {"meadow music", content::MeadowPlan}, {"desert music", content::DesertPlan},
-      {"city music", content::CityPlan},     {"night music", content::NightPlan},
+      {"meadow music", content::MeadowPlan},
+      {"desert music", content::DesertPlan},
+      {"city music", content::CityPlan},
+      {"night music", content::NightPlan},
       {SoundManager::BOSS_MUSIC, content::BossPlan}};
   for (const auto& [name, plan] : plans) {
     SCOPED_TRACE(std::string(name));
@@ -129,11 +131,13 @@ TEST(MusicTest, ATrackPlaysTheSameInAnyPiecesAndLoopsWithoutASeam) {
   looped->Render(round.data() + 2 * RATE, RATE, 1.f);
   float jump = 0.f;
   for (int i = RATE - 2; i < RATE + 2; ++i) {
-    jump = std::max(jump, std::fabs(round[static_cast<std::size_t>(2 * i + 2)] - round[static_cast<std::size_t>(2 * i)]));
+    jump = std::max(
+        jump, std::fabs(round[static_cast<std::size_t>(2 * i + 2)] - round[static_cast<std::size_t>(2 * i)]));
   }
   EXPECT_LT(jump, 0.1f) << "a click where the track comes round";
   float tail = 0.f;
-  for (int i = RATE; i < RATE + 2000; ++i) tail = std::max(tail, std::fabs(round[static_cast<std::size_t>(2 * i)]));
+  for (int i = RATE; i < RATE + 2000; ++i)
+    tail = std::max(tail, std::fabs(round[static_cast<std::size_t>(2 * i)]));
   EXPECT_GT(tail, 0.f);
 }
 

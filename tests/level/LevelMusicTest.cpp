@@ -47,8 +47,11 @@ TEST_F(LevelMusic, ALevelPlaysItsLandscapesTrackAndTheBossWaveTheBossTrack) {
     const char* theme;
     const char* track;
   };
-  const Case cases[] = {{"meadow", "meadow music"}, {"desert", "desert music"}, {"city", "city music"},
-                        {"night", "night music"},   {"no such place", "meadow music"}};
+  const Case cases[] = {{"meadow", "meadow music"},
+                        {"desert", "desert music"},
+                        {"city", "city music"},
+                        {"night", "night music"},
+                        {"no such place", "meadow music"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.theme);
     content::LevelDef def = Level(12, {1, 1}, true);
@@ -111,11 +114,16 @@ TEST_F(LevelMusic, ABusyFightOverTheMusicStaysUnderTheCeilingAndAShotHasRoom) {
   sound.OnSliderMusicChange(1.f);
   sound.OnSliderSFXChange(1.f);
   sound.PlayBossMusic();
-  const std::string_view barrage[] = {
-      SoundConstant::SFX_MACHINE_GUN, SoundConstant::SFX_BULLET_HIT,           SoundConstant::SFX_SHOTGUN,
-      SoundConstant::SFX_SHELL_DROP,  SoundConstant::SFX_ZOMBIE_DEATH_VOICE_1, SoundConstant::SFX_EXPLOSION,
-      SoundConstant::SFX_AK_47,       SoundConstant::SFX_HEADSHOT_VOICE,       SoundConstant::SFX_ZOMBIE_ATTACK_2,
-      SoundConstant::SFX_STICKMAN_HURT};
+  const std::string_view barrage[] = {SoundConstant::SFX_MACHINE_GUN,
+                                      SoundConstant::SFX_BULLET_HIT,
+                                      SoundConstant::SFX_SHOTGUN,
+                                      SoundConstant::SFX_SHELL_DROP,
+                                      SoundConstant::SFX_ZOMBIE_DEATH_VOICE_1,
+                                      SoundConstant::SFX_EXPLOSION,
+                                      SoundConstant::SFX_AK_47,
+                                      SoundConstant::SFX_HEADSHOT_VOICE,
+                                      SoundConstant::SFX_ZOMBIE_ATTACK_2,
+                                      SoundConstant::SFX_STICKMAN_HURT};
   float peak = 0.f;
   for (int frame = 0; frame < 180; ++frame) {
     for (int k = 0; k < 3; ++k) sound.PlaySoundEffect(barrage[(frame * 3 + k) % std::size(barrage)]);

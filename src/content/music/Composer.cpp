@@ -9,8 +9,8 @@
 namespace content {
 namespace {
 
-constexpr int STEPS = 16;  // sixteenths in a bar
-constexpr int LEAD_LOW = -1;   // the lead's range, in scale steps from the key
+constexpr int STEPS = 16;     // sixteenths in a bar
+constexpr int LEAD_LOW = -1;  // the lead's range, in scale steps from the key
 constexpr int LEAD_HIGH = 9;
 
 int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
@@ -85,11 +85,20 @@ void Composer::WriteBass(const std::string& pattern, int step, int degree) {
   for (int s = 0; s < STEPS; ++s) {
     int midi = 0;
     switch (At(pattern, s)) {
-      case 'R': midi = Pitch(base, degree); break;
-      case 'F': midi = Pitch(base, degree + 4); break;
-      case 'O': midi = Pitch(base, degree) + 12; break;
-      case 'T': midi = Pitch(base, degree + 2); break;
-      default: continue;
+      case 'R':
+        midi = Pitch(base, degree);
+        break;
+      case 'F':
+        midi = Pitch(base, degree + 4);
+        break;
+      case 'O':
+        midi = Pitch(base, degree) + 12;
+        break;
+      case 'T':
+        midi = Pitch(base, degree + 2);
+        break;
+      default:
+        continue;
     }
     Add(Part::BASS, step + s, Held(pattern, s), midi, s % 4 == 0 ? 1.f : 0.8f);
   }
@@ -129,8 +138,8 @@ void Composer::WritePad(const SectionPlan& section, int step, int barInSection) 
 
 void Composer::WriteDrums(const SectionPlan& section, int step, int barInSection) {
   if (plan_.drumPatterns.empty()) return;
-  const DrumPattern& p =
-      plan_.drumPatterns[static_cast<std::size_t>(std::clamp(section.drums, 0, static_cast<int>(plan_.drumPatterns.size()) - 1))];
+  const DrumPattern& p = plan_.drumPatterns[static_cast<std::size_t>(
+      std::clamp(section.drums, 0, static_cast<int>(plan_.drumPatterns.size()) - 1))];
   const bool fill = section.fill && barInSection == section.bars - 1;
   if (barInSection == 0 && (section.parts & Bit(Part::CRASH))) Add(Part::CRASH, step, 8, 60, 0.9f);
   for (int s = 0; s < STEPS; ++s) {
@@ -185,7 +194,8 @@ void Composer::WriteLead(const SectionPlan& section, int firstStep) {
   static constexpr int FOUR[4] = {0, 1, 0, -1};
   int index = NearestChordTone(2, section.chords[0]);
   for (int bar = 0; bar < section.bars; ++bar) {
-    const int degree = section.chords[static_cast<std::size_t>(bar % static_cast<int>(section.chords.size()))];
+    const int degree =
+        section.chords[static_cast<std::size_t>(bar % static_cast<int>(section.chords.size()))];
     const int step = firstStep + bar * STEPS;
     const int use = section.bars % 8 == 0 ? EIGHT[bar % 8] : FOUR[bar % 4];
     if (use < 0) {
@@ -212,7 +222,8 @@ void Composer::WriteLead(const SectionPlan& section, int firstStep) {
 void Composer::WriteBar(const SectionPlan& section, int bar, int barInSection, int degree) {
   const int step = bar * STEPS;
   if ((section.parts & Bit(Part::BASS)) && !plan_.bassPatterns.empty()) {
-    const auto which = static_cast<std::size_t>(std::clamp(section.bass, 0, static_cast<int>(plan_.bassPatterns.size()) - 1));
+    const auto which = static_cast<std::size_t>(
+        std::clamp(section.bass, 0, static_cast<int>(plan_.bassPatterns.size()) - 1));
     WriteBass(plan_.bassPatterns[which], step, degree);
   }
   if (section.parts & Bit(Part::ARP)) WriteArp(step, degree);
@@ -227,7 +238,8 @@ Song Composer::Compose(const SongPlan& plan) {
   for (const SectionPlan& section : plan.sections) {
     if (section.chords.empty() || section.bars < 1) continue;
     for (int b = 0; b < section.bars; ++b) {
-      c.WriteBar(section, bar + b, b, section.chords[static_cast<std::size_t>(b % static_cast<int>(section.chords.size()))]);
+      c.WriteBar(section, bar + b, b,
+                 section.chords[static_cast<std::size_t>(b % static_cast<int>(section.chords.size()))]);
     }
     if (section.parts & Bit(Part::LEAD)) c.WriteLead(section, bar * STEPS);
     bar += section.bars;

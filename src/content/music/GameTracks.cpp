@@ -24,8 +24,8 @@ std::vector<TrackEntry>& Entries() {
   static std::vector<TrackEntry> entries = [] {
     std::vector<TrackEntry> made(5);
     const std::pair<GameTrack, SongPlan (*)()> all[] = {
-        {{"meadow music", "meadow"}, MeadowPlan}, {{"desert music", "desert"}, DesertPlan},
-        {{"city music", "city"}, CityPlan},       {{"night music", "night"}, NightPlan},
+        {{"meadow music", "meadow"}, MeadowPlan},   {{"desert music", "desert"}, DesertPlan},
+        {{"city music", "city"}, CityPlan},         {{"night music", "night"}, NightPlan},
         {{SoundManager::BOSS_MUSIC, ""}, BossPlan},
     };
     for (std::size_t i = 0; i < made.size(); ++i) {

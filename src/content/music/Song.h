@@ -21,9 +21,9 @@ struct Song {
   std::vector<Instrument> instruments;
   std::vector<NoteEvent> notes;
   int frameCount = 0;
-  int echoFrames = 0;       // the echo's delay
+  int echoFrames = 0;  // the echo's delay
   float echoFeedback = 0.35f;
-  float gain = 1.f;         // the whole piece
+  float gain = 1.f;  // the whole piece
 };
 
 }  // namespace content

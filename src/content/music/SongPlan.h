@@ -38,7 +38,7 @@ struct SectionPlan {
 
 struct SongPlan {
   float beatsPerMinute = 120.f;
-  int key = 57;                                // the tonic, as a MIDI note of the lead's octave
+  int key = 57;                                    // the tonic, as a MIDI note of the lead's octave
   std::array<int, 7> scale{0, 2, 4, 5, 7, 9, 11};  // semitones of the seven degrees
   std::array<Instrument, static_cast<std::size_t>(Part::COUNT)> sounds{};
   // Bass: 'R' the chord's root, 'F' its fifth, 'O' the root an octave up, 'T' its third, '-' the note

@@ -24,7 +24,8 @@ SongPlayer::SongPlayer(std::shared_ptr<const Song> song)
     : song_(std::move(song)), echo_(static_cast<std::size_t>(std::max(1, song_->echoFrames)) * 2, 0.f) {}
 
 int SongPlayer::ActiveVoices() const {
-  return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.Active(); }));
+  return static_cast<int>(
+      std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.Active(); }));
 }
 
 void SongPlayer::StartNote(const NoteEvent& note, int age) {

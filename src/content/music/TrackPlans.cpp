@@ -107,8 +107,8 @@ SongPlan MeadowPlan() {
   p.drumPatterns = {{"x.......x.......", "....x.......x...", "x.o.x.o.x.o.x.o."},
                     {"x.....x.x.......", "....x.......x..o", "xooxxooxxooxxoox"},
                     {"x...............", "................", "..o...o...o...o."}};
-  p.rhythms = {"x-x-x---x---x-x-", "x---x-x-x---x---", "x-x---x-x-x-x---", "..x-x-x-x---x-x-",
-               "x--x--x-x-x-x---", "x---x---x-x-x---"};
+  p.rhythms = {"x-x-x---x---x-x-", "x---x-x-x---x---", "x-x---x-x-x-x---",
+               "..x-x-x-x---x-x-", "x--x--x-x-x-x---", "x---x---x-x-x---"};
   p.sections = {
       Section(4, {0, 3, 0, 4}, PAD | ARP | HAT | BASS, 2, 0, 0),
       Section(8, {0, 4, 5, 3}, BAND | LEAD, 0, 0, 1),

@@ -83,7 +83,7 @@ class AudioSource final : public Component {
   bool mute_ = false;
   std::array<OneShot, MAX_ONE_SHOTS> oneShots_{};
   long long oneShotOrder_ = 0;
-  Mixer* mixer_ = nullptr;  // where it is heard while live
+  Mixer* mixer_ = nullptr;                     // where it is heard while live
   std::unique_ptr<AudioGenerator> generator_;  // a streamed clip's sound
   int generatorAt_ = -1;                       // the frame the generator is at; -1: to be sought
 };
