@@ -1,17 +1,29 @@
 #pragma once
 // The player character: walks, jumps, keeps his health and magic, takes hits, dies and revives,
 // wears the timed states his pick-ups give, collects what lies on the ground and gains levels.
+// A facade: each job is a part of its own (movement, vitals, wallet, experience, wearables, machine
+// form, SUV ride, wings, defence and damage boosts, power arms, pick-ups); the operations below
+// forward to them, and the fields are the stickman's state, which the parts read and set.
 
-#include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/SceneInstance.h"
+#include "engine/core/Time.h"
 #include "level/LevelHero.h"
-#include "state/ITEM_TYPE.h"
+#include "player/StickmanDamageBoost.h"
+#include "player/StickmanDefenseBoost.h"
+#include "player/StickmanExperience.h"
+#include "player/StickmanMachineForm.h"
+#include "player/StickmanMovement.h"
+#include "player/StickmanPickUps.h"
+#include "player/StickmanPowerArms.h"
+#include "player/StickmanSUVRide.h"
+#include "player/StickmanVitals.h"
+#include "player/StickmanWallet.h"
+#include "player/StickmanWearables.h"
+#include "player/StickmanWings.h"
 
 namespace engine {
 class Animator;
@@ -94,18 +106,23 @@ class StickmanController final : public engine::Behaviour,
   engine::GameObject* backpacks = nullptr;
   engine::GameObject* muscularArms = nullptr;  // the power arms
 
-  // Run-time state.
+  // Run-time state, by the part that keeps it.
   engine::Transform* worldCanvas = nullptr;  // parent of the floating texts
-  engine::Animator* wingsAnimator = nullptr;
-  engine::Animator* machineAnimator = nullptr;  // only in a level
-  engine::GameObject* electricAir = nullptr;    // the damage-boost effect, while it lasts
-  engine::GameObject* suv = nullptr;            // the SUV being ridden
-  int level = 1;
-  int totalCoins = 0;
-  int totalBrains = 0;
-  float exp = 0.f;
-  float levelExp = 0.f;  // experience that finishes the current level
-  float expBonus = 0.f;  // fraction added to every experience gain
+  // Movement.
+  float speed = 0.f;  // walking speed, world units per second
+  float minPosX = -LEVEL_POS_X_LIMIT;
+  float maxPosX = LEVEL_POS_X_LIMIT;
+  float localScaleX = 1.f;  // the body's horizontal scale facing right
+  bool isFacingRight = true;
+  bool canMove = true;  // false between a jump request and its take-off
+  bool isRunning = false;
+  bool isGround = true;
+  bool isJumping = false;  // in the rising part of a jump
+  float jumpForce = 0.f;
+  bool isMovingLeft = false;
+  bool isMovingRight = false;
+  bool isButtonDoubleClicked = false;  // a jump was asked for
+  // Vitals.
   float health = 0.f;
   float startHealth = 0.f;
   float healthRegenTime = 0.f;  // game time of the next regeneration tick
@@ -116,61 +133,65 @@ class StickmanController final : public engine::Behaviour,
   float magicRegenTime = 0.f;
   float magicRegenDuration = 0.f;
   float magicRegenAmount = 1.f;
-  float goldBonus = 0.f;    // fraction added to every coin
-  float dodgeBonus = 0.f;   // chance that a hit misses
-  float speed = 0.f;        // walking speed, world units per second
-  float defense = 0.f;      // fraction of a hit removed
-  float damageBoost = 0.f;  // extra damage fraction while the damage boost lasts
-  float minPosX = -LEVEL_POS_X_LIMIT;
-  float maxPosX = LEVEL_POS_X_LIMIT;
-  float localScaleX = 1.f;  // the body's horizontal scale facing right
-  bool isFacingRight = true;
-  bool canMove = true;  // false between a jump request and its take-off
-  bool isRunning = false;
-  bool isGround = true;
-  bool isJumping = false;  // in the rising part of a jump
-  float jumpForce = 0.f;
+  float dodgeBonus = 0.f;  // chance that a hit misses
+  float defense = 0.f;     // fraction of a hit removed
   bool isDead = false;
   bool isProtected = false;
   float protectDuration = 6.f;
+  // Wallet and experience.
+  int level = 1;
+  int totalCoins = 0;
+  int totalBrains = 0;
+  float exp = 0.f;
+  float levelExp = 0.f;   // experience that finishes the current level
+  float expBonus = 0.f;   // fraction added to every experience gain
+  float goldBonus = 0.f;  // fraction added to every coin
+  // The timed states.
+  engine::Animator* wingsAnimator = nullptr;
   bool isUsingWings = false;
+  engine::GameObject* electricAir = nullptr;  // the damage-boost effect, while it lasts
+  float damageBoost = 0.f;                    // extra damage fraction while the damage boost lasts
+  engine::GameObject* suv = nullptr;          // the SUV being ridden
   bool isUsingSUV = false;
+  // Machine form.
+  engine::Animator* machineAnimator = nullptr;  // only in a level
   bool isTransformedToMachine = false;
   float machineTransformDuration = 20.f;
   float machineResetTime = 0.f;  // game time at which the machine form ends
   bool isMachineReset = false;   // the machine form's end has been handled
-  bool isMovingLeft = false;
-  bool isMovingRight = false;
-  bool isButtonDoubleClicked = false;  // a jump was asked for
 
   void Awake() override {
     RegisterInstance(this);
     RegisterHero(*this);
-    touching_.reserve(TOUCHING_CAPACITY);  // a crowd of zombies and drops adds none in play
+    pickUps_.Reserve();
   }
   void Start() override { Init(); }
   void Update() override;
   // Pick-ups: each is taken when it first touches the stickman, whichever of his colliders it meets.
-  void OnTriggerEnter2D(engine::Collider2D* other) override;
-  void OnTriggerExit2D(engine::Collider2D* other) override;
+  void OnTriggerEnter2D(engine::Collider2D* other) override { pickUps_.OnTriggerEnter(other); }
+  void OnTriggerExit2D(engine::Collider2D* other) override { pickUps_.OnTriggerExit(other); }
   void OnCollisionEnter2D(const engine::Collision2D& collision) override;
 
   // Set-up from the record and the derived stats, once at start.
   void Init();
+  // In the home scene (no level is played); the walking limits, the jump and the wearables differ.
+  bool IsHome() const;
+  // Game time, in seconds.
+  float Now() const { return static_cast<float>(GetTime().time); }
 
   // Movement buttons: "left" or "right" held or let go; anything else changes nothing.
-  void SetMove(std::string_view direction, bool value);
+  void SetMove(std::string_view direction, bool value) { movement_.SetMove(direction, value); }
   // A double tap: asks for a jump while standing.
-  void SetJump(bool value);
-  void StopMoving() override;
+  void SetJump(bool value) { movement_.SetJump(value); }
+  void StopMoving() override { movement_.StopMoving(); }
 
   // A hit from an enemy; dodged, reduced by the defence, ignored while dead or protected.
-  void TakeDamage(float damage, engine::Vector3 hitPosition);
-  void MakeDead();
+  void TakeDamage(float damage, engine::Vector3 hitPosition) { vitals_.TakeDamage(damage, hitPosition); }
+  void MakeDead() { vitals_.MakeDead(); }
   // Back to life with 60 % of the health and a short protection; the machine form is dropped.
   void Revive() override;
-  void ReduceMagicPoint(float amount);
-  void UpdateSpeed();
+  void ReduceMagicPoint(float amount) { vitals_.ReduceMagicPoint(amount); }
+  void UpdateSpeed() { movement_.UpdateSpeed(); }
 
   bool GetDead() const override { return isDead; }
   float GetHealth() const override { return health; }
@@ -182,78 +203,59 @@ class StickmanController final : public engine::Behaviour,
   bool IsTransformToMachine() const { return isTransformedToMachine; }
 
   // The take-off of a jump, JUMP_DELAY after the request.
-  void Jump();
+  void Jump() { movement_.TakeOff(); }
   // Ends of the timed states, each scheduled when its state starts; never cancelled.
-  void ResetProtect();
-  void ResetWings();
-  void ResetDefense();
-  void ResetDamageBoost();
-  void ResetSUV();
-  void HideResurrectionLight();
+  void ResetProtect() { vitals_.ResetProtect(); }
+  void ResetWings() { wings_.End(); }
+  void ResetDefense() { defenseBoost_.End(); }
+  void ResetDamageBoost() { damageBoost_.End(); }
+  void ResetSUV() { suvRide_.GetOff(); }
+  void HideResurrectionLight() { experience_.HideResurrectionLight(); }
   // Points the damage-boost effect at the muzzle of the gun in hand.
-  void SetElectricAirPos();
+  void SetElectricAirPos() { damageBoost_.SetElectricAirPos(); }
 
   // Currencies and experience.
-  void AddCoin(int value);
-  void AddBrain();
-  void SpawnCoinsTaken(std::string_view type, int value, engine::Vector3 coinPos);
-  void SpawnBrainTaken(engine::Vector3 brainPos);
-  void AddExp(float enemyExp);
+  void AddCoin(int value) { wallet_.AddCoin(value); }
+  void AddBrain() { wallet_.AddBrain(); }
+  void SpawnCoinsTaken(std::string_view type, int value, engine::Vector3 coinPos) {
+    wallet_.SpawnCoinsTaken(type, value, coinPos);
+  }
+  void SpawnBrainTaken(engine::Vector3 brainPos) { wallet_.SpawnBrainTaken(brainPos); }
+  void AddExp(float enemyExp) { experience_.AddExp(enemyExp); }
   // Rewards of the home scene, credited straight to the record.
-  void AddDailyRewardCoin(int value);
-  void AddDailyRewardBrain(int value);
-  void AddDailyRewardExp(float value);
+  void AddDailyRewardCoin(int value) { wallet_.AddDailyRewardCoin(value); }
+  void AddDailyRewardBrain(int value) { wallet_.AddDailyRewardBrain(value); }
+  void AddDailyRewardExp(float value) { experience_.AddDailyRewardExp(value); }
 
   // The wearables of the equipped items.
-  void LoadHelmet();
-  void LoadArmor();
-  void LoadBackpack();
+  void LoadHelmet() { wearables_.LoadHelmet(); }
+  void LoadArmor() { wearables_.LoadArmor(); }
+  void LoadBackpack() { wearables_.LoadBackpack(); }
 
   // The war machine and the power arms.
-  void TransformToMachine();
-  void TransformToStickman();
-  void CheckResetMachine();
-  void ShowMuscularArms();
-  void HideMuscularArms();
+  void TransformToMachine() { machine_.TransformToMachine(); }
+  void TransformToStickman() { machine_.TransformToStickman(); }
+  void CheckResetMachine() { machine_.CheckResetMachine(); }
+  void ShowMuscularArms() { powerArms_.Show(); }
+  void HideMuscularArms() { powerArms_.Hide(); }
 
  private:
-  bool IsHome() const;
-  float Now() const;
-  // The animator of the form in use: the machine's or the body's.
-  engine::Animator* ActiveAnimator() const;
-  void HandleMovement();
-  void HandleJump();
-  void RegenerateHealth();
-  void RegenerateMagic();
-  void ShowHealth();
-  void ShowMagic();
-  void ShowExp(float fill);
-  void SetCanvasAnchoredPosition(engine::Vector2 position);
-  void SetBodyFacing(bool facingRight);
-  // Shows the one wearable of the equipped item of that kind (none when nothing is equipped).
-  void LoadWearable(engine::GameObject* holder, engine::GameObject* backHolder, ITEM_TYPE itemType);
-
-  // The timed states the pick-ups start.
-  void StartWings();
-  void StartDefenseBoost();
-  void StartDamageBoost(engine::Vector3 pickUpPos);
-  void BoardSUV(engine::Collider2D* trigger);
-  void CollectCoin(engine::GameObject* coin, bool isPotOfGold);
-  void CollectBrain(engine::GameObject* brain);
-  void RefillHealth();
-  // The level-up's glow and sound.
-  void CelebrateLevelUp();
-  // A supply item taken: it goes away with the pick-up sound.
-  static void TakePickUp(engine::Collider2D* pickUp);
-
-  // Counts the stickman's colliders a trigger overlaps; true when this is its first.
-  bool BeginsTouching(const engine::Collider2D* other);
-
-  static void PlaySound(std::string_view name);
-  static void SpawnEffect(std::string_view tag, engine::Vector3 position);
-  void SpawnText(std::string_view tag, std::string_view text, engine::Vector3 position) const;
-
-  // Colliders touching the stickman's body or trigger, with how many of the two they touch.
-  static constexpr std::size_t TOUCHING_CAPACITY = 128;
-  std::vector<std::pair<const engine::Collider2D*, int>> touching_;
+  // Declared before the parts that hold them.
+  StickmanPowerArms powerArms_{*this};
+  StickmanWings wings_{*this};
+  StickmanMachineForm machine_{*this};
+  StickmanDefenseBoost defenseBoost_{*this};
+  StickmanDamageBoost damageBoost_{*this};
+  StickmanSUVRide suvRide_{*this};
+  StickmanWallet wallet_{*this};
+  StickmanExperience experience_{*this};
+  StickmanVitals vitals_{*this, machine_, powerArms_};
+  StickmanMovement movement_{*this, machine_, wings_};
+  StickmanWearables wearables_{*this};
+  StickmanPickUps pickUps_{*this, {wallet_, vitals_, wings_, defenseBoost_, damageBoost_, suvRide_}};
 };
+
+// Asked a few times every frame by the movement and the vitals: inline where they are compiled.
+inline engine::Animator* StickmanMachineForm::ActiveAnimator() const {
+  return controller_.isTransformedToMachine ? controller_.machineAnimator : controller_.animator;
+}

@@ -100,6 +100,26 @@ TEST_F(StickmanPickUpTest, AMedKitRefillsHealthEvenForTheMachine) {
   EXPECT_EQ(SpawnTags(), (std::vector<std::string>{"Heart"}));
 }
 
+TEST_F(StickmanPickUpTest, TheMachineStillCollectsCoinsAndBrains) {
+  StartScene();
+  stickman->TransformToMachine();
+  DropCoin("Coin", 3, true);
+  DropPickUpAtStickman("Brain")->AddComponent<BrainController>()->isGrounded = true;
+  world.Frames(2);
+  EXPECT_EQ(stickman->totalCoins, 3);
+  EXPECT_EQ(stickman->totalBrains, 1);
+}
+
+TEST_F(StickmanPickUpTest, ATriggerOfAnotherTagIsLeftAlone) {
+  StartScene();
+  spawns.clear();
+  engine::GameObject* other = DropPickUpAtStickman("Enemy");
+  world.Frames(2);
+  EXPECT_TRUE(other->ActiveSelf());
+  EXPECT_EQ(stickman->totalCoins, 0);
+  EXPECT_TRUE(spawns.empty());
+}
+
 TEST_F(StickmanPickUpTest, ANewPlayerNeedsSeventyAndTheBonusIsRoundedUp) {
   StartScene();
   EXPECT_FLOAT_EQ(stickman->levelExp, StickmanConstant::BASIC_EXP);
