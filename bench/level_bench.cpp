@@ -1,6 +1,7 @@
 // The level scenes under load, headless: (1) the busiest level played to its end by the autoplay
 // bot, in simulated seconds per wall second (goal: at least 800), and (2) every level played so, and
-// the last level online by a fresh player who dies and takes the revive (goal: at least 500);
+// levels 14 to 24 online by a fresh player who dies and takes the revive (goal: at least 500, also in
+// game seconds per second of the one core it runs on; the slowest level is named at the end);
 // (3) one frame of the busiest level at its busiest, every enemy of every wave on its feet while the
 // bot's shots, shells and hit effects fly (goal: at most 1 ms, and no heap allocation of any kind per
 // frame in steady play); (4) a frame of that level crowded with N more walkers (goals: 1,000 at most
@@ -8,11 +9,13 @@
 // most 50 ms). The busiest level is the one with the most enemies in its data.
 
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -50,6 +53,27 @@ using bench::Game;
 using bench::PlayEnded;
 using bench::StandingCount;
 using bench::StartBusiestMoment;
+
+// A fresh player loses every level from here on: he falls, and is offered the revive.
+constexpr int FIRST_DYING_LEVEL = 14;
+
+// This thread's processor seconds: what one core does, where wall seconds also count the waits for
+// the other work of a shared machine.
+double ThreadCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Game seconds and one core's seconds of every autoplayed case, by name, for the summary.
+struct PlayedFigures {
+  double gameSeconds = 0.0;
+  double cpuSeconds = 0.0;
+};
+std::map<std::string, PlayedFigures>& Played() {
+  static std::map<std::string, PlayedFigures> played;
+  return played;
+}
 
 void BM_AutoplayedBusiestLevel(benchmark::State& state) {
   const Busiest& busiest = BusiestLevel();
@@ -157,6 +181,7 @@ void BM_AutoplayedLevel(benchmark::State& state) {
   const int level = static_cast<int>(state.range(0));
   double gameSeconds = 0.0;
   double wallSeconds = 0.0;
+  double cpuSeconds = 0.0;
   int wins = 0;
   unsigned round = 0;
   for (auto _ : state) {
@@ -166,7 +191,9 @@ void BM_AutoplayedLevel(benchmark::State& state) {
     game->Load(level);
     AutoplayDriver driver(game->Engine());
     state.ResumeTiming();
+    const double cpuStart = ThreadCpuSeconds();
     AutoplayResult result = driver.Run();
+    cpuSeconds += ThreadCpuSeconds() - cpuStart;
     state.PauseTiming();
     gameSeconds += result.gameSeconds;
     wallSeconds += result.wallSeconds;
@@ -179,22 +206,28 @@ void BM_AutoplayedLevel(benchmark::State& state) {
   state.counters["game_seconds"] = gameSeconds / static_cast<double>(state.iterations());
   state.counters["won_share"] = static_cast<double>(wins) / static_cast<double>(state.iterations());
   state.counters["x_real_time"] = wallSeconds > 0.0 ? gameSeconds / wallSeconds : 0.0;
+  state.counters["x_cpu_time"] = cpuSeconds > 0.0 ? gameSeconds / cpuSeconds : 0.0;
+  Played()["level " + std::to_string(level)] = {gameSeconds, cpuSeconds};
 }
 
-// The last level, online, by a fresh player: he falls, watches the revive's ad, and falls again. The
+// A late level, online, by a fresh player: he falls, watches the revive's ad, and falls again. The
 // simulated seconds are the frames the run took (no game time passes under the ad, the player's
 // time does); the ad network answers on those frames, so nothing waits on the wall clock.
 void BM_AutoplayedDeathAndRevive(benchmark::State& state) {
+  const int level = static_cast<int>(state.range(0));
   double simulated = 0.0;
   double wallSeconds = 0.0;
+  double cpuSeconds = 0.0;
   int revives = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto game = std::make_unique<Game>(bench::SEED, true, Game::Player::FRESH);
-    game->Load(content::LAST_LEVEL_SCENE - 1);
+    game->Load(level);
     AutoplayDriver driver(game->Engine());
     state.ResumeTiming();
+    const double cpuStart = ThreadCpuSeconds();
     const AutoplayResult result = driver.Run();
+    cpuSeconds += ThreadCpuSeconds() - cpuStart;
     state.PauseTiming();
     simulated += static_cast<double>(result.frames) * AutoplayDriver::FRAME_TIME;
     wallSeconds += result.wallSeconds;
@@ -206,6 +239,24 @@ void BM_AutoplayedDeathAndRevive(benchmark::State& state) {
   state.counters["seconds"] = simulated / static_cast<double>(state.iterations());
   state.counters["revived_share"] = static_cast<double>(revives) / static_cast<double>(state.iterations());
   state.counters["x_real_time"] = wallSeconds > 0.0 ? simulated / wallSeconds : 0.0;
+  state.counters["x_cpu_time"] = cpuSeconds > 0.0 ? simulated / cpuSeconds : 0.0;
+  Played()["level " + std::to_string(level) + " with a death and the revive"] = {simulated, cpuSeconds};
+}
+
+// The slowest of the autoplayed cases, in game seconds per second of one core.
+void PrintSlowest() {
+  const std::string* slowest = nullptr;
+  double slowestRatio = 0.0;
+  for (const auto& [name, figures] : Played()) {
+    const double ratio = figures.cpuSeconds > 0.0 ? figures.gameSeconds / figures.cpuSeconds : 0.0;
+    if (!slowest || ratio < slowestRatio) {
+      slowest = &name;
+      slowestRatio = ratio;
+    }
+  }
+  if (slowest)
+    std::printf("slowest autoplayed case on one core: %s at %.0fx real time\n", slowest->c_str(),
+                slowestRatio);
 }
 
 void BM_BuildBusiestLevel(benchmark::State& state) {
@@ -256,6 +307,7 @@ int main(int argc, char** argv) {
       ->UseRealTime()
       ->Iterations(4);
   benchmark::RegisterBenchmark("AutoplayedDeathAndRevive", BM_AutoplayedDeathAndRevive)
+      ->DenseRange(FIRST_DYING_LEVEL, content::LAST_LEVEL_SCENE - 1)
       ->Unit(benchmark::kMillisecond)
       ->UseRealTime()
       ->Iterations(3);
@@ -264,5 +316,6 @@ int main(int argc, char** argv) {
       ->UseRealTime();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  PrintSlowest();
   return 0;
 }

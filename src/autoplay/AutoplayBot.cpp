@@ -1,33 +1,47 @@
 #include "autoplay/AutoplayBot.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
-#include <string_view>
 
-#include "autoplay/ScreenControls.h"
-#include "controls/ButtonController.h"
-#include "controls/FunctionButtonController.h"
-#include "controls/TutorialManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Joystick.h"
-#include "engine/ui/PointerHandler.h"
-#include "engine/ui/RectTransform.h"
-#include "level/LevelManager.h"
-#include "player/MachineGunController.h"
-#include "player/RightHandController.h"
-#include "player/StickmanController.h"
 #include "state/GameInfoManager.h"
 #include "state/PlayerStats.h"
 
 namespace {
 
 using Finger = AutoplayHands::Finger;
+using engine::ScreenView;
 using engine::Vector2;
+
+// The names the level's screen gives its panels and controls.
+constexpr std::string_view TUTORIAL = "Img-Tutorial";
+constexpr std::string_view TUTORIAL_NEXT = "Btn-Next";
+constexpr std::string_view TUTORIAL_CLOSE = "Btn-Close";
+constexpr std::string_view LOSE_PANEL = "LoseBackground";
+constexpr std::string_view REVIVE = "btnRevive";
+constexpr std::string_view REVIVE_OFFER = "AdBackground";
+constexpr std::string_view REVIVE_YES = "btnAdYes";
+constexpr std::string_view RETRY = "btnRetry";
+constexpr std::string_view LOSE_HOME = "btnLoseHome";
+constexpr std::string_view WIN_PANEL = "WinBackground";
+constexpr std::string_view PRIZE_PANEL = "panelPrize";
+constexpr std::string_view CLAIM = "btnClaim";
+constexpr std::string_view NEXT_LEVEL = "btnNextLevel";
+constexpr std::string_view WIN_HOME = "btnWinHome";
+constexpr std::string_view WIN_STARS[] = {"Star1", "Star2", "Star3"};
+constexpr std::string_view HEALTH_BAR = "HealthBar";
+constexpr std::string_view BAR_FILL = "Fill";
+constexpr std::string_view AIM_JOYSTICK = "AimJoystick";
+constexpr std::string_view MOVE_LEFT = "Btn-MoveLeft";
+constexpr std::string_view MOVE_RIGHT = "Btn-MoveRight";
+constexpr std::string_view RELOAD = "Btn-Reload";
+constexpr std::string_view MINE = "Btn-Mine";
+constexpr std::string_view GRENADE = "Btn-Grenade";
+constexpr std::string_view SUV = "Btn-SUV";
+constexpr std::string_view TRANSFORM = "Btn-Transform";
+constexpr std::string_view POWER = "Btn-Power";
 
 // A typical bullet's speed, to lead a moving target by its flight time.
 constexpr float BULLET_SPEED = 24.f;
@@ -41,57 +55,12 @@ constexpr float EGG_WHEN_CLEAR = 5.f;
 constexpr std::size_t CROWD = 3;
 // A movement button is not pressed again this soon after letting it go: that would be a jump.
 constexpr float NO_DOUBLE_TAP = 0.3f;
-
-bool Visible(const engine::Component* control) { return control && control->gameObject->ActiveInHierarchy(); }
-
-// A control that a tap would reach and that would take it.
-bool Pressable(const engine::Component* control) {
-  if (!Visible(control)) return false;
-  const auto* button = control->gameObject->GetComponent<engine::Button>();
-  return !button || button->IsInteractable();
-}
-
-// An action button without its cool-down overlay over it. The overlay is the cheaper look.
-bool Ready(const FunctionButtonController* button) {
-  if (!button || (button->btnDisable && button->btnDisable->gameObject->ActiveInHierarchy())) return false;
-  return Pressable(button);
-}
-
-bool AbilityReady(const FunctionButtonController* button, const StickmanController& stickman) {
-  return button && stickman.magic >= button->magicPoints && Ready(button);
-}
-
-bool NameHas(std::string_view name, std::string_view word) {
-  const auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
-  return std::search(name.begin(), name.end(), word.begin(), word.end(),
-                     [&](char a, char b) { return lower(a) == lower(b); }) != name.end();
-}
-
-// The pressable buttons under root, other than except; one whose name has word first.
-const engine::Button* FindButtonUnder(const engine::Component* root, const engine::Button* except,
-                                      std::string_view word) {
-  if (!root) return nullptr;
-  const engine::Button* first = nullptr;
-  std::vector<engine::Button*> buttons;
-  root->gameObject->GetComponentsInChildren(buttons);
-  for (const engine::Button* button : buttons) {
-    if (button == except || !Pressable(button)) continue;
-    if (!word.empty() && NameHas(button->gameObject->name, word)) return button;
-    if (!first) first = button;
-  }
-  return first;
-}
-
-bool TakesPointers(const engine::GameObject& object) {
-  for (const auto& component : object.Components()) {
-    if (dynamic_cast<const engine::PointerHandler*>(component.get())) return true;
-  }
-  return false;
-}
+// Held towards a side this long without moving (as far as the eye tells), he is at its end.
+constexpr float WALL_STILL = 0.01f;
+constexpr float WALL_SETTLE = 0.15f;
+constexpr int WALL_LOOKS = 2;
 
 float Length(Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
-
-Vector2 Flat(engine::Vector3 v) { return {v.x, v.y}; }
 
 // Experience that finishes a player level, for a record at that level.
 float LevelExp(const GameInfo& record, int level) {
@@ -111,33 +80,8 @@ void AutoplayBot::Start() {
     startLevel_ = info->level;
     startExp_ = info->exp;
   }
-  if (const LevelManager* manager = LevelManager::Instance) level_ = manager->level;
-  FindControls();
-}
-
-void AutoplayBot::FindControls() {
-  for (const auto& object : GetScene().Objects()) {
-    // The controls all take pointer events; most objects take none.
-    if (!TakesPointers(*object)) continue;
-    if (auto* move = object->GetComponent<ButtonController>()) {
-      if (move->direction == "left") moveLeft_ = move;
-      if (move->direction == "right") moveRight_ = move;
-    }
-    if (auto* button = object->GetComponent<FunctionButtonController>()) {
-      const std::string& name = button->buttonName;
-      if (name == FunctionButtonController::RELOAD) reload_ = button;
-      if (name == FunctionButtonController::MINE) mine_ = button;
-      if (name == FunctionButtonController::GRENADE) grenade_ = button;
-      if (name == FunctionButtonController::SUV) suv_ = button;
-      if (name == FunctionButtonController::TRANSFORM) transform_ = button;
-      if (name == FunctionButtonController::POWER) power_ = button;
-    }
-    if (!aimJoystick_) aimJoystick_ = object->GetComponent<engine::Joystick>();
-  }
-  if (RightHandController::Instance && RightHandController::Instance->joyStick) {
-    aimJoystick_ = RightHandController::Instance->joyStick;
-  }
-  aimRect_ = aimJoystick_ ? aimJoystick_->gameObject->GetComponent<engine::RectTransform>() : nullptr;
+  // Levels follow the start-up and the home scene.
+  level_ = std::max(0, GetScene().BuildIndex() - 1);
 }
 
 void AutoplayBot::LateUpdate() {
@@ -145,85 +89,104 @@ void AutoplayBot::LateUpdate() {
     hands.ReleaseAll();
     return;
   }
-  const StickmanController* stickman = StickmanController::Instance;
-  const LevelManager* manager = LevelManager::Instance;
-  if (!stickman || !manager) return;
-  if (stickman->isGround) groundY_ = stickman->transform->Position().y;
   const bool looked = --framesToLook_ <= 0;
   if (looked) {
-    sight_.Look(GetScene(), groundY_, Now());
+    view_.Look(GetEngine());
+    sight_.Look(view_, Now());
+    ReadPanels();
     framesToLook_ = LOOK_EVERY;
   }
 
-  const TutorialManager* tutorial = TutorialManager::Instance;
-  if (tutorial && Visible(tutorial->imgTutorial)) {
-    PlayTutorial();
-  } else if (stickman->isDead || manager->isLose) {
+  if (tutorial_) {
+    PlayTutorial(*tutorial_);
+  } else if (losing_ || looksDead_) {
     PlayLoss();
-  } else if (Visible(manager->WinBackground) || (!manager->WinBackground && manager->isWon)) {
+  } else if (winning_) {
     PlayWin();
-  } else {
+  } else if (sight_.Me().seen) {
     deadSince_ = -1.f;
     reviveTried_ = false;
     PlayFight(looked);
   }
 }
 
-void AutoplayBot::PlayTutorial() {
+void AutoplayBot::ReadPanels() {
+  tutorial_ = view_.Find(TUTORIAL);
+  losing_ = view_.Find(LOSE_PANEL) || view_.Find(REVIVE_OFFER);
+  winning_ = view_.Find(WIN_PANEL) != nullptr;
+  aimStick_ = view_.Find(AIM_JOYSTICK);
+  // The vitals' health bar on the screen, not one over a head in the world: empty, he lies dead.
+  looksDead_ = false;
+  for (const Element& bar : view_.Elements()) {
+    if (bar.name != HEALTH_BAR || bar.figure != 0) continue;
+    for (const Element& fill : view_.Elements()) {
+      if (fill.name != BAR_FILL || !view_.IsWithin(fill, bar)) continue;
+      looksDead_ = fill.fill <= 0.f;
+      return;
+    }
+  }
+}
+
+void AutoplayBot::PlayTutorial(const Element& tutorial) {
   HoldMove(Move::NONE);
   hands.Release(Finger::AIM);
-  const TutorialManager& tutorial = *TutorialManager::Instance;
   // Page through it as a reader would, then close it.
-  if (Pressable(tutorial.btnNext)) {
-    TapControl(tutorial.btnNext, READING_GAP);
+  const Element* next = view_.Pressable(TUTORIAL_NEXT);
+  if (next && view_.IsWithin(*next, tutorial)) {
+    TapElement(next, READING_GAP);
   } else {
-    TapControl(FindButtonUnder(tutorial.imgTutorial, tutorial.btnNext, "close"), READING_GAP);
+    TapButton(TUTORIAL_CLOSE, READING_GAP);
   }
 }
 
 void AutoplayBot::PlayLoss() {
   HoldMove(Move::NONE);
   hands.Release(Finger::AIM);
-  const LevelManager& manager = *LevelManager::Instance;
   if (deadSince_ < 0.f) deadSince_ = Now();
-  if (!reviveTried_ && Pressable(manager.btnRevive)) {
-    if (Visible(manager.AdBackground)) {
-      if (TapControl(FindButtonUnder(manager.AdBackground, nullptr, "yes"))) {
+  const bool offer = view_.Find(REVIVE_OFFER) != nullptr;
+  if (!reviveTried_ && (offer || view_.Pressable(REVIVE))) {
+    if (offer) {
+      if (TapButton(REVIVE_YES)) {
         reviveTried_ = true;
         reviveAskedAt_ = Now();
       }
     } else {
-      TapControl(manager.btnRevive);
+      TapButton(REVIVE);
     }
     return;
   }
   if (reviveTried_) {
     // Waiting for the advertisement: he stands up again, or the offer is withdrawn. An ad not yet
     // loaded shows nothing: ask again now and then, as a player would.
-    const bool offerGone = !Visible(manager.btnRevive) && !Visible(manager.AdBackground);
+    const bool offerGone = !view_.Find(REVIVE) && !offer;
     if (offerGone || Now() - reviveAskedAt_ > AD_PATIENCE) {
       Finish(false);
-    } else if (Visible(manager.AdBackground)) {
-      TapControl(FindButtonUnder(manager.AdBackground, nullptr, "yes"), AD_RETRY_GAP);
+    } else if (offer) {
+      TapButton(REVIVE_YES, AD_RETRY_GAP);
     }
     return;
   }
-  const bool loseButtons = Visible(manager.btnRetry) || Visible(manager.btnLoseHome);
+  const bool loseButtons = view_.Find(RETRY) || view_.Find(LOSE_HOME);
   if (loseButtons || Now() - deadSince_ > LOSS_PATIENCE) Finish(false);
 }
 
 void AutoplayBot::PlayWin() {
   HoldMove(Move::NONE);
   hands.Release(Finger::AIM);
-  const LevelManager& manager = *LevelManager::Instance;
-  if (winPanelSince_ < 0.f) {
-    winPanelSince_ = Now();
-    stars_ = manager.GetLevelStars();
+  if (winPanelSince_ < 0.f) winPanelSince_ = Now();
+  // The stars pop in one after another: the most seen at once is the win's.
+  int stars = 0;
+  for (std::string_view star : WIN_STARS) {
+    const Element* shown = view_.Find(star);
+    if (!shown) continue;
+    const engine::Rect rect = view_.RectOf(*shown);
+    if (rect.width > 1.f && rect.height > 1.f) ++stars;
   }
-  if (Visible(manager.panelPrize)) {
+  stars_ = std::max(stars_, stars);
+  if (view_.Find(PRIZE_PANEL)) {
     // The wheel turns until the claim button wakes up.
-    if (Pressable(manager.btnClaim)) TapControl(manager.btnClaim);
-  } else if (Visible(manager.btnNextLevel) || Visible(manager.btnWinHome)) {
+    TapButton(CLAIM);
+  } else if (view_.Find(NEXT_LEVEL) || view_.Find(WIN_HOME)) {
     Finish(true);
     return;
   }
@@ -231,14 +194,30 @@ void AutoplayBot::PlayWin() {
 }
 
 void AutoplayBot::PlayFight(bool looked) {
+  if (looked) LearnWalls();
   Aim();
   Walk();
   // The buttons wait for a fresh look: a person presses them on what he has just seen.
   if (looked) UseButtons();
 }
 
+void AutoplayBot::LearnWalls() {
+  const float x = sight_.Me().position.x;
+  const bool still = std::fabs(x - lastX_) < WALL_STILL;
+  lastX_ = x;
+  // The SUV reads the movement itself, and drives where it can.
+  if (moving_ == Move::NONE || sight_.SeesSuv() || Now() - movingSince_ < WALL_SETTLE) {
+    stillLooks_ = 0;
+    return;
+  }
+  stillLooks_ = still ? stillLooks_ + 1 : 0;
+  if (stillLooks_ < WALL_LOOKS) return;
+  if (moving_ == Move::LEFT) minX_ = x;
+  if (moving_ == Move::RIGHT) maxX_ = x;
+}
+
 const AutoplaySight::Enemy* AutoplayBot::NearestEnemy() const {
-  const Vector2 me = Flat(StickmanController::Instance->transform->Position());
+  const Vector2 me = sight_.Me().position;
   const AutoplaySight::Enemy* nearest = nullptr;
   float best = 0.f;
   for (const AutoplaySight::Enemy& enemy : sight_.Enemies()) {
@@ -252,21 +231,14 @@ const AutoplaySight::Enemy* AutoplayBot::NearestEnemy() const {
 }
 
 void AutoplayBot::Aim() {
-  // Shots leave the muzzle along the stick: aiming from the muzzle where it is now puts the next
-  // shots on the target once the arm has turned.
-  const StickmanController& stickman = *StickmanController::Instance;
-  Vector2 origin = Flat(stickman.transform->Position());
-  const RightHandController* arm = RightHandController::Instance;
-  if (stickman.machineRightGun != machineGunObject_) {
-    machineGunObject_ = stickman.machineRightGun;
-    machineGun_ = machineGunObject_ ? machineGunObject_->GetComponent<MachineGunController>() : nullptr;
-  }
-  if (stickman.isTransformedToMachine && machineGun_ && machineGun_->bulletPos) {
-    origin = Flat(machineGun_->bulletPos->Position());
-  } else if (arm && arm->bulletPos && !arm->isReloading && arm->joyStick && arm->joyStick->IsHeld()) {
-    origin = Flat(arm->bulletPos->Position());
-  } else if (arm && arm->shootPos) {
-    origin = Flat(arm->shootPos->Position());
+  // Shots leave the muzzle along the gun: aiming from the muzzle where it is now puts the next
+  // shots on the target once the arm has turned. A gun at rest turns about the shoulder.
+  const AutoplaySight::Hero& me = sight_.Me();
+  Vector2 origin = me.position;
+  if (me.hasGun && (me.inMachine || (!me.reloading && hands.IsDown(Finger::AIM)))) {
+    origin = me.muzzle;
+  } else if (!me.inMachine) {
+    origin = me.shoulder;
   }
 
   const AutoplaySight::Enemy* enemy = NearestEnemy();
@@ -283,13 +255,13 @@ void AutoplayBot::Aim() {
   }
   // A finger follows its target a few times a second, not every frame.
   if (hands.IsDown(Finger::AIM) && Now() - lastAim_ < AIM_GAP) return;
-  if (!aimRect_) return;
-  const engine::Rect stick = aimRect_->ScreenRect();
+  if (!aimStick_) return;
+  const engine::Rect stick = view_.RectOf(*aimStick_);
   const Vector2 toward = target - origin;
   const float length = Length(toward);
   if (stick.width <= 0.f || length < 1e-4f) return;
   const float radius = stick.width * 0.5f * AIM_REACH;
-  const Vector2 middle{stick.x + stick.width * 0.5f, stick.y + stick.height * 0.5f};
+  const Vector2 middle = ScreenView::Middle(stick);
   // Screen pixels grow downwards.
   hands.Hold(Finger::AIM, {middle.x + toward.x / length * radius, middle.y - toward.y / length * radius},
              true);
@@ -297,8 +269,7 @@ void AutoplayBot::Aim() {
 }
 
 void AutoplayBot::Walk() {
-  const StickmanController& stickman = *StickmanController::Instance;
-  const float x = stickman.transform->Position().x;
+  const float x = sight_.Me().position.x;
   // The nearest threat on each side: a walker whose strike is about to reach.
   bool threatLeft = false;
   bool threatRight = false;
@@ -308,8 +279,8 @@ void AutoplayBot::Walk() {
     if (std::fabs(dx) > ENEMY_REACH + KEEP_AWAY) continue;
     (dx < 0.f ? threatLeft : threatRight) = true;
   }
-  const bool roomLeft = x - WALL_MARGIN > stickman.minPosX;
-  const bool roomRight = x + WALL_MARGIN < stickman.maxPosX;
+  const bool roomLeft = x - WALL_MARGIN > minX_;
+  const bool roomRight = x + WALL_MARGIN < maxX_;
   if (threatRight != threatLeft) {
     if (threatRight && roomLeft) return HoldMove(Move::LEFT);
     if (threatLeft && roomRight) return HoldMove(Move::RIGHT);
@@ -336,7 +307,7 @@ void AutoplayBot::Walk() {
   const float margin = ENEMY_REACH + SAFE_WALK;
   const Vector2* best = nullptr;
   for (const Vector2& pickUp : sight_.PickUps()) {
-    if (pickUp.x < stickman.minPosX - PICK_UP_REACH || pickUp.x > stickman.maxPosX + PICK_UP_REACH) continue;
+    if (pickUp.x < minX_ - PICK_UP_REACH || pickUp.x > maxX_ + PICK_UP_REACH) continue;
     const float low = std::min(x, pickUp.x);
     const float high = std::max(x, pickUp.x);
     const bool clear = !(walkerLeft && nearestLeft > low - margin && nearestLeft < high + margin) &&
@@ -350,41 +321,35 @@ void AutoplayBot::Walk() {
 void AutoplayBot::UseButtons() {
   // Every choice here is a tap: none can be made while the tapping finger is busy.
   if (!hands.TapDone() || Now() - lastTap_ < TAP_GAP) return;
-  const StickmanController& stickman = *StickmanController::Instance;
-  const Vector2 me = Flat(stickman.transform->Position());
+  const AutoplaySight::Hero& me = sight_.Me();
   const std::vector<AutoplaySight::Enemy>& enemies = sight_.Enemies();
   const AutoplaySight::Enemy* nearest = NearestEnemy();
-  const float nearestDistance = nearest ? Length(nearest->aimPoint - me) : 1e9f;
+  const float nearestDistance = nearest ? Length(nearest->aimPoint - me.position) : 1e9f;
   bool boss = false;
   bool grenadeTarget = false;
   bool mineTarget = false;
   for (const AutoplaySight::Enemy& enemy : enemies) {
     boss = boss || enemy.isBoss;
     if (enemy.isAirborne) continue;
-    const float dx = enemy.position.x - me.x;
-    const float ahead = stickman.isFacingRight ? dx : -dx;
+    const float dx = enemy.position.x - me.position.x;
+    const float ahead = me.facingRight ? dx : -dx;
     if (ahead >= GRENADE_MIN && ahead <= GRENADE_MAX) grenadeTarget = true;
     if (std::fabs(dx) <= MINE_RANGE) mineTarget = true;
   }
 
   // Reload in a quiet moment rather than run dry in a fight.
-  const RightHandController* arm = RightHandController::Instance;
-  if (arm && !stickman.isTransformedToMachine && !arm->isReloading &&
-      arm->remainingBulletCount < arm->clipCount) {
+  if (!me.inMachine && !me.reloading && me.bullets < me.clip) {
     const bool quiet = enemies.empty() && !sight_.HasEgg();
-    const bool low = arm->remainingBulletCount * 4 <= arm->clipCount && nearestDistance > GRENADE_MAX;
-    if ((quiet || low) && Ready(reload_) && TapControl(reload_)) return;
+    const bool low = me.bullets * 4 <= me.clip && nearestDistance > GRENADE_MAX;
+    if ((quiet || low) && TapButton(RELOAD)) return;
   }
   if (enemies.empty()) return;
-  if ((enemies.size() >= CROWD || boss) && !stickman.isTransformedToMachine && Ready(transform_) &&
-      TapControl(transform_)) {
-    return;
-  }
-  if (!stickman.isTransformedToMachine && Ready(power_) && TapControl(power_)) return;
-  if (grenadeTarget && AbilityReady(grenade_, stickman) && TapControl(grenade_)) return;
-  if (mineTarget && AbilityReady(mine_, stickman) && TapControl(mine_)) return;
-  if ((enemies.size() >= CROWD || boss) && !stickman.isUsingSUV && AbilityReady(suv_, stickman))
-    TapControl(suv_);
+  const bool big = enemies.size() >= CROWD || boss;
+  if (big && !me.inMachine && TapButton(TRANSFORM)) return;
+  if (!me.inMachine && TapButton(POWER)) return;
+  if (grenadeTarget && TapButton(GRENADE)) return;
+  if (mineTarget && TapButton(MINE)) return;
+  if (big && !sight_.SeesSuv()) TapButton(SUV);
 }
 
 void AutoplayBot::HoldMove(Move move) {
@@ -397,25 +362,35 @@ void AutoplayBot::HoldMove(Move move) {
   }
   if (move == Move::NONE) return;
   if (move == lastMove_ && Now() - lastMoveEnd_ < NO_DOUBLE_TAP) return;
-  const ButtonController* button = move == Move::LEFT ? moveLeft_ : moveRight_;
-  Vector2 pixel;
-  if (!Visible(button) || !ScreenControls::Center(button, pixel)) return;
-  hands.Hold(Finger::MOVE, pixel, false);
+  const Element* button = view_.Find(move == Move::LEFT ? MOVE_LEFT : MOVE_RIGHT);
+  if (!button) return;
+  const engine::Rect rect = view_.RectOf(*button);
+  if (rect.width <= 0.f) return;
+  hands.Hold(Finger::MOVE, ScreenView::Middle(rect), false);
   moving_ = move;
+  movingSince_ = Now();
 }
 
-bool AutoplayBot::TapControl(const engine::Component* control, float gap) {
-  if (!Pressable(control) || !hands.TapDone() || Now() - lastTap_ < gap) return false;
-  Vector2 pixel;
-  if (!ScreenControls::Center(control, pixel)) return false;
-  hands.Tap(pixel);
+bool AutoplayBot::Ready(std::string_view name) const {
+  const Element* button = view_.Pressable(name);
+  return button && view_.RectOf(*button).width > 0.f && view_.Reaches(*button);
+}
+
+bool AutoplayBot::TapButton(std::string_view name, float gap) {
+  if (!hands.TapDone() || Now() - lastTap_ < gap || !Ready(name)) return false;
+  return TapElement(view_.Pressable(name), gap);
+}
+
+bool AutoplayBot::TapElement(const Element* element, float gap) {
+  if (!element || !element->interactable || !hands.TapDone() || Now() - lastTap_ < gap) return false;
+  const engine::Rect rect = view_.RectOf(*element);
+  if (rect.width <= 0.f || rect.height <= 0.f) return false;
+  hands.Tap(ScreenView::Middle(rect));
   lastTap_ = Now();
   return true;
 }
 
-bool AutoplayBot::WaitsForNetwork() const {
-  return !finished_ && reviveTried_ && StickmanController::Instance && StickmanController::Instance->isDead;
-}
+bool AutoplayBot::WaitsForNetwork() const { return !finished_ && reviveTried_ && losing_; }
 
 void AutoplayBot::Finish(bool won) {
   finished_ = true;

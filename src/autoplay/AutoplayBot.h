@@ -5,11 +5,12 @@
 // the abilities when they are ready, closes the first level's tutorial, claims the prize wheel,
 // takes the revive when it is offered, and knows when the level is over.
 //
-// It looks at the fight every few frames and decides after every frame; its fingers reach the input between
-// frames, where a backend's do (AutoplayHands::Apply, called by whoever runs the frames: AutoplayDriver).
+// It reads the game only through the screen view (what is drawn and what the interface shows) and
+// acts only through fingers on the screen. It looks every few frames and decides after every frame; its
+// fingers reach the input between frames, where a backend's do (AutoplayHands::Apply, called by whoever runs
+// the frames: AutoplayDriver).
 
-#include <string>
-#include <vector>
+#include <string_view>
 
 #include "autoplay/AutoplayHands.h"
 #include "autoplay/AutoplayResult.h"
@@ -17,17 +18,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/SceneInstance.h"
-
-namespace engine {
-class Button;
-class Component;
-class Joystick;
-class RectTransform;
-}  // namespace engine
-
-class ButtonController;
-class FunctionButtonController;
-class MachineGunController;
+#include "engine/ui/ScreenView.h"
 
 class AutoplayBot final : public engine::Behaviour, public engine::SceneInstance<AutoplayBot> {
  public:
@@ -80,10 +71,9 @@ class AutoplayBot final : public engine::Behaviour, public engine::SceneInstance
 
  private:
   enum class Move { NONE, LEFT, RIGHT };
+  using Element = engine::ScreenView::Element;
 
-  // The controls of the level's interface, found by their roles.
-  void FindControls();
-  void PlayTutorial();
+  void PlayTutorial(const Element& tutorial);
   void PlayLoss();
   void PlayWin();
   void PlayFight(bool looked);
@@ -91,28 +81,29 @@ class AutoplayBot final : public engine::Behaviour, public engine::SceneInstance
   void Walk();
   void UseButtons();
   void HoldMove(Move move);
-  // Taps a control at its middle, if the tapping finger is free and the last tap is long enough ago.
-  bool TapControl(const engine::Component* control, float gap = TAP_GAP);
+  // Learns where the walk ends on a side: held towards it, he stood still.
+  void LearnWalls();
+  // Taps the named button at its middle if it shows, takes a tap, nothing covers it, the tapping
+  // finger is free and the last tap is long enough ago.
+  bool TapButton(std::string_view name, float gap = TAP_GAP);
+  bool TapElement(const Element* element, float gap = TAP_GAP);
+  // A button that shows, takes a tap and that a finger would reach.
+  bool Ready(std::string_view name) const;
+  // Which panel the screen shows, read at each look.
+  void ReadPanels();
   // The nearest enemy to the stickman, or nullptr.
   const AutoplaySight::Enemy* NearestEnemy() const;
   float Now() const;
   void Finish(bool won);
 
+  engine::ScreenView view_;
   AutoplaySight sight_;
   int framesToLook_ = 0;
-  engine::Joystick* aimJoystick_ = nullptr;
-  const engine::RectTransform* aimRect_ = nullptr;
-  // The machine gun's controller, found again when the stickman's machine gun object changes.
-  const engine::GameObject* machineGunObject_ = nullptr;
-  const MachineGunController* machineGun_ = nullptr;
-  ButtonController* moveLeft_ = nullptr;
-  ButtonController* moveRight_ = nullptr;
-  FunctionButtonController* reload_ = nullptr;
-  FunctionButtonController* mine_ = nullptr;
-  FunctionButtonController* grenade_ = nullptr;
-  FunctionButtonController* suv_ = nullptr;
-  FunctionButtonController* transform_ = nullptr;
-  FunctionButtonController* power_ = nullptr;
+  const Element* tutorial_ = nullptr;
+  const Element* aimStick_ = nullptr;
+  bool losing_ = false;     // the lose panel or the revive offer shows
+  bool looksDead_ = false;  // his health bar on the screen is empty
+  bool winning_ = false;
 
   // The record when the level began, to tell what it earned.
   int startCoins_ = 0;
@@ -120,11 +111,15 @@ class AutoplayBot final : public engine::Behaviour, public engine::SceneInstance
   int startLevel_ = 1;
   float startExp_ = 0.f;
   int level_ = 0;
-  float groundY_ = 0.f;  // the stickman's height when he last stood on the ground
 
   Move moving_ = Move::NONE;    // the movement button held
   Move lastMove_ = Move::NONE;  // and the one let go last, with when
   float lastMoveEnd_ = -1000.f;
+  float movingSince_ = -1000.f;
+  float lastX_ = 0.f;    // where he stood at the look before
+  int stillLooks_ = 0;   // looks in a row he stood still while walking
+  float minX_ = -1e30f;  // the walk's ends, as learnt
+  float maxX_ = 1e30f;
   float lastTap_ = -1000.f;
   float lastAim_ = -1000.f;
   float deadSince_ = -1.f;

@@ -8,8 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/SimulatedAdsSdk.h"
-#include "level/LevelManager.h"
-#include "player/StickmanController.h"
+#include "tables/LevelConstant.h"
 
 namespace {
 
@@ -28,9 +27,10 @@ bool AutoplayDriver::AdCovers(const engine::Engine& engine) {
 
 void AutoplayDriver::AttachBot() {
   if (AutoplayBot::Instance || engine_.sceneManager.IsLoading()) return;
-  const LevelManager* manager = LevelManager::Instance;
   engine::Scene* scene = engine_.ActiveScene();
-  if (!scene || !manager || manager->level <= 0 || !StickmanController::Instance) return;
+  // Levels follow the start-up and the home scene.
+  if (!scene || scene->BuildIndex() < 2 || scene->BuildIndex() > LevelConstant::CURRENT_MAX_MAP_LEVEL + 1)
+    return;
   scene->CreateObject("Autoplay Bot")->AddComponent<AutoplayBot>();
   scene->FlushPending();
   hadBot_ = true;

@@ -1,128 +1,185 @@
 #include "autoplay/AutoplaySight.h"
 
-#include "collectables/CollectableController.h"
-#include "collectables/EggController.h"
-#include "collectables/FlyingDrop.h"
-#include "enemies/EvilHornController.h"
-#include "enemies/ZombieController.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
-#include "engine/physics/Collider2D.h"
-#include "engine/physics/Rigidbody2D.h"
+#include <algorithm>
+#include <charconv>
+#include <string_view>
+
+#include "engine/ui/ScreenView.h"
 #include "tables/Tags.h"
 
 namespace {
 
-constexpr const char* ENEMY_TAG = Tags::ENEMY;
-constexpr const char* HEAD_NAME = "head";
+using engine::ScreenView;
+using engine::Vector2;
 
-bool IsLive(const engine::Component* component) { return component && component->IsActiveAndEnabled(); }
+// The names the screen gives what the bot looks for.
+constexpr std::string_view TORSO = "Torso";
+constexpr std::string_view GUN_ARM = "Right Hand";  // the arm that holds the gun, beside him
+constexpr std::string_view GUN_HAND =
+    "right hand - ";  // its hand for the gun in use, turning at the shoulder
+constexpr std::string_view GUN = "Gun";
+constexpr std::string_view CANNON_FIGURE = "Machine Right Gun";  // the war machine's front cannon
+constexpr std::string_view CANNON = "Barrel";
+constexpr std::string_view MACHINE_HULL = "Hull";
+constexpr std::string_view RELOAD_BAR = "ReloadBackground";
+constexpr std::string_view MAGAZINE = "TextCurrentBullets";
+constexpr std::string_view ENEMY_HEAD = "head";
+constexpr std::string_view ENEMY_BODY = "body";
+constexpr std::string_view HEALTH_BAR = "HealthBar";
+constexpr std::string_view ENEMY_SHADOW = "shadow";
+constexpr std::string_view DROP_SHADOW = "Shadow";
+constexpr std::string_view BOSS = "EvilHorn";
 
-// The enemy's hit colliders under it: its head's, and the first other one.
-void FindHitColliders(const engine::Transform& root, engine::Collider2D*& head, engine::Collider2D*& body) {
-  for (engine::Transform* child : root.Children()) {
-    engine::GameObject* object = child->gameObject;
-    if (object->CompareTag(ENEMY_TAG)) {
-      if (auto* collider = object->GetComponent<engine::Collider2D>()) {
-        if (object->name == HEAD_NAME) {
-          if (!head) head = collider;
-        } else if (!body) {
-          body = collider;
-        }
-      }
-    }
-    FindHitColliders(*child, head, body);
-  }
+// The drops the stickman picks up, by the tag they carry.
+constexpr std::string_view PICK_UP_TAGS[] = {Tags::COIN,    Tags::POT_OF_GOLD, Tags::BRAIN,    Tags::WING,
+                                             Tags::MED_KIT, Tags::ANTIDOTE,    Tags::STIM_PACK};
+
+bool IsPickUp(std::string_view tag) {
+  return std::find(std::begin(PICK_UP_TAGS), std::end(PICK_UP_TAGS), tag) != std::end(PICK_UP_TAGS);
 }
 
-// Most objects are bones and pictures: one look at their components rules them out.
-bool HasBehaviour(const engine::GameObject& object) {
-  for (const auto& component : object.Components()) {
-    if (dynamic_cast<const engine::Behaviour*>(component.get())) return true;
-  }
-  return false;
+// "12/30": what is left, and the clip.
+void ReadMagazine(std::string_view text, int& left, int& clip) {
+  const std::size_t slash = text.find('/');
+  if (slash == std::string_view::npos) return;
+  std::from_chars(text.data(), text.data() + slash, left);
+  std::from_chars(text.data() + slash + 1, text.data() + text.size(), clip);
 }
-
-engine::Vector2 Flat(engine::Vector3 v) { return {v.x, v.y}; }
 
 }  // namespace
 
-void AutoplaySight::Survey(const engine::Scene& scene) {
-  known_.clear();
-  drops_.clear();
-  supplies_.clear();
-  eggs_.clear();
-  for (const auto& object : scene.Objects()) {
-    if (!HasBehaviour(*object)) continue;
-    AddEnemy(*object);
-    if (auto* drop = object->GetComponent<FlyingDrop>()) drops_.push_back(drop);
-    if (auto* supply = object->GetComponent<CollectableController>()) supplies_.push_back(supply);
-    if (auto* egg = object->GetComponent<EggController>()) eggs_.push_back(egg);
-  }
-  enemies_.reserve(known_.size());
-  pickUps_.reserve(drops_.size() + supplies_.size());
-  surveyedObjects_ = scene.Objects().size();
-  surveyedScene_ = &scene;
-}
-
-void AutoplaySight::AddEnemy(engine::GameObject& object) {
-  Known known;
-  known.zombie = object.GetComponent<ZombieController>();
-  if (!known.zombie) known.boss = object.GetComponent<EvilHornController>();
-  if (!known.zombie && !known.boss) return;
-  FindHitColliders(*object.transform, known.head, known.body);
-  known.rigidBody = object.GetComponent<engine::Rigidbody2D>();
-  known_.push_back(known);
-}
-
-void AutoplaySight::Look(const engine::Scene& scene, float groundY, float now) {
-  groundY_ = groundY;
-  lookTime_ = now;
-  // Scenes make their objects up front and keep them; only a change in their number asks for a new survey.
-  if (surveyedScene_ != &scene || surveyedObjects_ != scene.Objects().size()) Survey(scene);
-  enemies_.clear();
-  for (const Known& known : known_) See(known);
-
-  pickUps_.clear();
-  for (const FlyingDrop* drop : drops_) {
-    if (IsLive(drop) && drop->isGrounded && !drop->isMoving)
-      pickUps_.push_back(Flat(drop->transform->Position()));
-  }
-  // A supply item shows its shadow once it lies on the ground.
-  for (const CollectableController* supply : supplies_) {
-    if (IsLive(supply) && supply->shadow && supply->shadow->ActiveInHierarchy()) {
-      pickUps_.push_back(Flat(supply->transform->Position()));
+void AutoplaySight::LookAtHero(const ScreenView& view) {
+  Hero hero;
+  hero.bullets = hero_.bullets;
+  hero.clip = hero_.clip;
+  bool hasCannon = false;
+  bool hasTorso = false;
+  for (const ScreenView::Sprite& sprite : view.Sprites()) {
+    const bool his = sprite.figureTag == Tags::PLAYER;
+    if (!his && sprite.figureName != GUN_ARM && sprite.figureName != CANNON_FIGURE) continue;
+    if (his) hero.seen = true;
+    if (sprite.name == TORSO && his) {
+      const ScreenView::Place& place = view.PlaceOf(sprite);
+      hasTorso = true;
+      hero.position = view.ToWorld(place.origin);
+      hero.facingRight = !place.mirrored;
+    } else if (sprite.name == MACHINE_HULL && his) {
+      // The machine stands where he stands; his own body is inside it.
+      hero.inMachine = true;
+      if (!hasTorso) {
+        const ScreenView::Place& place = view.PlaceOf(sprite);
+        hero.position = view.ToWorld(place.origin);
+        hero.facingRight = !place.mirrored;
+      }
+    } else if (sprite.name.starts_with(GUN_HAND)) {
+      hero.shoulder = view.ToWorld(view.PlaceOf(sprite).origin);
+    } else if ((sprite.name == GUN && !hero.hasGun) || (sprite.name == CANNON && !hasCannon)) {
+      // A gun is drawn from the grip forwards: its far end lies as far beyond its middle.
+      const ScreenView::Place& place = view.PlaceOf(sprite);
+      const Vector2 middle = ScreenView::Middle(place.rect);
+      const Vector2 muzzle = view.ToWorld(middle + (middle - place.origin));
+      if (sprite.name == CANNON) {
+        hasCannon = true;
+        hero.muzzle = muzzle;
+      } else if (!hasCannon) {
+        hero.muzzle = muzzle;
+      }
+      hero.hasGun = true;
     }
   }
-  hasEgg_ = false;
-  for (const EggController* egg : eggs_) {
-    if (!IsLive(egg)) continue;
-    hasEgg_ = true;
-    const auto* collider = egg->gameObject->GetComponentInChildren<engine::Collider2D>();
-    eggPosition_ = collider ? collider->GetBounds().center : Flat(egg->transform->Position());
-    break;
+  for (const ScreenView::Element& element : view.Elements()) {
+    if (element.name == RELOAD_BAR) hero.reloading = true;
+    if (element.name == MAGAZINE) ReadMagazine(element.text, hero.bullets, hero.clip);
   }
+  if (hero.seen && hero.position.y < groundY_) groundY_ = hero.position.y;
+  hero_ = hero;
 }
 
-void AutoplaySight::See(const Known& known) {
-  const engine::Behaviour* behaviour = known.zombie ? static_cast<const engine::Behaviour*>(known.zombie)
-                                                    : static_cast<const engine::Behaviour*>(known.boss);
-  if (!IsLive(behaviour)) return;
-  // A dead enemy's body stays a while, but it is out of the fight.
-  const bool dead = known.zombie ? known.zombie->GetIsDead() || known.zombie->health <= 0.f
-                                 : known.boss->GetIsDead() || known.boss->health <= 0.f;
-  if (dead) return;
-  Enemy enemy;
-  enemy.isBoss = known.boss != nullptr;
-  enemy.position = Flat(behaviour->transform->Position());
-  enemy.isAirborne = enemy.position.y > groundY_ + AIRBORNE_HEIGHT;
-  if (IsLive(known.head)) {
-    enemy.aimPoint = known.head->GetBounds().center;
-  } else if (IsLive(known.body)) {
-    enemy.aimPoint = known.body->GetBounds().center;
-  } else {
-    return;  // nothing left to hit
+AutoplaySight::Seen& AutoplaySight::SeenFor(std::uintptr_t figure) {
+  for (Seen& seen : seen_) {
+    if (seen.figure == figure) return seen;
   }
-  if (IsLive(known.rigidBody)) enemy.velocity = known.rigidBody->Velocity();
-  enemies_.push_back(enemy);
+  seen_.push_back({});
+  seen_.back().figure = figure;
+  return seen_.back();
+}
+
+void AutoplaySight::Look(const ScreenView& view, float now) {
+  lastLookTime_ = lookTime_;
+  lookTime_ = now;
+  LookAtHero(view);
+
+  seen_.clear();
+  pickUps_.clear();
+  hasEgg_ = false;
+  seesSuv_ = false;
+  for (const ScreenView::Sprite& sprite : view.Sprites()) {
+    if (sprite.tag == Tags::ENEMY && sprite.figureTag != Tags::PLAYER) {
+      const ScreenView::Place& place = view.PlaceOf(sprite);
+      if (!place.onScreen) continue;
+      Seen& seen = SeenFor(sprite.figure);
+      seen.enemy.isBoss = sprite.figureName == BOSS;
+      if (sprite.name == ENEMY_HEAD) {
+        seen.hasHead = true;
+        seen.enemy.aimPoint = view.ToWorld(place.origin);
+      } else if (sprite.name == ENEMY_BODY) {
+        seen.hasBody = true;
+        seen.enemy.position.x = view.ToWorld(place.origin).x;
+        if (!seen.hasHead) seen.enemy.aimPoint = view.ToWorld(ScreenView::Middle(place.rect));
+      }
+    } else if (sprite.name == DROP_SHADOW && IsPickUp(sprite.figureTag)) {
+      // A drop shows its shadow while it lies on the ground, waiting.
+      const ScreenView::Place& place = view.PlaceOf(sprite);
+      if (place.onScreen) pickUps_.push_back(view.ToWorld(place.origin));
+    } else if (sprite.figureTag == Tags::EGG && !hasEgg_) {
+      const ScreenView::Place& place = view.PlaceOf(sprite);
+      hasEgg_ = place.onScreen;
+      eggPosition_ = view.ToWorld(place.origin);
+    } else if ((sprite.figureTag == Tags::SUV || sprite.figureName == Tags::SUV) && !seesSuv_) {
+      seesSuv_ = view.PlaceOf(sprite).onScreen;
+    }
+  }
+  // An enemy's shadow lies at its feet while it stands or flies; without one it is falling or
+  // thrown up. The living carry a health bar.
+  for (const ScreenView::Sprite& sprite : view.Sprites()) {
+    if (sprite.name != ENEMY_SHADOW) continue;
+    for (Seen& seen : seen_) {
+      if (seen.figure != sprite.figure) continue;
+      seen.hasShadow = true;
+      seen.enemy.position.y = view.ToWorld(view.PlaceOf(sprite).origin).y;
+    }
+  }
+  for (const ScreenView::Element& element : view.Elements()) {
+    if (element.figure == 0 || element.name != HEALTH_BAR) continue;
+    for (Seen& seen : seen_) {
+      if (seen.figure == element.figure) seen.alive = true;
+    }
+  }
+
+  enemies_.clear();
+  for (Seen& seen : seen_) {
+    if (!seen.alive || (!seen.hasHead && !seen.hasBody)) continue;
+    Enemy& enemy = seen.enemy;
+    if (!seen.hasBody) enemy.position.x = enemy.aimPoint.x;
+    if (!seen.hasShadow) enemy.position.y = enemy.aimPoint.y;
+    enemy.isAirborne = !seen.hasShadow || enemy.position.y > groundY_ + AIRBORNE_HEIGHT;
+    enemies_.push_back(enemy);
+  }
+  Velocities(now);
+}
+
+void AutoplaySight::Velocities(float now) {
+  const float gap = now - lastLookTime_;
+  nextTracks_.clear();
+  std::size_t index = 0;
+  for (const Seen& seen : seen_) {
+    if (!seen.alive || (!seen.hasHead && !seen.hasBody)) continue;
+    Enemy& enemy = enemies_[index++];
+    for (const Track& track : tracks_) {
+      if (track.figure == seen.figure && gap > 0.f)
+        enemy.velocity = (enemy.aimPoint - track.aimPoint) * (1.f / gap);
+    }
+    nextTracks_.push_back({seen.figure, enemy.aimPoint});
+  }
+  tracks_.swap(nextTracks_);
 }

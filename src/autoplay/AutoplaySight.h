@@ -1,78 +1,88 @@
 #pragma once
-// What the autoplay bot sees of a level, as a player sees the screen: the enemies still standing
-// with the spots to shoot at, the coins, brains and supply items lying on the ground, and the
-// supply egg. Looking
-// allocates nothing once the lists have grown to the scene's size.
+// What the autoplay bot makes of the screen during a fight, as a player reads it: where the
+// stickman stands and which way he faces, where his gun points from, his magazine, the enemies
+// still standing (a health bar over them) with the spot to shoot at and how fast they move, the
+// coins, brains and supplies lying on the ground (their shadow shows), the supply egg and an SUV.
+// It reads nothing but the screen view; places are in world units through the camera's scale.
+// Looking allocates nothing once the lists have grown to the scene's size.
 
-#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
 
 namespace engine {
-class Collider2D;
-class GameObject;
-class Rigidbody2D;
-class Scene;
+class ScreenView;
 }  // namespace engine
-
-class CollectableController;
-class EggController;
-class EvilHornController;
-class FlyingDrop;
-class ZombieController;
 
 class AutoplaySight {
  public:
   struct Enemy {
     engine::Vector2 position{};  // feet
     engine::Vector2 aimPoint{};  // the head when it has one, else the middle of its body
-    engine::Vector2 velocity{};
+    engine::Vector2 velocity{};  // from the looks before
     bool isBoss = false;
     bool isAirborne = false;  // flying, or still drifting down
   };
+  struct Hero {
+    bool seen = false;
+    engine::Vector2 position{};  // the hips
+    engine::Vector2 shoulder{};  // where the gun arm turns
+    bool hasGun = false;         // a gun (or the war machine's cannon) shows in his hand
+    engine::Vector2 muzzle{};    // the far end of that gun
+    bool facingRight = true;
+    bool inMachine = false;  // the war machine shows around him
+    bool reloading = false;  // the reload bar shows over him
+    int bullets = 0;         // the magazine counter: what is left of the clip
+    int clip = 0;
+  };
 
-  // Feet higher than this above the ground are off it.
+  // Feet higher than this above the hips' lowest standing height are off the ground.
   static constexpr float AIRBORNE_HEIGHT = 0.8f;
 
-  // Looks at the scene as it is now (game time now); groundY is the height of feet standing on the
-  // ground.
-  void Look(const engine::Scene& scene, float groundY, float now = 0.f);
+  // Looks at the screen as it was just seen, at game time now.
+  void Look(const engine::ScreenView& view, float now);
   // The game time of the last look: what it saw has moved on since.
   float LookTime() const { return lookTime_; }
 
+  const Hero& Me() const { return hero_; }
   const std::vector<Enemy>& Enemies() const { return enemies_; }
   // Coins, brains and supply items on the ground, ready to be picked up.
   const std::vector<engine::Vector2>& PickUps() const { return pickUps_; }
   // The supply egg while it can be shot.
   bool HasEgg() const { return hasEgg_; }
   engine::Vector2 EggPosition() const { return eggPosition_; }
+  // An SUV is on the screen (called, or ridden).
+  bool SeesSuv() const { return seesSuv_; }
 
  private:
-  // An enemy as found in the scene, with its hit colliders.
-  struct Known {
-    ZombieController* zombie = nullptr;
-    EvilHornController* boss = nullptr;
-    engine::Collider2D* head = nullptr;
-    engine::Collider2D* body = nullptr;
-    engine::Rigidbody2D* rigidBody = nullptr;
+  // An enemy as seen at one look, by its figure.
+  struct Seen {
+    std::uintptr_t figure = 0;
+    Enemy enemy;
+    bool hasShadow = false;
+    bool hasHead = false;
+    bool hasBody = false;
+    bool alive = false;  // its health bar shows
   };
-  // Finds every enemy, pick-up and egg of the scene (again when the scene's objects changed).
-  void Survey(const engine::Scene& scene);
-  void AddEnemy(engine::GameObject& object);
-  void See(const Known& known);
+  struct Track {
+    std::uintptr_t figure = 0;
+    engine::Vector2 aimPoint{};
+  };
+  void LookAtHero(const engine::ScreenView& view);
+  Seen& SeenFor(std::uintptr_t figure);
+  void Velocities(float now);
 
-  std::size_t surveyedObjects_ = 0;
-  const engine::Scene* surveyedScene_ = nullptr;
-  std::vector<Known> known_;
-  std::vector<FlyingDrop*> drops_;  // coins and brains
-  std::vector<CollectableController*> supplies_;
-  std::vector<EggController*> eggs_;
-
+  Hero hero_;
+  float groundY_ = 1e30f;  // the lowest the hips have been: standing on the floor
+  std::vector<Seen> seen_;
+  std::vector<Track> tracks_;  // aim points at the look before
+  std::vector<Track> nextTracks_;
   std::vector<Enemy> enemies_;
   std::vector<engine::Vector2> pickUps_;
-  float groundY_ = 0.f;
   float lookTime_ = 0.f;
+  float lastLookTime_ = -1.f;
   bool hasEgg_ = false;
+  bool seesSuv_ = false;
   engine::Vector2 eggPosition_{};
 };

@@ -1,8 +1,10 @@
-// The autoplay bot looks at the fight only every few frames: enemies that come on after it has
-// made its lists must still be seen within that many frames.
+// The autoplay bot looks at the screen only every few frames: enemies that come on after it has
+// made its lists must still be seen within that many frames, once they are on the screen.
 
 #include "autoplay/AutoplayBot.h"
+#include "engine/render/Camera.h"
 #include "level/LevelFixture.h"
+#include "player/StickmanController.h"
 
 namespace {
 
@@ -13,15 +15,24 @@ class AutoplayBotSight : public LevelFixture {
     world.Scene().FlushPending();
     return *AutoplayBot::Instance;
   }
-  // Enemies of a wave on their feet now.
-  int Standing(int wave) {
+  // Enemies of a wave on their feet now; with a margin, only those that far inside the screen.
+  int Standing(int wave, float margin = -1.f) {
+    const engine::Camera* camera = engine::Camera::Main(world.Scene());
+    const engine::Vector2 screen = world.Engine().input.ScreenSize();
     int standing = 0;
     engine::Transform* root = Wave(wave)->transform;
     for (int i = 0; i < root->ChildCount(); ++i) {
       const auto* zombie = root->GetChild(i)->gameObject->GetComponent<ZombieController>();
-      if (zombie && zombie->IsActiveAndEnabled() && !zombie->GetIsDead()) ++standing;
+      if (!zombie || !zombie->IsActiveAndEnabled() || zombie->GetIsDead()) continue;
+      const float x = zombie->transform->Position().x;
+      if (margin < 0.f || (x > camera->ViewMin(screen).x + margin && x < camera->ViewMax(screen).x - margin))
+        ++standing;
     }
     return standing;
+  }
+  // Until every enemy of the wave standing is well inside the screen.
+  void UntilAllOnScreen(int wave) {
+    ASSERT_TRUE(RunUntil([&] { return Standing(wave) > 0 && Standing(wave, 1.f) == Standing(wave); }));
   }
 };
 
@@ -29,14 +40,40 @@ TEST_F(AutoplayBotSight, AWaveThatComesOnAfterItsFirstLookIsSeenWithinItsLooking
   Start(Level(1, {1, 3}));
   const AutoplayBot& bot = AttachBot();
   UntilWave(0);
+  UntilAllOnScreen(0);
   world.Frames(AutoplayBot::LOOK_EVERY);
   EXPECT_EQ(bot.Sight().Enemies().size(), static_cast<std::size_t>(Standing(0)));
   KillWave(0);
   ASSERT_TRUE(RunUntil([&] { return Standing(1) > 0; }));
-  const int standing = Standing(1);
+  EXPECT_EQ(Standing(1), 3);
+  UntilAllOnScreen(1);
   world.Frames(AutoplayBot::LOOK_EVERY);
-  EXPECT_EQ(standing, 3);
   EXPECT_EQ(bot.Sight().Enemies().size(), static_cast<std::size_t>(Standing(1)));
+}
+
+// In the war machine his own body is hidden inside it: the bot finds him by the machine and its
+// cannon, and keeps aiming.
+TEST_F(AutoplayBotSight, InTheWarMachineItStillSeesHimAndAimsFromTheCannon) {
+  Start(Level(2, {3}));
+  AutoplayBot& bot = AttachBot();
+  UntilWave(0);
+  UntilAllOnScreen(0);
+  world.Frames(AutoplayBot::LOOK_EVERY);
+  ASSERT_TRUE(bot.Sight().Me().seen);
+  ASSERT_FALSE(bot.Sight().Me().inMachine);
+  StickmanController::Instance->TransformToMachine();
+  // Its fingers reach the input between frames, as the driver feeds them.
+  for (int i = 0; i <= AutoplayBot::LOOK_EVERY; ++i) {
+    world.Frames(1);
+    bot.hands.Apply(world.Engine().input);
+  }
+  const AutoplaySight::Hero& me = bot.Sight().Me();
+  EXPECT_TRUE(me.seen);
+  EXPECT_TRUE(me.inMachine);
+  EXPECT_TRUE(me.hasGun);
+  EXPECT_NEAR(me.position.x, StickmanController::Instance->transform->Position().x, 0.05f);
+  EXPECT_FALSE(bot.Sight().Enemies().empty());
+  EXPECT_TRUE(bot.hands.IsDown(AutoplayHands::Finger::AIM));
 }
 
 }  // namespace

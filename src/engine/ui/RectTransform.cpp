@@ -175,8 +175,11 @@ std::array<Vector3, 4> RectTransform::WorldCorners() const {
 
 engine::Rect RectTransform::ScreenRect() const {
   const Canvas* canvas = GetCanvas();
-  if (!canvas) return {};
-  const Affine2& toPixels = canvas->WorldToPixels();
+  return canvas ? ScreenRect(*canvas) : engine::Rect{};
+}
+
+engine::Rect RectTransform::ScreenRect(const Canvas& canvas) const {
+  const Affine2& toPixels = canvas.WorldToPixels();
   Vector2 min{1e30f, 1e30f};
   Vector2 max{-1e30f, -1e30f};
   for (const Vector3& corner : WorldCorners()) {

@@ -68,6 +68,8 @@ class RectTransform final : public Component {
   std::array<Vector3, 4> WorldCorners() const;
   // The rectangle on the window in pixels (origin top left, y down); its bounds if rotated.
   engine::Rect ScreenRect() const;
+  // The same on the canvas above, already known (a search up the parents less).
+  engine::Rect ScreenRect(const Canvas& canvas) const;
   // An interface screen point (y up, as in pointer events) in the element's own units.
   bool ScreenPointToLocal(Vector2 point, Vector2& local) const;
   bool ContainsScreenPoint(Vector2 point) const;
