@@ -1,26 +1,19 @@
 #include "enemies/ZombieController.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "enemies/EnemyEffects.h"
-#include "enemies/EnemyMotion.h"
-#include "enemies/EnemyRules.h"
-#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Image.h"
-#include "level/WaveManager.h"
 #include "player/RightHandController.h"
 #include "player/StickmanController.h"
 #include "pools/ZombieBodyPartPooler.h"
 #include "pools/ZombiePooler.h"
-#include "scenery/CanvasWorld.h"
 #include "services/SoundConstant.h"
 
 namespace {
@@ -35,18 +28,13 @@ int SortingOrderOf(const engine::GameObject* object) {
 ZombieController::ZombieController()
     : singleDeadAnimationZombies{"Zombie2", "Zombie3-Flying", "Zombie5-Flying"} {}
 
-float ZombieController::Now() const { return static_cast<float>(GetTime().time); }
-
-void ZombieController::SetBool(std::string_view name, bool value) {
-  if (animator) animator->SetBool(name, value);
+void ZombieController::Awake() {
+  WalkingEnemy::Awake();
+  isFalling = stats.isFalling;
 }
 
 void ZombieController::Init() {
-  worldCanvas = CanvasWorld::Instance ? CanvasWorld::Instance->transform : nullptr;
-  rigidBody = gameObject->GetComponent<engine::Rigidbody2D>();
-  animator = gameObject->GetComponent<engine::Animator>();
-  stickman_ = StickmanController::Instance;
-  stickMan = stickman_ ? stickman_->gameObject : nullptr;
+  SetUp(HEALTH_OFFSET, MAX_EXP);
   bodyPartPooler = nullptr;
   partPooler_ = nullptr;
   if (ZombiePooler::Instance && !bodyPartPoolerName.empty()) {
@@ -55,19 +43,8 @@ void ZombieController::Init() {
       partPooler_ = bodyPartPooler->GetComponent<ZombieBodyPartPooler>();
     }
   }
-  if (canvas) canvasLocalScaleX = canvas->LocalScale().x;
-  localScaleX = transform->LocalScale().x;
-
-  isAttacking = false;
-  coolDownTime = 0.f;
-  if (const LevelManager* level = EnemyRules::Level()) {
-    health = EnemyRules::Scaled(health - HEALTH_OFFSET, EnemyRules::BaseDifficulty(*level));
-    exp = std::min(EnemyRules::Scaled(exp, EnemyRules::Difficulty(*level)), MAX_EXP);
-  }
-  startHealth = health;
   startPosY = transform->Position().y;
   isFlyingUp = true;
-  isDead = false;
   dieForceX = 4.f;
   explosionForceX = 4.f;
   explosionForceY = 6.5f;
@@ -86,81 +63,33 @@ void ZombieController::Init() {
 
 void ZombieController::Update() {
   if (isDead) return;
-  const float dt = GetTime().deltaTime;
   if (isFalling) {
-    transform->Translate({0.f, -fallSpeed * dt, 0.f});
+    transform->Translate({0.f, -stats.fallSpeed * GetTime().deltaTime, 0.f});
     return;
   }
-  const bool canRun = CanRun();
-  SetBool("canRun", canRun);
-  if (CanAttack()) {
-    Attack();
-  } else if (canRun) {
-    Chase();
-  } else {
-    StandStill();
-  }
-  if (isFlyingUpDown) Fly();
+  WalkOrStrike();
+  if (stats.isFlyingUpDown) Fly();
   CheckEndAnimation();
 }
 
-float ZombieController::DistanceToStickman() const {
-  return std::fabs(transform->Position().x - stickMan->transform->Position().x);
-}
-
 float ZombieController::Reach() const {
-  return stickman_ && stickman_->isTransformedToMachine ? attackDistance + MACHINE_REACH_BONUS
-                                                        : attackDistance;
+  const StickmanController* stickman = Stickman();
+  return stickman && stickman->isTransformedToMachine ? stats.attackDistance + MACHINE_REACH_BONUS
+                                                      : stats.attackDistance;
 }
 
-bool ZombieController::CanRun() const {
-  if (!stickMan) return false;
-  return DistanceToStickman() > Reach() && !isAttacking;
-}
-
-bool ZombieController::CanAttack() const {
-  if (!stickMan) return false;
-  return DistanceToStickman() <= Reach() && !isAttacking && Now() >= coolDownTime && !stickman_->GetDead();
-}
-
-void ZombieController::Attack() {
-  AdjustDirection();
-  isAttacking = true;
-  SetBool("isAttacking", true);
-  SetBool("isRunning", false);
+void ZombieController::OnStrike() {
   EnemyEffects::PlaySound(EnemyEffects::PickQuarter(
       GetRandom().Value(), SoundConstant::SFX_ZOMBIE_ATTACK_1, SoundConstant::SFX_ZOMBIE_ATTACK_2,
       SoundConstant::SFX_ZOMBIE_ATTACK_3, SoundConstant::SFX_ZOMBIE_ATTACK_4));
 }
 
-void ZombieController::Chase() {
-  AdjustDirection();
-  SetBool("isRunning", true);
-  const float step = speed * GetTime().deltaTime;
-  const bool toTheRight = transform->Position().x <= stickMan->transform->Position().x;
-  transform->Translate({toTheRight ? step : -step, 0.f, 0.f});
-}
-
-void ZombieController::StandStill() { SetBool("isRunning", false); }
-
 void ZombieController::Fly() {
   const float y = transform->Position().y;
   if (isFlyingUp && y >= startPosY + FLY_RANGE) isFlyingUp = false;
   if (y <= startPosY - FLY_RANGE) isFlyingUp = true;
-  const float step = flySpeed * GetTime().deltaTime;
+  const float step = stats.flySpeed * GetTime().deltaTime;
   transform->Translate({0.f, isFlyingUp ? step : -step, 0.f});
-}
-
-void ZombieController::CheckEndAnimation() {
-  if (!animator || !EnemyMotion::AttackEnded(*animator)) return;
-  isAttacking = false;
-  SetBool("isAttacking", false);
-  coolDownTime = Now() + waitAttackDuration;
-}
-
-void ZombieController::AdjustDirection() {
-  EnemyMotion::FaceTowards(*transform, stickMan ? stickMan->transform : nullptr, localScaleX, canvas,
-                           canvasLocalScaleX);
 }
 
 bool ZombieController::IsFacingRight() const { return transform->LocalScale().x > 0.f; }
@@ -170,53 +99,38 @@ bool ZombieController::HasSingleDeathAnimation() const {
          singleDeadAnimationZombies.end();
 }
 
-std::string_view ZombieController::GetTextDamage(DAMAGE_TYPE type) { return EnemyRules::GetTextDamage(type); }
-
 void ZombieController::TakeDamage(float damage, DAMAGE_TYPE type, engine::Vector3 hitPosition) {
   if (isDead) return;
   const float now = Now();
   const bool explosion = type == DAMAGE_TYPE::EXPLOSION;
   if (!(explosion && now < explosionCoolDownTime)) {
-    ++hitCount;
-    lastDamage = damage;
-    lastDamageType = type;
-    lastHitPosition = hitPosition;
-    health -= damage;
-    if (healthBar && startHealth != 0.f) healthBar->SetFillAmount(health / startHealth);
-    SpawnDamageTaken(damage, type);
-    EnemyEffects::SpawnEffect("Blood", hitPosition);
+    RecordHit(damage, type, hitPosition);
     if (health > 0.f) {
       EnemyEffects::SpawnEffect(
           EnemyEffects::PickQuarter(GetRandom().Value(), "Bone1", "Bone2", "Bone3", "Bone4"), hitPosition);
     }
     const RightHandController* gunArm = RightHandController::Instance;
-    if (gunArm && gunArm->isUsingPower && !(stickman_ && stickman_->isTransformedToMachine)) {
+    const StickmanController* stickman = Stickman();
+    if (gunArm && gunArm->isUsingPower && !(stickman && stickman->isTransformedToMachine)) {
       EnemyEffects::SpawnEffect("PowerHit", hitPosition);
     }
   }
   if (explosion && health >= 0.f && now >= explosionCoolDownTime) {
     explosionCoolDownTime = now + explosionCoolDownDuration;
     if (shadow) shadow->SetActive(false);
-    if (!isFalling && !isFlyingUpDown) ExplosionImpact();
+    if (!isFalling && !stats.isFlyingUpDown) ExplosionImpact();
   }
   if (health <= 0.f) MakeDead(type);
 }
 
-void ZombieController::SpawnDamageTaken(float damage, DAMAGE_TYPE type) {
-  EnemyEffects::SpawnDamageTaken(damage, type, transform->Position(), worldCanvas);
-}
-
 void ZombieController::MakeDead(DAMAGE_TYPE type) {
-  isDead = true;
   engine::Random& random = GetRandom();
   if (HasSingleDeathAnimation()) {
     playsSecondDeath_ = false;
   } else {
     playsSecondDeath_ = random.Value() > SECOND_DEATH_CHANCE;
   }
-  SetBool(playsSecondDeath_ ? "isDead2" : "isDead", true);
-  if (canvas) canvas->gameObject->SetActive(false);
-  if (shadow) shadow->SetActive(false);
+  FallDead(playsSecondDeath_ ? "isDead2" : "isDead");
 
   switch (type) {
     case DAMAGE_TYPE::HEADSHOT: {
@@ -231,7 +145,7 @@ void ZombieController::MakeDead(DAMAGE_TYPE type) {
       Explode();
       break;
     default: {
-      if (random.Value() <= PUSH_BACK_CHANCE && !isFalling && !isFlyingUpDown) PushBack();
+      if (random.Value() <= PUSH_BACK_CHANCE && !isFalling && !stats.isFlyingUpDown) PushBack();
       EnemyEffects::SpawnEffect("Bone6", body ? body->Position() : transform->Position(), -FacingSign());
       EnemyEffects::PlaySound(random.Value() <= 0.5f ? SoundConstant::SFX_ZOMBIE_DEATH_VOICE_1
                                                      : SoundConstant::SFX_ZOMBIE_DEATH_VOICE_2);
@@ -243,19 +157,14 @@ void ZombieController::MakeDead(DAMAGE_TYPE type) {
     isFalling = false;
     if (rigidBody) rigidBody->SetGravityScale(CORPSE_GRAVITY_SCALE);
     if (parachute) parachute->SetActive(false);
-  } else if (isFlyingUpDown && rigidBody) {
+  } else if (stats.isFlyingUpDown && rigidBody) {
     // A flier's corpse drops out of the air instead of hanging where it died.
     rigidBody->SetGravityScale(1.f);
   }
-  if (stickman_) stickman_->AddExp(exp);
+  GiveExp();
   SpawnCoin();
   NotifyWave();
-  Invoke(&ZombieController::SpawnSkull, SKULL_DELAY, "SpawnSkull");
-  Invoke(&ZombieController::Deactivate, DEACTIVATE_DELAY, "Deactivate");
-}
-
-void ZombieController::NotifyWave() {
-  if (auto* wave = gameObject->GetComponentInParent<WaveManager>()) wave->DecreaseAliveEnemies();
+  ScheduleRemains();
 }
 
 void ZombieController::RemoveHead() {
@@ -314,12 +223,6 @@ void ZombieController::ExplosionImpact() {
     rigidBody->AddForce({-explosionForceX * FacingSign(), explosionForceY}, engine::ForceMode2D::IMPULSE);
   }
 }
-
-void ZombieController::SpawnSkull() {
-  EnemyEffects::SpawnEffect("Skull", body ? body->Position() : transform->Position());
-}
-
-void ZombieController::Deactivate() { gameObject->SetActive(false); }
 
 void ZombieController::OnCollisionEnter2D(const engine::Collision2D& collision) {
   if (collision.gameObject && collision.gameObject->CompareTag(GROUND_TAG) && isFalling) {

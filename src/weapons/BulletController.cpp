@@ -3,8 +3,7 @@
 #include <cmath>
 
 #include "collectables/EggController.h"
-#include "enemies/EvilHornController.h"
-#include "enemies/ZombieController.h"
+#include "enemies/WalkingEnemy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -96,11 +95,8 @@ void BulletController::HitEnemy(engine::Collider2D* enemy) {
   const engine::Vector2 hit = enemy->ClosestPoint(transform->Position().XY());
   const engine::Vector3 hitPosition{hit.x, hit.y, 0.f};
 
-  if (auto* zombie = enemy->gameObject->GetComponentInParent<ZombieController>()) {
-    zombie->TakeDamage(damage, kind, hitPosition);
-    PlaySound(SoundConstant::SFX_BULLET_HIT);
-  } else if (auto* boss = enemy->gameObject->GetComponentInParent<EvilHornController>()) {
-    boss->TakeDamage(damage, kind, hitPosition);
+  if (auto* walker = enemy->gameObject->GetComponentInParent<WalkingEnemy>()) {
+    walker->TakeDamage(damage, kind, hitPosition);
     PlaySound(SoundConstant::SFX_BULLET_HIT);
   }
   // One bullet, one enemy collider, whatever was behind it.

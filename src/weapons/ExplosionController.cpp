@@ -1,7 +1,6 @@
 #include "weapons/ExplosionController.h"
 
-#include "enemies/EvilHornController.h"
-#include "enemies/ZombieController.h"
+#include "enemies/WalkingEnemy.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "state/GameInfoManager.h"
@@ -23,10 +22,8 @@ void ExplosionController::OnTriggerEnter2D(engine::Collider2D* other) {
 }
 
 void ExplosionController::HitEnemy(engine::Collider2D* enemy, float damage, engine::Vector3 hitPosition) {
-  if (auto* zombie = enemy->gameObject->GetComponentInParent<ZombieController>()) {
-    zombie->TakeDamage(damage, DAMAGE_TYPE::EXPLOSION, hitPosition);
-  } else if (auto* boss = enemy->gameObject->GetComponentInParent<EvilHornController>()) {
-    boss->TakeDamage(damage, DAMAGE_TYPE::EXPLOSION, hitPosition);
+  if (auto* walker = enemy->gameObject->GetComponentInParent<WalkingEnemy>()) {
+    walker->TakeDamage(damage, DAMAGE_TYPE::EXPLOSION, hitPosition);
   }
 }
 

@@ -99,7 +99,7 @@ TEST_F(BossFight, ItWalksUpToTheStickmanAndStrikes) {
   const float start = stickman->GetHealth();
   EvilHornController* boss = Boss(EvilHornDef::Load(), STICKMAN_X + 3.5f);
   world.Seconds(4.f);
-  EXPECT_LE(std::fabs(boss->transform->Position().x - STICKMAN_X), boss->attackDistance + 0.05f);
+  EXPECT_LE(std::fabs(boss->transform->Position().x - STICKMAN_X), boss->stats.attackDistance + 0.05f);
   EXPECT_LT(stickman->GetHealth(), start);
 }
 

@@ -78,9 +78,44 @@ INSTANTIATE_TEST_SUITE_P(
         BadEntry{"NoPool", R"({"name": "Z", "headPoolSize": 0})", "\"headPoolSize\""}),
     [](const ::testing::TestParamInfo<BadEntry>& c) { return std::string(c.param.name); });
 
-TEST(EnemyData, ABossWithWingsIsReported) {
-  EXPECT_THROW(EvilHornDef::FromJson(nlohmann::json::parse(R"({"wings": "bat"})"), "boss.json boss"),
-               std::runtime_error);
+class BadBossData : public ::testing::TestWithParam<BadEntry> {};
+
+TEST_P(BadBossData, IsReportedWithTheKey) {
+  const BadEntry& c = GetParam();
+  try {
+    EvilHornDef::FromJson(nlohmann::json::parse(c.json), "boss.json boss");
+    FAIL() << "accepted " << c.json;
+  } catch (const std::runtime_error& e) {
+    const std::string message = e.what();
+    EXPECT_NE(message.find("boss.json boss"), std::string::npos) << message;
+    EXPECT_NE(message.find(c.message), std::string::npos) << message;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, BadBossData,
+    ::testing::Values(BadEntry{"Wings", R"({"wings": "bat"})", "\"wings\" must be \"none\""},
+                      BadEntry{"NoHealth", R"({"health": 0})", "\"health\" must be above 0"},
+                      BadEntry{"BackwardsSpeed", R"({"speed": -1})", "\"speed\" must be 0 or more"},
+                      BadEntry{"TooMuchGold", R"({"numberOfGold": 150})",
+                               "\"numberOfGold\" must be from 0 to 100"},
+                      BadEntry{"NoName", R"({"name": ""})", "\"name\" must be a name"}),
+    [](const ::testing::TestParamInfo<BadEntry>& c) { return std::string(c.param.name); });
+
+TEST(EnemyData, KeysLeftOutTakeTheirDefaults) {
+  const ZombieKindDef zombie = ZombieKindDef::FromJson(nlohmann::json::parse(R"({"name": "Z"})"), "z");
+  EXPECT_EQ(zombie.plan, "walker");
+  EXPECT_FLOAT_EQ(zombie.health, 110.f);
+  EXPECT_FLOAT_EQ(zombie.attackDistance, 0.95f);
+  EXPECT_EQ(zombie.headPoolSize, 3);
+  EXPECT_FLOAT_EQ(zombie.partForceY.y, 6.f);
+  EXPECT_EQ(zombie.headThrow, "knocked");
+  EXPECT_EQ(zombie.look, ZombieLook{});
+  const EvilHornDef boss = EvilHornDef::FromJson(nlohmann::json::object(), "boss");
+  EXPECT_EQ(boss.name, "EvilHorn");
+  EXPECT_FLOAT_EQ(boss.health, 2500.f);
+  EXPECT_FLOAT_EQ(boss.numberOfGold, 10.f);
+  EXPECT_EQ(boss.look, EvilHornDef::DefaultLook());
 }
 
 class EnemyTemplates : public EnemyFixture {};

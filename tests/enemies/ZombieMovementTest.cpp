@@ -81,7 +81,8 @@ class ZombieReach : public ZombieMovement, public ::testing::WithParamInterface<
 TEST_P(ZombieReach, TheWarMachineIsReachedFrom037Further) {
   const ReachCase& c = GetParam();
   ZombieController* zombie = Zombie("Zombie1", 6.f);
-  zombie->transform->SetPosition({StickmanX() + zombie->attackDistance + c.beyondReach, GROUND_TOP, 0.f});
+  zombie->transform->SetPosition(
+      {StickmanX() + zombie->stats.attackDistance + c.beyondReach, GROUND_TOP, 0.f});
   stickman->isTransformedToMachine = c.machine;
   EXPECT_EQ(zombie->CanRun(), c.canRun);
   EXPECT_EQ(zombie->CanAttack(), c.canAttack);

@@ -43,7 +43,7 @@ TEST_P(CleanerZones, AShotHitsAZombieInTheViewButNotOneBeyondItsEdge) {
   UntilWave(0);
   auto* zombie = Wave(0)->transform->GetChild(0)->gameObject->GetComponent<ZombieController>();
   ASSERT_TRUE(RunUntil([&] { return zombie->transform->Position().x <= target.x; }, 10.f));
-  zombie->speed = 0.f;  // it stops there
+  zombie->stats.speed = 0.f;  // it stops there
   world.Frames(10);
   ASSERT_NEAR(zombie->transform->Position().x, target.x, 0.1f);
   ASSERT_TRUE(Stickman().isFacingRight);

@@ -17,16 +17,11 @@ engine::GameObject* BuildBoss(engine::Scene& scene, const EvilHornDef& def, engi
       ZombieRig::Build(scene, def.name, wave, position, def.look, ZombiePictures::ArtFor(def.look), false);
   rig.rigidBody->SetMass(def.mass);
   auto* boss = rig.root->AddComponent<EvilHornController>();
+  boss->stats = static_cast<const EvilHornStats&>(def);
   boss->canvas = rig.canvas;
   boss->healthBar = rig.healthBar;
   boss->shadow = rig.shadow;
   boss->body = rig.body->transform;
-  boss->health = def.health;
-  boss->speed = def.speed;
-  boss->attackDistance = def.attackDistance;
-  boss->waitAttackDuration = def.waitAttackDuration;
-  boss->exp = def.exp;
-  boss->numberOfGold = def.numberOfGold;
   rig.weaponController->damage = def.weaponDamage;
   rig.root->AddComponent<engine::Animator>(
       ZombieAnimations::Walker(def.strideSeconds, def.attackSeconds, false, false));

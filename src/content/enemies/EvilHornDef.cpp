@@ -1,25 +1,51 @@
 #include "content/enemies/EvilHornDef.h"
 
-#include <algorithm>
-#include <array>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include "content/Assets.h"
 #include "content/templates/TemplateJson.h"
+#include "content/templates/TunableTable.h"
 
 namespace content {
 namespace {
 
-constexpr std::array<std::string_view, 30> KEYS = {
-    "name", "health", "speed", "attackDistance", "waitAttackDuration", "exp", "numberOfGold", "weaponDamage",
-    "spawnHeight", "strideSeconds", "attackSeconds", "mass",
-    // The look.
-    "height", "lineWidth", "girth", "skin", "shirt", "pants", "eye", "outline", "hat", "hatColor", "weapon",
-    "wings", "wingColor", "parachuteColor", "sortingOrder",
-    // Free notes for designers.
-    "comment", "_comment", "notes"};
+using Table = TunableTable<EvilHornDef>;
+using Row = Table::Row;
+
+const NumberRule ABOVE_ZERO = NumberRule::Above(0., "above 0");
+const NumberRule NOT_BELOW_ZERO = NumberRule::AtLeast(0., "0 or more");
+
+// The look's keys, and free notes for designers.
+std::vector<std::string_view> OtherKeys() {
+  std::vector<std::string_view> keys(ZombieLook::KEYS.begin(), ZombieLook::KEYS.end());
+  keys.insert(keys.end(), {"comment", "_comment", "notes"});
+  return keys;
+}
+
+const Table& Tunables() {
+  static const Table table(
+      {
+          Row::Text("name", &EvilHornDef::name, "EvilHorn", {}, "a name"),
+          Row::Number("health", &EvilHornDef::health, 2500.f, ReadLimits{}, ABOVE_ZERO),
+          Row::Number("speed", &EvilHornDef::speed, 0.8f, ReadLimits{}, NOT_BELOW_ZERO),
+          Row::Number("attackDistance", &EvilHornDef::attackDistance, 1.5f, ReadLimits{}, ABOVE_ZERO),
+          Row::Number("waitAttackDuration", &EvilHornDef::waitAttackDuration, 1.2f, ReadLimits{},
+                      NOT_BELOW_ZERO),
+          Row::Number("exp", &EvilHornDef::exp, 40.f, ReadLimits{}, NOT_BELOW_ZERO),
+          Row::Number("numberOfGold", &EvilHornDef::numberOfGold, 10.f, ReadLimits{},
+                      NumberRule::FromTo(0., 100., "from 0 to 100")),
+          Row::Number("weaponDamage", &EvilHornDef::weaponDamage, 25.f, ReadLimits{}, NOT_BELOW_ZERO),
+          Row::Number("spawnHeight", &EvilHornDef::spawnHeight, -0.9f),
+          Row::Number("strideSeconds", &EvilHornDef::strideSeconds, 1.2f, ReadLimits{}, ABOVE_ZERO),
+          Row::Number("attackSeconds", &EvilHornDef::attackSeconds, 1.1f, ReadLimits{}, ABOVE_ZERO),
+          Row::Number("mass", &EvilHornDef::mass, 3.f, ReadLimits{}, ABOVE_ZERO),
+      },
+      OtherKeys());
+  return table;
+}
 
 [[noreturn]] void Fail(const std::string& where, const char* key, const char* what) {
   throw std::runtime_error(where + ": \"" + key + "\" must be " + what);
@@ -44,37 +70,12 @@ ZombieLook EvilHornDef::DefaultLook() {
 }
 
 EvilHornDef EvilHornDef::FromJson(const nlohmann::json& entry, const std::string& where) {
-  if (!entry.is_object()) throw std::runtime_error(where + " must be an object");
-  for (const auto& item : entry.items()) {
-    if (std::find(KEYS.begin(), KEYS.end(), item.key()) == KEYS.end())
-      throw std::runtime_error(where + ": unknown key \"" + item.key() + "\"");
-  }
+  Tunables().RefuseUnknownKeys(entry, where);
   const TemplateJson json(entry, where);
   EvilHornDef def;
-  def.name = json.String("name", def.name);
-  def.health = json.Float("health", def.health);
-  def.speed = json.Float("speed", def.speed);
-  def.attackDistance = json.Float("attackDistance", def.attackDistance);
-  def.waitAttackDuration = json.Float("waitAttackDuration", def.waitAttackDuration);
-  def.exp = json.Float("exp", def.exp);
-  def.numberOfGold = json.Float("numberOfGold", def.numberOfGold);
-  def.weaponDamage = json.Float("weaponDamage", def.weaponDamage);
-  def.spawnHeight = json.Float("spawnHeight", def.spawnHeight);
-  def.strideSeconds = json.Float("strideSeconds", def.strideSeconds);
-  def.attackSeconds = json.Float("attackSeconds", def.attackSeconds);
-  def.mass = json.Float("mass", def.mass);
+  Tunables().Read(json, def);
   def.look = ZombieLook::FromJson(json, def.look);
-  if (def.name.empty()) Fail(where, "name", "a name");
-  if (def.health <= 0.f) Fail(where, "health", "above 0");
-  if (def.speed < 0.f) Fail(where, "speed", "0 or more");
-  if (def.attackDistance <= 0.f) Fail(where, "attackDistance", "above 0");
-  if (def.waitAttackDuration < 0.f) Fail(where, "waitAttackDuration", "0 or more");
-  if (def.exp < 0.f) Fail(where, "exp", "0 or more");
-  if (def.numberOfGold < 0.f || def.numberOfGold > 100.f) Fail(where, "numberOfGold", "from 0 to 100");
-  if (def.weaponDamage < 0.f) Fail(where, "weaponDamage", "0 or more");
-  if (def.strideSeconds <= 0.f) Fail(where, "strideSeconds", "above 0");
-  if (def.attackSeconds <= 0.f) Fail(where, "attackSeconds", "above 0");
-  if (def.mass <= 0.f) Fail(where, "mass", "above 0");
+  Tunables().Check(def, where);
   if (def.look.weapon == "talons") Fail(where, "weapon", "\"claws\", \"club\" or \"cleaver\"");
   if (def.look.wings != "none") Fail(where, "wings", "\"none\": the boss walks");
   return def;

@@ -1,29 +1,25 @@
 #pragma once
-// The values of the boss that a designer tunes: its stats before the level's difficulty, its gold,
-// how it moves and its look. Read from enemies/boss.json; keys left out keep these defaults.
+// The values of the boss that a designer tunes: its stats before the level's difficulty and its gold
+// (what its behaviour keeps), how it moves and its look. Read from enemies/boss.json; the reader's
+// table holds each key's default and rule, and a key left out takes its default.
 
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "content/enemies/ZombieLook.h"
+#include "enemies/WalkerStats.h"
 
 namespace content {
 
-struct EvilHornDef {
+struct EvilHornDef : EvilHornStats {
   static constexpr const char* FILE = "enemies/boss.json";
 
-  std::string name = "EvilHorn";  // the boss's object name
-  float health = 2500.f;          // before the level's difficulty
-  float speed = 0.8f;             // units per second
-  float attackDistance = 1.5f;
-  float waitAttackDuration = 1.2f;
-  float exp = 40.f;
-  float numberOfGold = 10.f;  // "BossGold" coins at its death
-  float weaponDamage = 25.f;  // per strike, before the level's difficulty
-  float spawnHeight = -0.9f;  // feet height where a level puts it
-  float strideSeconds = 1.2f;
-  float attackSeconds = 1.1f;
-  float mass = 3.f;
+  std::string name;          // the boss's object name
+  float weaponDamage = 0.f;  // per strike, before the level's difficulty
+  float spawnHeight = 0.f;   // feet height where a level puts it
+  float strideSeconds = 0.f;
+  float attackSeconds = 0.f;
+  float mass = 0.f;
   ZombieLook look = DefaultLook();
 
   static ZombieLook DefaultLook();

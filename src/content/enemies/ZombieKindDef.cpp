@@ -1,71 +1,81 @@
 #include "content/enemies/ZombieKindDef.h"
 
-#include <algorithm>
-#include <array>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <string_view>
 
 #include "content/Assets.h"
 #include "content/templates/TemplateJson.h"
+#include "content/templates/TunableTable.h"
 
 namespace content {
 namespace {
 
-constexpr std::array<std::string_view, 45> KEYS = {
-    "name", "plan", "health", "speed", "fallSpeed", "attackDistance", "waitAttackDuration", "exp",
-    "weaponDamage", "isFalling", "isFlyingUpDown", "flySpeed", "spawnHeight", "strideSeconds",
-    "attackSeconds", "mass", "headPoolSize", "partPoolSize", "headAliveDuration", "partAliveDuration",
-    "partForceX", "partForceY", "partTorque", "headThrow", "headPush", "headTorque",
-    // The look.
-    "height", "lineWidth", "girth", "skin", "shirt", "pants", "eye", "outline", "hat", "hatColor", "weapon",
-    "wings", "wingColor", "parachuteColor", "sortingOrder",
-    // Free notes for designers.
-    "comment", "_comment", "notes", "description"};
+using Table = TunableTable<ZombieKindDef>;
+using Row = Table::Row;
+
+const NumberRule ABOVE_ZERO = NumberRule::Above(0., "above 0");
+const NumberRule AT_LEAST_ONE = NumberRule::AtLeast(1., "at least 1");
+const ReadLimits SPEED{0.f, 100.f};
+const ReadLimits DISTANCE{0.f, 100.f};
+const ReadLimits SECONDS{0.f, 3600.f};
+const ReadLimits TEMPO{0.01f, 60.f};
+const ReadLimits POINTS{0.f, 100000.f};
+
+// The look's keys, and free notes for designers.
+std::vector<std::string_view> OtherKeys() {
+  std::vector<std::string_view> keys(ZombieLook::KEYS.begin(), ZombieLook::KEYS.end());
+  keys.insert(keys.end(), {"comment", "_comment", "notes", "description"});
+  return keys;
+}
+
+const Table& Tunables() {
+  static const Table table(
+      {
+          Row::Text("name", &ZombieKindDef::name, "Zombie1", {}, "a name"),
+          Row::Text("plan", &ZombieKindDef::plan, "walker", {"walker", "flier"}, "\"walker\" or \"flier\""),
+          Row::Number("health", &ZombieKindDef::health, 110.f, {1.f, 100000.f},
+                      NumberRule::Above(50., "above 50 (50 is taken off before the difficulty)")),
+          Row::Number("speed", &ZombieKindDef::speed, 1.f, SPEED),
+          Row::Number("fallSpeed", &ZombieKindDef::fallSpeed, 1.5f, SPEED),
+          Row::Number("attackDistance", &ZombieKindDef::attackDistance, 0.95f, DISTANCE, ABOVE_ZERO),
+          Row::Number("waitAttackDuration", &ZombieKindDef::waitAttackDuration, 1.f, SECONDS),
+          Row::Number("exp", &ZombieKindDef::exp, 8.f, POINTS),
+          Row::Number("weaponDamage", &ZombieKindDef::weaponDamage, 8.f, POINTS),
+          Row::Flag("isFalling", &ZombieKindDef::isFalling, false),
+          Row::Flag("isFlyingUpDown", &ZombieKindDef::isFlyingUpDown, false),
+          Row::Number("flySpeed", &ZombieKindDef::flySpeed, 0.7f, SPEED),
+          Row::Number("spawnHeight", &ZombieKindDef::spawnHeight, -0.9f, {-1000.f, 1000.f}),
+          Row::Number("strideSeconds", &ZombieKindDef::strideSeconds, 0.9f, TEMPO),
+          Row::Number("attackSeconds", &ZombieKindDef::attackSeconds, 0.8f, TEMPO),
+          Row::Number("mass", &ZombieKindDef::mass, 1.f, {0.001f, 10000.f}),
+          Row::Count("headPoolSize", &ZombieKindDef::headPoolSize, 3, AT_LEAST_ONE),
+          Row::Count("partPoolSize", &ZombieKindDef::partPoolSize, 2, AT_LEAST_ONE),
+          Row::Number("headAliveDuration", &ZombieKindDef::headAliveDuration, 3.f, SECONDS, ABOVE_ZERO),
+          Row::Number("partAliveDuration", &ZombieKindDef::partAliveDuration, 3.f, SECONDS, ABOVE_ZERO),
+          Row::Range("partForceX", &ZombieKindDef::partForceX, {-3.f, 3.f}),
+          Row::Range("partForceY", &ZombieKindDef::partForceY, {3.f, 6.f}),
+          Row::Range("partTorque", &ZombieKindDef::partTorque, {-0.6f, 0.6f}),
+          Row::Text("headThrow", &ZombieKindDef::headThrow, "knocked", {"knocked", "pushed"},
+                    "\"knocked\" or \"pushed\""),
+          Row::Pair("headPush", &ZombieKindDef::headPush, {3.5f, 3.f}),
+          Row::Number("headTorque", &ZombieKindDef::headTorque, 10.f, {-10000.f, 10000.f}),
+      },
+      OtherKeys());
+  return table;
+}
 
 [[noreturn]] void Fail(const std::string& where, const char* key, const char* what) {
   throw std::runtime_error(where + ": \"" + key + "\" must be " + what);
 }
 
-void RequireRange(const std::string& where, const char* key, engine::Vector2 range) {
-  if (range.x > range.y) Fail(where, key, "a range [min, max] with min at most max");
-}
-
 }  // namespace
 
 ZombieKindDef ZombieKindDef::FromJson(const nlohmann::json& entry, const std::string& where) {
-  if (!entry.is_object()) throw std::runtime_error(where + " must be an object");
-  for (const auto& item : entry.items()) {
-    if (std::find(KEYS.begin(), KEYS.end(), item.key()) == KEYS.end())
-      throw std::runtime_error(where + ": unknown key \"" + item.key() + "\"");
-  }
+  Tunables().RefuseUnknownKeys(entry, where);
   const TemplateJson json(entry, where);
   ZombieKindDef def;
-  def.name = json.String("name", def.name);
-  def.plan = json.String("plan", def.plan);
-  def.health = json.Float("health", def.health, 1.f, 100000.f);
-  def.speed = json.Float("speed", def.speed, 0.f, 100.f);
-  def.fallSpeed = json.Float("fallSpeed", def.fallSpeed, 0.f, 100.f);
-  def.attackDistance = json.Float("attackDistance", def.attackDistance, 0.f, 100.f);
-  def.waitAttackDuration = json.Float("waitAttackDuration", def.waitAttackDuration, 0.f, 3600.f);
-  def.exp = json.Float("exp", def.exp, 0.f, 100000.f);
-  def.weaponDamage = json.Float("weaponDamage", def.weaponDamage, 0.f, 100000.f);
-  def.isFalling = json.Bool("isFalling", def.isFalling);
-  def.isFlyingUpDown = json.Bool("isFlyingUpDown", def.isFlyingUpDown);
-  def.flySpeed = json.Float("flySpeed", def.flySpeed, 0.f, 100.f);
-  def.spawnHeight = json.Float("spawnHeight", def.spawnHeight, -1000.f, 1000.f);
-  def.strideSeconds = json.Float("strideSeconds", def.strideSeconds, 0.01f, 60.f);
-  def.attackSeconds = json.Float("attackSeconds", def.attackSeconds, 0.01f, 60.f);
-  def.mass = json.Float("mass", def.mass, 0.001f, 10000.f);
-  def.headPoolSize = json.Count("headPoolSize", def.headPoolSize);
-  def.partPoolSize = json.Count("partPoolSize", def.partPoolSize);
-  def.headAliveDuration = json.Float("headAliveDuration", def.headAliveDuration, 0.f, 3600.f);
-  def.partAliveDuration = json.Float("partAliveDuration", def.partAliveDuration, 0.f, 3600.f);
-  def.partForceX = json.Vec2("partForceX", def.partForceX);
-  def.partForceY = json.Vec2("partForceY", def.partForceY);
-  def.partTorque = json.Vec2("partTorque", def.partTorque);
-  def.headThrow = json.String("headThrow", def.headThrow);
-  def.headPush = json.Vec2("headPush", def.headPush);
-  def.headTorque = json.Float("headTorque", def.headTorque, -10000.f, 10000.f);
+  Tunables().Read(json, def);
   ZombieLook lookDefaults;
   if (def.IsFlier()) {
     lookDefaults.weapon = "talons";
@@ -73,28 +83,7 @@ ZombieKindDef ZombieKindDef::FromJson(const nlohmann::json& entry, const std::st
   }
   def.look = ZombieLook::FromJson(json, lookDefaults);
 
-  if (def.name.empty()) Fail(where, "name", "a name");
-  if (def.plan != "walker" && def.plan != "flier") Fail(where, "plan", "\"walker\" or \"flier\"");
-  if (def.health <= 50.f) Fail(where, "health", "above 50 (50 is taken off before the difficulty)");
-  if (def.speed < 0.f) Fail(where, "speed", "0 or more");
-  if (def.fallSpeed < 0.f) Fail(where, "fallSpeed", "0 or more");
-  if (def.attackDistance <= 0.f) Fail(where, "attackDistance", "above 0");
-  if (def.waitAttackDuration < 0.f) Fail(where, "waitAttackDuration", "0 or more");
-  if (def.exp < 0.f) Fail(where, "exp", "0 or more");
-  if (def.weaponDamage < 0.f) Fail(where, "weaponDamage", "0 or more");
-  if (def.flySpeed < 0.f) Fail(where, "flySpeed", "0 or more");
-  if (def.strideSeconds <= 0.f) Fail(where, "strideSeconds", "above 0");
-  if (def.attackSeconds <= 0.f) Fail(where, "attackSeconds", "above 0");
-  if (def.mass <= 0.f) Fail(where, "mass", "above 0");
-  if (def.headPoolSize < 1) Fail(where, "headPoolSize", "at least 1");
-  if (def.partPoolSize < 1) Fail(where, "partPoolSize", "at least 1");
-  if (def.headAliveDuration <= 0.f) Fail(where, "headAliveDuration", "above 0");
-  if (def.partAliveDuration <= 0.f) Fail(where, "partAliveDuration", "above 0");
-  RequireRange(where, "partForceX", def.partForceX);
-  RequireRange(where, "partForceY", def.partForceY);
-  RequireRange(where, "partTorque", def.partTorque);
-  if (def.headThrow != "knocked" && def.headThrow != "pushed")
-    Fail(where, "headThrow", "\"knocked\" or \"pushed\"");
+  Tunables().Check(def, where);
   if (def.IsFlier() && def.look.weapon != "talons") Fail(where, "weapon", "\"talons\" for a flier");
   if (!def.IsFlier() && def.look.weapon == "talons")
     Fail(where, "weapon", "\"claws\", \"club\" or \"cleaver\" for a walker");

@@ -1,7 +1,8 @@
 #pragma once
-// The values of one kind of zombie that a designer tunes: its stats before the level's difficulty,
-// how it moves, its look, the pools of its loose head and parts, and how those fly. Read from
-// enemies/zombies.json; keys left out keep these defaults.
+// The values of one kind of zombie that a designer tunes: its stats before the level's difficulty
+// (what its behaviour keeps), how it moves, its look, the pools of its loose head and parts, and
+// how those fly. Read from enemies/zombies.json; the reader's table holds each key's default, range
+// and rule, and a key left out takes its default.
 
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -9,47 +10,39 @@
 #include <vector>
 
 #include "content/enemies/ZombieLook.h"
+#include "enemies/WalkerStats.h"
 #include "engine/core/Math.h"
 
 namespace content {
 
-struct ZombieKindDef {
+struct ZombieKindDef : ZombieStats {
   static constexpr const char* FILE = "enemies/zombies.json";
 
-  std::string name = "Zombie1";  // the zombie's object name (single-death kinds go by it)
+  std::string name;  // the zombie's object name (single-death kinds go by it)
   // "walker" (on foot; with isFalling it comes down on a parachute first) or "flier" (wings, talons).
-  std::string plan = "walker";
-  float health = 110.f;  // before the level's difficulty; above 50, which is taken off first
-  float speed = 1.f;     // units per second
-  float fallSpeed = 1.5f;
-  float attackDistance = 0.95f;
-  float waitAttackDuration = 1.f;
-  float exp = 8.f;
-  float weaponDamage = 8.f;  // per strike, before the level's difficulty
-  bool isFalling = false;
-  bool isFlyingUpDown = false;
-  float flySpeed = 0.7f;
+  std::string plan;
+  float weaponDamage = 0.f;  // per strike, before the level's difficulty
   // Height of the feet where a level puts this kind: walkers on the ground, parachutists high up,
   // fliers at the height of the stickman's head.
-  float spawnHeight = -0.9f;
-  float strideSeconds = 0.9f;  // one walking step of both legs, or one wing beat of a flier
-  float attackSeconds = 0.8f;  // one strike, from the wind-up to the rest
-  float mass = 1.f;
+  float spawnHeight = 0.f;
+  float strideSeconds = 0.f;  // one walking step of both legs, or one wing beat of a flier
+  float attackSeconds = 0.f;  // one strike, from the wind-up to the rest
+  float mass = 0.f;
   ZombieLook look;
 
   // The loose head of a head shot and the loose parts of an explosion.
-  int headPoolSize = 3;
-  int partPoolSize = 2;  // copies of each part
-  float headAliveDuration = 3.f;
-  float partAliveDuration = 3.f;
-  engine::Vector2 partForceX{-3.f, 3.f};  // range of a part's throw, N·s
-  engine::Vector2 partForceY{3.f, 6.f};
-  engine::Vector2 partTorque{-0.6f, 0.6f};  // range of its spin, over one step
+  int headPoolSize = 0;
+  int partPoolSize = 0;  // copies of each part
+  float headAliveDuration = 0.f;
+  float partAliveDuration = 0.f;
+  engine::Vector2 partForceX{};  // range of a part's throw, N·s
+  engine::Vector2 partForceY{};
+  engine::Vector2 partTorque{};  // range of its spin, over one step
   // A head shot's head: "knocked" off with the game's fixed knock, or "pushed" with this kind's own
   // push (backwards and up, N·s) and spin.
-  std::string headThrow = "knocked";
-  engine::Vector2 headPush{3.5f, 3.f};
-  float headTorque = 10.f;
+  std::string headThrow;
+  engine::Vector2 headPush{};
+  float headTorque = 0.f;
 
   // Pool tag of the loose head in the zombie pooler, and the name of the kind's body-part pooler.
   std::string DummyHeadTag() const { return name + "-Head"; }

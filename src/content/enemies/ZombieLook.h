@@ -2,7 +2,9 @@
 // How a zombie (or the boss) looks: its size, build, colours and the pieces it wears or wields. Every
 // part of the figure is drawn from these; two kinds with the same look share their pictures.
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Math.h"
 
@@ -31,6 +33,11 @@ struct ZombieLook {
   int sortingOrder = 60;  // of the rearmost part; the figure spans ten orders from here
 
   bool operator==(const ZombieLook&) const = default;
+
+  // The keys FromJson reads, beside those of the entry that holds the look.
+  static constexpr std::array<std::string_view, 15> KEYS = {
+      "height", "lineWidth", "girth",  "skin",  "shirt",     "pants",          "eye",         "outline",
+      "hat",    "hatColor",  "weapon", "wings", "wingColor", "parachuteColor", "sortingOrder"};
 
   // The look under an entry's "look" key; throws std::runtime_error naming the entry and the key for
   // a value of the wrong kind or an unknown piece.

@@ -25,6 +25,7 @@ engine::GameObject* BuildZombie(engine::Scene& scene, const ZombieKindDef& kind,
   if (flier) rig.shadow->SetActive(false);
 
   auto* zombie = rig.root->AddComponent<ZombieController>();
+  zombie->stats = static_cast<const ZombieStats&>(kind);
   zombie->bodyPartPoolerName = kind.BodyPartPoolerName();
   zombie->dummyHead = kind.DummyHeadTag();
   zombie->canvas = rig.canvas;
@@ -33,15 +34,6 @@ engine::GameObject* BuildZombie(engine::Scene& scene, const ZombieKindDef& kind,
   zombie->shadow = rig.shadow;
   zombie->parachute = rig.parachute;
   zombie->body = rig.body->transform;
-  zombie->isFlyingUpDown = kind.isFlyingUpDown;
-  zombie->flySpeed = kind.flySpeed;
-  zombie->isFalling = kind.isFalling;
-  zombie->health = kind.health;
-  zombie->speed = kind.speed;
-  zombie->fallSpeed = kind.fallSpeed;
-  zombie->attackDistance = kind.attackDistance;
-  zombie->waitAttackDuration = kind.waitAttackDuration;
-  zombie->exp = kind.exp;
   // Parts in the order they fly apart; their loose copies are pooled under the parts' names.
   for (engine::GameObject* part :
        {rig.head, rig.body, rig.farArm, rig.nearArm, rig.farLeg, rig.nearLeg, rig.farWing, rig.nearWing}) {

@@ -30,7 +30,7 @@ engine::GameObject* BuildTargetDummy(engine::Scene& scene, engine::Vector3 feet)
   // Facing the stickman, who starts on the left.
   root->transform->SetLocalScale({-1.f, 1.f, 1.f});
   auto* zombie = root->AddComponent<ZombieController>();
-  zombie->health = TargetDummy::FULL_HEALTH;
+  zombie->stats.health = TargetDummy::FULL_HEALTH;
 
   engine::GameObject* hitBox = scene.CreateObject("body", root->transform);
   hitBox->tag = Tags::ENEMY;
