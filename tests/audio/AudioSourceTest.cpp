@@ -298,3 +298,26 @@ TEST_F(AudioSourceTest, AStreamedClipIsMadeAsItIsMixedAndFollowsTheSource) {
 }
 
 }  // namespace
+
+namespace {
+
+// A clip sounds at most four times at once: a fifth copy takes the place of the oldest, and another
+// clip still finds a free place.
+TEST_F(AudioSourceTest, AClipSoundsAtMostFourTimesAtOnce) {
+  const AudioClipRef shot = Constant(1000, 0.1f);
+  for (int i = 0; i < 6; ++i) effects->PlayOneShot(shot);
+  EXPECT_EQ(effects->OneShotCount(), engine::AudioSource::MAX_SAME_CLIP);
+  EXPECT_FLOAT_EQ(Pull(10)[0], 0.4f);
+  effects->PlayOneShot(Constant(1000, 0.05f));
+  EXPECT_EQ(effects->OneShotCount(), engine::AudioSource::MAX_SAME_CLIP + 1);
+  EXPECT_FLOAT_EQ(Pull(10)[0], 0.45f);
+  // The copy that gives way is the oldest: three copies 20 frames in go on, the new one starts.
+  effects->PlayOneShot(shot);
+  EXPECT_EQ(effects->OneShotCount(), engine::AudioSource::MAX_SAME_CLIP + 1);
+  const std::vector<float> tail = Pull(1000);
+  EXPECT_FLOAT_EQ(tail[979], 0.45f);
+  EXPECT_FLOAT_EQ(tail[985], 0.15f) << "the three older copies have ended";
+  EXPECT_FLOAT_EQ(tail[999], 0.1f) << "the newest copy plays to its end";
+}
+
+}  // namespace

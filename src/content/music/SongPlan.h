@@ -53,7 +53,9 @@ struct SongPlan {
   std::uint32_t seed = 1;
   float echoBeats = 0.75f;
   float echoFeedback = 0.35f;
-  float gain = 0.5f;  // the parts add up to about twice what the piece should peak at
+  // The parts add up to about 2.5 times what the piece should peak at: the music stays under the
+  // effects, so a shot over it still has room at the same slider.
+  float gain = 0.38f;
 };
 
 }  // namespace content

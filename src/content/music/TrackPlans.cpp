@@ -126,7 +126,7 @@ SongPlan DesertPlan() {
   p.key = 62;  // D
   p.scale = PHRYGIAN_DOMINANT;
   p.seed = 202;
-  p.gain = 0.45f;
+  p.gain = 0.34f;
   StandardKit(p);
   Sound(p, Part::KICK) = Drum(InstrumentKind::KICK, 0.6f, 0.3f);
   Sound(p, Part::TOM) = Drum(InstrumentKind::TOM, 0.4f, 0.25f, 2000.f, 0.2f);

@@ -63,12 +63,24 @@ void AudioSource::PlayOneShot(AudioClipRef clip, float volumeScale) {
   // A clip not made yet is made when it is first mixed (an empty one then drops out there).
   if (!clip || clip->IsStreamed() || (clip->IsMade() && clip->FrameCount() == 0)) return;
   OneShot* slot = &oneShots_[0];
+  OneShot* free = nullptr;
+  OneShot* oldestSame = nullptr;
+  int same = 0;
   for (OneShot& shot : oneShots_) {
     if (!shot.clip) {
-      slot = &shot;
-      break;
+      if (!free) free = &shot;
+      continue;
     }
-    if (shot.order < slot->order) slot = &shot;
+    if (shot.order < slot->order || !slot->clip) slot = &shot;
+    if (shot.clip == clip) {
+      ++same;
+      if (!oldestSame || shot.order < oldestSame->order) oldestSame = &shot;
+    }
+  }
+  if (same >= MAX_SAME_CLIP) {
+    slot = oldestSame;
+  } else if (free) {
+    slot = free;
   }
   slot->clip = std::move(clip);
   slot->position = 0;

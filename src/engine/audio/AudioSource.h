@@ -16,6 +16,9 @@ class AudioSource final : public Component {
  public:
   // One-shots sounding at once; a new one replaces the oldest when all are busy.
   static constexpr int MAX_ONE_SHOTS = 32;
+  // Copies of one clip sounding at once: a fifth replaces the oldest of them. A fast gun's shots and
+  // their shells would otherwise pile up into one loud smear that takes the mix's headroom.
+  static constexpr int MAX_SAME_CLIP = 4;
 
   ~AudioSource() override;
 
