@@ -18,7 +18,7 @@
 #include "services/SoundConstant.h"
 #include "tables/Tags.h"
 
-const std::array<StickmanPickUps::Row, 8> StickmanPickUps::ROWS{{
+const StickmanPickUps::Row StickmanPickUps::ROWS[] = {
     {Tags::COIN, true, &StickmanPickUps::TakeCoin},
     {Tags::POT_OF_GOLD, true, &StickmanPickUps::TakePotOfGold},
     {Tags::BRAIN, true, &StickmanPickUps::TakeBrain},
@@ -27,7 +27,7 @@ const std::array<StickmanPickUps::Row, 8> StickmanPickUps::ROWS{{
     {Tags::ANTIDOTE, false, &StickmanPickUps::TakeAntidote},
     {Tags::STIM_PACK, false, &StickmanPickUps::TakeStimPack},
     {Tags::SUV, false, &StickmanPickUps::TakeSUV},
-}};
+};
 
 void StickmanPickUps::OnTriggerEnter(engine::Collider2D* other) {
   if (!BeginsTouching(other)) return;

@@ -3,7 +3,6 @@
 // whichever of his colliders it meets, by the row of its tag in one table (what the war machine
 // cannot take stays where it lies).
 
-#include <array>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -50,7 +49,7 @@ class StickmanPickUps {
     bool takenByMachine;  // the war machine takes it too
     Taker take;
   };
-  static const std::array<Row, 8> ROWS;
+  static const Row ROWS[];  // one per tag, in StickmanPickUps.cpp
 
   void TakeCoin(engine::Collider2D* pickUp, engine::Vector3 position);
   void TakePotOfGold(engine::Collider2D* pickUp, engine::Vector3 position);
