@@ -6,8 +6,9 @@
 // (2) Level/N: level N autoplayed alone from that record, with three seeds; game seconds per wall
 //     second (goal: at least 500 on one core), also without the wall seconds spent waiting on the
 //     ad network; deaths and revives counted. The slowest level is named at the end.
-// (3) CampaignKilled: the campaign to level 8 killed (SIGKILL) at many random moments, each time
-//     started again on the same data directory, then played to its end.
+// (3) CampaignKilled: the game's program playing the campaign to level 8, killed (SIGKILL) at many
+//     random moments, each time started again on the same data directory, then played to its end;
+//     counts the kills, the runs cut short inside a level, and any line whose map level went back.
 
 #include <benchmark/benchmark.h>
 #include <signal.h>
@@ -28,6 +29,7 @@
 #include <thread>
 
 #include "CampaignGame.h"
+#include "CampaignProcess.h"
 #include "LevelGame.h"
 #include "autoplay/AutoplayDriver.h"
 #include "engine/core/Scene.h"
@@ -129,7 +131,16 @@ void BM_Campaign(benchmark::State& state) {
       text << "mapLevel " << record->mapLevel << ", player level " << record->level << ", coins "
            << record->totalCoins << ", brains " << record->totalBrains << ", damageLevel "
            << record->damageLevel << ", mineLevel " << record->mineLevel << ", skillPoints "
-           << record->skillPoints << ", items " << record->inventoryItems.size();
+           << record->skillPoints << ", items";
+      for (const Item& item : record->inventoryItems) {
+        text << " " << item.name << "+" << item.level << (item.isEquipped ? "" : " (not worn)");
+      }
+      text << ", skills";
+      for (const auto& [name, level] : record->skillLevel) {
+        if (level > 0) text << " " << name << " " << level;
+      }
+      text << ", abilities";
+      for (const auto& [name, level] : record->abilityLevel) text << " " << name << " " << level;
       outcome.record = text.str();
     }
     const nlohmann::json last = nlohmann::json::parse(outcome.finalLine.empty() ? "{}" : outcome.finalLine);
@@ -198,39 +209,42 @@ void BM_CampaignKilled(benchmark::State& state) {
   std::mt19937 random(20261225);
   for (auto _ : state) {
     const std::filesystem::path dir = MakeDir("killed");
+    const std::filesystem::path out = MakeDir("killed-lines") / "lines.txt";
     int killed = 0;
     for (int round = 0; round < KILLS; ++round) {
-      const pid_t child = fork();
+      const pid_t child = CampaignProcess::Start(dir, CAMPAIGN_SEED, KILLED_UNTIL, out);
       if (child < 0) {
-        state.SkipWithError("fork failed");
+        state.SkipWithError("the program could not be started");
         return;
-      }
-      if (child == 0) {
-        {
-          CampaignGame game(dir, CAMPAIGN_SEED, KILLED_UNTIL);
-          game.Campaign().Run();
-        }
-        _exit(0);
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(5 + random() % 120));
       kill(child, SIGKILL);
-      int status = 0;
-      waitpid(child, &status, 0);
-      if (WIFSIGNALED(status)) ++killed;
+      if (CampaignProcess::Wait(child) == -SIGKILL) ++killed;
     }
-    CampaignGame game(dir, CAMPAIGN_SEED, KILLED_UNTIL);
-    const int exitCode = game.Campaign().Run();
-    std::istringstream lines(game.Lines());
-    std::string last;
-    for (std::string line; std::getline(lines, line);) last = line;
-    const nlohmann::json final = nlohmann::json::parse(last.empty() ? "{}" : last);
+    const int exitCode = CampaignProcess::Wait(CampaignProcess::Start(dir, CAMPAIGN_SEED, KILLED_UNTIL, out));
+    int mapLevel = 0;
+    int wentBack = 0;
+    nlohmann::json final = nlohmann::json::object();
+    for (const std::string& text : CampaignProcess::Lines(out)) {
+      const nlohmann::json line = nlohmann::json::parse(text, nullptr, false);
+      if (line.is_discarded()) continue;
+      if (!line.contains("level")) {
+        final = line;
+        continue;
+      }
+      if (line.at("map_level").get<int>() < mapLevel) ++wentBack;
+      mapLevel = std::max(mapLevel, line.at("map_level").get<int>());
+    }
     state.counters["kills"] = killed;
     state.counters["finished"] = exitCode == 0 ? 1 : 0;
     state.counters["levels_won"] = final.value("levels_won", 0);
     state.counters["attempts"] = final.value("attempts", 0);
     state.counters["interrupted"] = final.value("interrupted", 0);
+    state.counters["map_went_back"] = wentBack;
+    state.counters["damaged_saves"] = std::filesystem::exists(dir / "gameinfo.vornakel.damaged") ? 1 : 0;
     std::error_code ignored;
     std::filesystem::remove_all(dir, ignored);
+    std::filesystem::remove_all(out.parent_path(), ignored);
   }
 }
 

@@ -7,9 +7,10 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Platform.h"
 
-int CampaignRun::Run(engine::Engine& engine, const CommandLine& commandLine, std::ostream& out,
-                     std::ostream& problems) {
+int CampaignRun::Run(engine::Engine& engine, engine::FixedClock& clock, const CommandLine& commandLine,
+                     std::ostream& out, std::ostream& problems) {
   CampaignDriver::Settings settings;
+  settings.clock = &clock;
   settings.dataDir = engine.platform.DataDirectory();
   settings.untilLevel = commandLine.untilLevel;
   CampaignDriver campaign(engine, settings, out);

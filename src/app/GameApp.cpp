@@ -122,10 +122,15 @@ int GameApp::RunHeadless(const CommandLine& cl) {
     return 1;
   }
 #endif
+  if (cl.campaign && !cl.clock) {
+    // The campaign's clock runs on game time, from the machine's time when it first starts.
+    run.clock.Set(run.platform.Clock().Now());
+    run.platform.SetClock(&run.clock);
+  }
   run.engine.sceneManager.LoadSceneImmediately(cl.scene);
   int exitCode = 0;
   if (cl.campaign) {
-    exitCode = CampaignRun::Run(run.engine, cl, std::cout, std::cerr);
+    exitCode = CampaignRun::Run(run.engine, run.clock, cl, std::cout, std::cerr);
   } else if (cl.autoplay) {
     exitCode = AutoplayRun::Run(run.engine, cl, std::cout, std::cerr);
   } else if (!cl.homeView.empty()) {

@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "state/SaveLoadSystem.h"
 #include "tables/LevelConstant.h"
@@ -45,8 +46,10 @@ CampaignDriver::CampaignDriver(engine::Engine& engine, Settings settings, std::o
       markWall_(Clock::now()),
       markGame_(engine.time.time) {
   progress_.Load(warning_);
+  if (settings_.clock && progress_.ClockStart() == 0) progress_.SetClockStart(settings_.clock->Now().Ticks());
   progress_.Save();
   lastLevelEnd_ = engine.time.time;
+  MoveClock();
 }
 
 CampaignDriver::~CampaignDriver() = default;
@@ -76,6 +79,14 @@ void CampaignDriver::MarkTime() {
   markWall_ = now;
 }
 
+void CampaignDriver::MoveClock() {
+  if (!settings_.clock) return;
+  constexpr double TICKS_PER_SECOND = 1e7;
+  const double played = progress_.GameSeconds() + (engine_.time.time - markGame_);
+  settings_.clock->Set(engine::LocalDateTime::FromTicks(
+      progress_.ClockStart() + static_cast<std::int64_t>(played * TICKS_PER_SECOND)));
+}
+
 void CampaignDriver::Tap(const engine::Component* control) {
   engine::Vector2 pixel;
   const float now = static_cast<float>(engine_.time.time);
@@ -88,6 +99,7 @@ void CampaignDriver::Tap(const engine::Component* control) {
 
 bool CampaignDriver::Step() {
   if (over_) return false;
+  MoveClock();
   if (level_) {
     if (!level_->Step()) EndLevel();
     return !over_;
@@ -120,6 +132,7 @@ void CampaignDriver::LookAtScene() {
       hands_.ReleaseAll();
       level_ = std::make_unique<AutoplayDriver>(engine_);
       levelEnded_ = false;
+      MarkTime();
       progress_.BeginLevel(index - 1);
     } else if (levelEnded_) {
       PlayLevelEnd(*scene);
@@ -132,6 +145,7 @@ void CampaignDriver::LookAtScene() {
       const std::optional<GameInfo> record = SavedRecord();
       wantedLevel_ = WantedLevel(record.value_or(GameInfo{}), lastLevel_, lastWon_);
     }
+    home_.SetLocalTime(engine_.platform.Clock().Now());
     home_.Play(*scene, hands_, now, wantedLevel_);
     homeHasMap_ = home_.HasMap();
   }
@@ -182,6 +196,15 @@ void CampaignDriver::EndLevel() {
     line["damage_level"] = record->damageLevel;
     line["mine_level"] = record->mineLevel;
     line["items"] = record->inventoryItems.size();
+    int equipped = 0;
+    for (const Item& item : record->inventoryItems) {
+      if (item.isEquipped) ++equipped;
+      if (!record->equippedGuns.empty() && item.id == record->equippedGuns[0]) {
+        line["gun"] = item.name;
+        line["gun_level"] = item.level;
+      }
+    }
+    line["equipped_items"] = equipped;
   }
   out_ << line.dump() << std::endl;
 

@@ -22,6 +22,7 @@
 #include "autoplay/AutoplayHands.h"
 #include "autoplay/CampaignProgress.h"
 #include "autoplay/HomeBot.h"
+#include "engine/platform/LocalClock.h"
 #include "state/GameInfo.h"
 
 namespace engine {
@@ -37,6 +38,11 @@ class CampaignDriver {
     int untilLevel = 24;  // the campaign ends once this map level is won
     // A level lost this many times running (replays for coins between) ends the campaign unfinished.
     int maxLossesInARow = 8;
+    // The local clock the game reads. The campaign runs it on game time: it starts where it shows
+    // when the campaign first begins (kept in the progress, so a restart goes on from there) and moves
+    // on with every game second played, so the home's days and nights and the daily rewards follow
+    // the play, not the machine. nullptr leaves the game the platform's own clock.
+    engine::FixedClock* clock = nullptr;
   };
   // Game seconds without a level coming to an end before the campaign gives up (a screen it cannot
   // get past).
@@ -70,6 +76,8 @@ class CampaignDriver {
   void Finish(std::string problem = {});
   // Adds the time since the last mark to the progress.
   void MarkTime();
+  // Moves the game's clock to the campaign's start plus the game seconds played.
+  void MoveClock();
   // The saved record, read back as a restart would.
   std::optional<GameInfo> SavedRecord() const;
   void Tap(const engine::Component* control);

@@ -40,6 +40,8 @@ void CampaignProgress::Load(std::string& problem) {
     inLevel_ = saved.at("in_level").get<int>();
     gameSeconds_ = saved.at("game_seconds").get<double>();
     wallSeconds_ = saved.at("wall_seconds").get<double>();
+    clockStart_ = saved.value("clock_start", std::int64_t{0});
+    if (clockStart_ < 0) throw std::invalid_argument("clock_start");
   } catch (const std::exception& error) {
     problem = "the campaign's progress in " + Path().string() + " is unreadable (" + error.what() +
               "); it is set aside and the counts start again";
@@ -63,6 +65,7 @@ void CampaignProgress::Save() const {
   saved["in_level"] = inLevel_;
   saved["game_seconds"] = gameSeconds_;
   saved["wall_seconds"] = wallSeconds_;
+  saved["clock_start"] = clockStart_;
   const std::filesystem::path temporary = dataDir_ / (std::string(FILE_NAME) + ".tmp");
   {
     std::ofstream out(temporary, std::ios::trunc);

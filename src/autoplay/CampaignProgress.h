@@ -1,9 +1,10 @@
 #pragma once
 // How far a campaign has come, kept beside the save file so that a campaign stopped at any moment
-// (killed, even) goes on where it was: attempts per map level, the runs cut short, and the game and
-// wall seconds played so far. Written whole to a temporary file and renamed over the old one, so a
-// kill leaves either the old or the new progress, never half of one.
+// (killed, even) goes on where it was: attempts per map level, the runs cut short, the game and wall
+// seconds played so far, and the local time it began at. Written whole to a temporary file and
+// renamed over the old one, so a kill leaves either the old or the new progress, never half of one.
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -35,6 +36,9 @@ class CampaignProgress {
   void SetLossesInARow(int level, int losses);
   double GameSeconds() const { return gameSeconds_; }
   double WallSeconds() const { return wallSeconds_; }
+  // The local time the campaign began at, in ticks of engine::LocalDateTime; 0 until it is set.
+  std::int64_t ClockStart() const { return clockStart_; }
+  void SetClockStart(std::int64_t ticks) { clockStart_ = ticks; }
   std::filesystem::path Path() const;
 
  private:
@@ -45,4 +49,5 @@ class CampaignProgress {
   int inLevel_ = 0;  // the level entered and not yet ended; 0 outside
   double gameSeconds_ = 0.0;
   double wallSeconds_ = 0.0;
+  std::int64_t clockStart_ = 0;
 };

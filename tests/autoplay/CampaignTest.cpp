@@ -1,11 +1,13 @@
 // The campaign plays from a fresh record through home, level after level, and what each level line
-// says is what the save file holds; stopped by a kill at any moment and started again, it goes on.
+// says is what the save file holds; the program stopped by a kill at any moment and started again
+// goes on.
 
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -13,6 +15,7 @@
 #include <thread>
 
 #include "CampaignGame.h"
+#include "CampaignProcess.h"
 #include "TestWorld.h"
 #include "autoplay/CampaignProgress.h"
 #include "state/SaveLoadSystem.h"
@@ -63,6 +66,16 @@ TEST_P(CampaignTest, FromAFreshRecordToLevelSixThroughHomeWithTheSaveAgreeingAft
     EXPECT_EQ(line.at("total_brains"), record.totalBrains) << line;
     EXPECT_EQ(line.at("map_level"), record.mapLevel) << line;
     EXPECT_EQ(line.at("player_level"), record.level) << line;
+    EXPECT_EQ(line.at("damage_level"), record.damageLevel) << line;
+    EXPECT_EQ(line.at("items"), record.inventoryItems.size()) << line;
+    // What the home bot bought is worn: nothing is left lying in the grid.
+    for (const Item& item : record.inventoryItems) EXPECT_TRUE(item.isEquipped) << item.id << " " << line;
+    ASSERT_FALSE(record.equippedGuns.empty());
+    const auto gun = std::find_if(record.inventoryItems.begin(), record.inventoryItems.end(),
+                                  [&](const Item& item) { return item.id == record.equippedGuns[0]; });
+    ASSERT_NE(gun, record.inventoryItems.end()) << line;
+    EXPECT_EQ(line.at("gun"), gun->name) << line;
+    EXPECT_EQ(line.at("gun_level"), gun->level) << line;
     EXPECT_TRUE(record.isTutorialShowed) << line;
     if (seen > 1) {
       // The first visit home closed its tutorial and took the daily reward.
@@ -82,46 +95,73 @@ TEST_P(CampaignTest, FromAFreshRecordToLevelSixThroughHomeWithTheSaveAgreeingAft
   const nlohmann::json& last = lines.back();
   EXPECT_GE(last.at("levels_won").get<int>(), UNTIL) << last;
   EXPECT_EQ(last.at("attempts").get<std::size_t>(), lines.size() - 1) << last;
-  // The coins went to the gym.
-  EXPECT_GT(SavedRecord(dir.DataDir()).damageLevel, 0);
-  EXPECT_GT(SavedRecord(dir.DataDir()).mapLevel, UNTIL);
+  // The home visits spent: the gun in hand upgraded, the skill points on health, the gym trained.
+  const GameInfo record = SavedRecord(dir.DataDir());
+  EXPECT_GT(record.inventoryItems.front().level, 0);
+  EXPECT_GT(*record.skillLevel.Find("Health"), 0);
+  EXPECT_EQ(record.skillPoints, 0);
+  EXPECT_GT(record.damageLevel, 0);
+  EXPECT_GT(record.mapLevel, UNTIL);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, CampaignTest, ::testing::Values(1u, 2u));
 
-TEST(CampaignKillTest, KilledAtRandomMomentsAndStartedAgainItGoesOnFromTheLastSaveAndFinishes) {
+TEST(CampaignKillTest, TheProgramKilledAtRandomMomentsAndStartedAgainGoesOnFromTheLastSaveAndFinishes) {
   constexpr int UNTIL = 3;
   constexpr unsigned SEED = 5;
   TestWorld dir;
+  const std::filesystem::path out = dir.DataDir() / "lines.txt";
   std::mt19937 random(20261225);
   int killed = 0;
   for (int round = 0; round < 4; ++round) {
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      // Plays until it is killed or done; never returns into the test.
-      {
-        CampaignGame game(dir.DataDir(), SEED, UNTIL);
-        game.Campaign().Run();
-      }
-      _exit(0);
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20 + random() % 150));
+    const pid_t child = CampaignProcess::Start(dir.DataDir(), SEED, UNTIL, out);
+    ASSERT_GT(child, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30 + random() % 150));
     kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (WIFSIGNALED(status)) ++killed;
+    if (CampaignProcess::Wait(child) == -SIGKILL) ++killed;
   }
-  CampaignGame game(dir.DataDir(), SEED, UNTIL);
-  EXPECT_EQ(game.Campaign().Run(), 0) << game.Campaign().Problem();
-  EXPECT_EQ(game.Campaign().Warning(), "");
-  const std::vector<nlohmann::json> lines = ParseLines(game.Lines());
-  ASSERT_FALSE(lines.empty());
-  EXPECT_GE(lines.back().at("levels_won").get<int>(), UNTIL) << lines.back();
+  const pid_t last = CampaignProcess::Start(dir.DataDir(), SEED, UNTIL, out);
+  ASSERT_GT(last, 0);
+  ASSERT_EQ(CampaignProcess::Wait(last), 0) << "see " << out << ".err";
   EXPECT_GT(killed, 0);
+  // Every run went on from the record the one before it saved: the map never goes back.
+  const std::vector<std::string> lines = CampaignProcess::Lines(out);
+  ASSERT_FALSE(lines.empty());
+  int mapLevel = 0;
+  int levelLines = 0;
+  for (const std::string& text : lines) {
+    const nlohmann::json line = nlohmann::json::parse(text);
+    if (!line.contains("level")) continue;
+    ++levelLines;
+    EXPECT_GE(line.at("map_level").get<int>(), mapLevel) << text;
+    mapLevel = line.at("map_level").get<int>();
+  }
+  const nlohmann::json& end = nlohmann::json::parse(lines.back());
+  EXPECT_GE(end.at("levels_won").get<int>(), UNTIL) << end;
+  // Each level told is one attempt kept (a kill between keeping and telling leaves one untold).
+  EXPECT_GE(end.at("attempts").get<int>(), levelLines) << end;
   const GameInfo record = SavedRecord(dir.DataDir());
   EXPECT_GT(record.mapLevel, UNTIL);
   EXPECT_FALSE(std::filesystem::exists(dir.DataDir() / "gameinfo.vornakel.damaged"));
+  EXPECT_FALSE(std::filesystem::exists(dir.DataDir() / "campaign.json.damaged"));
+}
+
+TEST(CampaignClockTest, TheLocalClockRunsOnGameTimeFromTheFirstStartAndARestartGoesOnFromThere) {
+  TestWorld dir;
+  const engine::LocalDateTime start{2026, 12, 25, 8};
+  std::int64_t afterFirst = 0;
+  {
+    CampaignGame game(dir.DataDir(), 3, 1, start);
+    ASSERT_EQ(game.Campaign().Run(), 0) << game.Campaign().Problem();
+    const double played = ParseLines(game.Lines()).back().at("game_seconds").get<double>();
+    afterFirst = game.Clock().Now().Ticks();
+    // A second of the clock for every game second played (to the millisecond of the frames).
+    EXPECT_NEAR(static_cast<double>(afterFirst - start.Ticks()) / 1e7, played, 0.05);
+  }
+  // Started again with the machine's clock elsewhere, the campaign's days go on where they were.
+  CampaignGame again(dir.DataDir(), 3, 2, engine::LocalDateTime{2027, 3, 1, 20});
+  // (To a frame: the clock is set before each frame, the seconds are kept after it.)
+  EXPECT_NEAR(static_cast<double>(again.Clock().Now().Ticks() - afterFirst) / 1e7, 0.0, 0.05);
 }
 
 TEST(CampaignProgressTest, ADamagedProgressFileIsSetAsideWithAMessageAndTheCountsStartAgain) {

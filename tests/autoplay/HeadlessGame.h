@@ -15,8 +15,11 @@
 
 class HeadlessGame {
  public:
-  HeadlessGame(const std::filesystem::path& dataDir, unsigned seed, int scene)
+  // clock: the local time the game reads (the machine's when nullptr); it must outlive the game.
+  HeadlessGame(const std::filesystem::path& dataDir, unsigned seed, int scene,
+               const engine::LocalClock* clock = nullptr)
       : platform_(dataDir), engine_(platform_, quiet_) {
+    if (clock) platform_.SetClock(clock);
     engine::SimulatedAdsSdk::Settings ads;
     ads.closeWhenFinished = true;
     ads.frameClock = true;
@@ -34,6 +37,7 @@ class HeadlessGame {
   HeadlessGame& operator=(const HeadlessGame&) = delete;
 
   engine::Engine& Engine() { return engine_; }
+  engine::DesktopPlatform& Platform() { return platform_; }
 
  private:
   engine::Log quiet_;
