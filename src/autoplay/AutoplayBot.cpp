@@ -42,6 +42,7 @@ constexpr std::string_view GRENADE = "Btn-Grenade";
 constexpr std::string_view SUV = "Btn-SUV";
 constexpr std::string_view TRANSFORM = "Btn-Transform";
 constexpr std::string_view POWER = "Btn-Power";
+constexpr std::string_view COOL_DOWN = "Img-CoolDown";  // the pie over a button that is cooling down
 
 // A typical bullet's speed, to lead a moving target by its flight time.
 constexpr float BULLET_SPEED = 24.f;
@@ -373,7 +374,12 @@ void AutoplayBot::HoldMove(Move move) {
 
 bool AutoplayBot::Ready(std::string_view name) const {
   const Element* button = view_.Pressable(name);
-  return button && view_.RectOf(*button).width > 0.f && view_.Reaches(*button);
+  if (!button || view_.RectOf(*button).width <= 0.f) return false;
+  // A cooling button shows its pie: no need to try a finger on it.
+  for (const Element& element : view_.Elements()) {
+    if (element.name == COOL_DOWN && view_.IsWithin(element, *button)) return false;
+  }
+  return view_.Reaches(*button);
 }
 
 bool AutoplayBot::TapButton(std::string_view name, float gap) {

@@ -146,7 +146,7 @@ void AutoplaySight::Look(const ScreenView& view, float now) {
     for (Seen& seen : seen_) {
       if (seen.figure != sprite.figure) continue;
       seen.hasShadow = true;
-      seen.enemy.position.y = view.ToWorld(view.PlaceOf(sprite).origin).y;
+      seen.feet = view.ToWorld(view.PlaceOf(sprite).origin);
     }
   }
   for (const ScreenView::Element& element : view.Elements()) {
@@ -161,7 +161,11 @@ void AutoplaySight::Look(const ScreenView& view, float now) {
     if (!seen.alive || (!seen.hasHead && !seen.hasBody)) continue;
     Enemy& enemy = seen.enemy;
     if (!seen.hasBody) enemy.position.x = enemy.aimPoint.x;
-    if (!seen.hasShadow) enemy.position.y = enemy.aimPoint.y;
+    if (seen.hasShadow) {
+      enemy.position.y = seen.feet.y;
+    } else {
+      enemy.position.y = enemy.aimPoint.y;
+    }
     enemy.isAirborne = !seen.hasShadow || enemy.position.y > groundY_ + AIRBORNE_HEIGHT;
     enemies_.push_back(enemy);
   }
@@ -175,11 +179,14 @@ void AutoplaySight::Velocities(float now) {
   for (const Seen& seen : seen_) {
     if (!seen.alive || (!seen.hasHead && !seen.hasBody)) continue;
     Enemy& enemy = enemies_[index++];
+    // The feet move with the body; the head also bobs and lunges with every stride.
     for (const Track& track : tracks_) {
-      if (track.figure == seen.figure && gap > 0.f)
-        enemy.velocity = (enemy.aimPoint - track.aimPoint) * (1.f / gap);
+      if (track.figure != seen.figure || gap <= 0.f) continue;
+      const bool byFeet = track.hasShadow && seen.hasShadow;
+      enemy.velocity =
+          ((byFeet ? seen.feet : enemy.aimPoint) - (byFeet ? track.feet : track.aimPoint)) * (1.f / gap);
     }
-    nextTracks_.push_back({seen.figure, enemy.aimPoint});
+    nextTracks_.push_back({seen.figure, enemy.aimPoint, seen.feet, seen.hasShadow});
   }
   tracks_.swap(nextTracks_);
 }

@@ -20,7 +20,7 @@ class AutoplaySight {
   struct Enemy {
     engine::Vector2 position{};  // feet
     engine::Vector2 aimPoint{};  // the head when it has one, else the middle of its body
-    engine::Vector2 velocity{};  // from the looks before
+    engine::Vector2 velocity{};  // from the look before: its feet's, while its shadow shows
     bool isBoss = false;
     bool isAirborne = false;  // flying, or still drifting down
   };
@@ -60,6 +60,7 @@ class AutoplaySight {
   struct Seen {
     std::uintptr_t figure = 0;
     Enemy enemy;
+    engine::Vector2 feet{};  // its shadow's place
     bool hasShadow = false;
     bool hasHead = false;
     bool hasBody = false;
@@ -68,6 +69,8 @@ class AutoplaySight {
   struct Track {
     std::uintptr_t figure = 0;
     engine::Vector2 aimPoint{};
+    engine::Vector2 feet{};
+    bool hasShadow = false;
   };
   void LookAtHero(const engine::ScreenView& view);
   Seen& SeenFor(std::uintptr_t figure);

@@ -1,9 +1,13 @@
 // The autoplay bot looks at the screen only every few frames: enemies that come on after it has
 // made its lists must still be seen within that many frames, once they are on the screen.
 
+#include <algorithm>
+#include <cmath>
+
 #include "autoplay/AutoplayBot.h"
 #include "engine/render/Camera.h"
 #include "level/LevelFixture.h"
+#include "player/RightHandController.h"
 #include "player/StickmanController.h"
 
 namespace {
@@ -74,6 +78,45 @@ TEST_F(AutoplayBotSight, InTheWarMachineItStillSeesHimAndAimsFromTheCannon) {
   EXPECT_NEAR(me.position.x, StickmanController::Instance->transform->Position().x, 0.05f);
   EXPECT_FALSE(bot.Sight().Enemies().empty());
   EXPECT_TRUE(bot.hands.IsDown(AutoplayHands::Finger::AIM));
+}
+
+// What the bot reads off the screen agrees with the game behind it: where he stands and faces, his
+// magazine, his gun's muzzle beside him, and each enemy at its feet. A renamed picture or control
+// of the level would show here first.
+TEST_F(AutoplayBotSight, WhatItReadsOffTheScreenAgreesWithTheGame) {
+  Start(Level(2, {3}));
+  const AutoplayBot& bot = AttachBot();
+  UntilWave(0);
+  UntilAllOnScreen(0);
+  world.Frames(AutoplayBot::LOOK_EVERY);
+  const AutoplaySight::Hero& me = bot.Sight().Me();
+  const engine::Vector3 at = Stickman().transform->Position();
+  ASSERT_TRUE(me.seen);
+  EXPECT_NEAR(me.position.x, at.x, 0.05f);
+  EXPECT_NEAR(me.position.y, at.y, 0.3f);
+  EXPECT_EQ(me.facingRight, Stickman().isFacingRight);
+  EXPECT_TRUE(me.hasGun);
+  EXPECT_LT(std::fabs(me.muzzle.x - at.x), 1.5f);
+  EXPECT_LT(std::fabs(me.shoulder.x - at.x), 0.5f);
+  const RightHandController& arm = *RightHandController::Instance;
+  EXPECT_EQ(me.bullets, arm.remainingBulletCount);
+  EXPECT_EQ(me.clip, arm.clipCount);
+  EXPECT_EQ(me.reloading, arm.isReloading);
+
+  engine::Transform* wave = Wave(0)->transform;
+  ASSERT_EQ(bot.Sight().Enemies().size(), static_cast<std::size_t>(Standing(0)));
+  for (const AutoplaySight::Enemy& enemy : bot.Sight().Enemies()) {
+    float nearest = 1e9f;
+    for (int i = 0; i < wave->ChildCount(); ++i) {
+      const engine::Vector3 feet = wave->GetChild(i)->Position();
+      nearest =
+          std::min(nearest, std::fabs(feet.x - enemy.position.x) + std::fabs(feet.y - enemy.position.y));
+    }
+    EXPECT_LT(nearest, 0.1f);
+    EXPECT_FALSE(enemy.isAirborne);
+    EXPECT_FALSE(enemy.isBoss);
+    EXPECT_GT(enemy.aimPoint.y, enemy.position.y + 1.f);
+  }
 }
 
 }  // namespace

@@ -97,6 +97,31 @@ INSTANTIATE_TEST_SUITE_P(Tabs, HomeTabTest,
                                            TabCase{"btnSkill", "Skill", true, -5.7f},
                                            TabCase{"btnAbility", "Ability", true, -5.7f}));
 
+// Whichever tab is selected (and drawn larger), the three tabs lie side by side on a 1280×720
+// window as on the design's, and the skill point badge sits on the tab's corner, not over its label.
+TEST_F(HomePanelTest, TheTabsNeverCoverOneAnotherWhicheverIsSelected) {
+  record.skillPoints = 3;
+  Start();
+  OpenHome();
+  world.Engine().input.SetScreenSize({1280.f, 720.f});
+  world.Frames(1);
+  for (const char* selected : {"btnInventory", "btnSkill", "btnAbility"}) {
+    Tap(selected);
+    world.Frames(1);
+    std::vector<engine::Rect> placed;
+    for (const engine::Button* tab : {Home().btnInventory, Home().btnSkill, Home().btnAbility})
+      placed.push_back(tab->gameObject->GetComponent<engine::RectTransform>()->ScreenRect());
+    for (std::size_t a = 0; a + 1 < placed.size(); ++a) {
+      EXPECT_LE(placed[a].x + placed[a].width, placed[a + 1].x)
+          << selected << " selected: tab " << a << " and " << a + 1 << " overlap";
+    }
+  }
+  const engine::Rect skill = Home().btnSkill->gameObject->GetComponent<engine::RectTransform>()->ScreenRect();
+  const engine::Rect badge =
+      Home().textSkillPoints->gameObject->GetComponent<engine::RectTransform>()->ScreenRect();
+  EXPECT_GE(badge.x, skill.x + skill.width * 0.75f);
+}
+
 TEST_F(HomePanelTest, TheSkillPointCounterShowsOnlyAboveZeroAsThePlainNumber) {
   record.skillPoints = 0;
   Start();

@@ -3,6 +3,7 @@
 
 #include "DesktopLevelFixture.h"
 #include "backend/headless/HeadlessRunner.h"
+#include "services/KeyAction.h"
 #include "services/SettingsFile.h"
 
 namespace {
@@ -62,6 +63,21 @@ TEST_F(OptionsPanelTest, AReboundKeyMovesTheStickmanSavesAndStaysForTheNextScene
   world.Engine().sceneManager.LoadSceneImmediately(LEVEL_SCENE);
   world.Frames(2);
   EXPECT_EQ(Settings().keys.KeyOf(KeyAction::MOVE_RIGHT), engine::Key::L);
+}
+
+// On each key row the fixed keys ("Up, Space") stand beside the key's button, not over it.
+TEST_F(OptionsPanelTest, TheFixedKeysOfARowClearItsKeyButton) {
+  StartLevel();
+  OpenOptions();
+  for (const KeyActionDef& def : KEY_ACTIONS) {
+    const std::string id(def.id);
+    const auto rectOf = [&](const std::string& name) {
+      return world.Scene().Find(name)->GetComponent<engine::RectTransform>()->ScreenRect();
+    };
+    const engine::Rect key = rectOf("btnKey_" + id);
+    const engine::Rect fixed = rectOf(id + "Fixed");
+    EXPECT_GE(fixed.x, key.x + key.width) << id;
+  }
 }
 
 TEST_F(OptionsPanelTest, EscWhileWaitingForAKeyKeepsTheOldKeyAndResetBringsBackTheDefaults) {

@@ -1,7 +1,6 @@
 #include "backend/sdl/SdlAudio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <string>
 
@@ -17,26 +16,32 @@ SdlAudio::SdlAudio(Engine& engine) : engine_(engine), stream_(LEAD_FRAMES) {
   }
   subsystemStarted_ = true;
   // No changes allowed: SDL converts to the device, and our mixer's float stereo at 44.1 kHz is what
-  // the hook receives.
-  if (Mix_OpenAudioDevice(Mixer::SAMPLE_RATE, AUDIO_F32SYS, Mixer::CHANNELS, DEVICE_FRAMES, nullptr, 0) !=
-      0) {
-    engine_.log.Warning(std::string("no sound: no audio device could be opened (") + Mix_GetError() +
+  // the callback receives.
+  SDL_AudioSpec wanted{};
+  wanted.freq = Mixer::SAMPLE_RATE;
+  wanted.format = AUDIO_F32SYS;
+  wanted.channels = static_cast<Uint8>(Mixer::CHANNELS);
+  wanted.samples = DEVICE_FRAMES;
+  wanted.callback = &SdlAudio::Feed;
+  wanted.userdata = this;
+  SDL_AudioSpec got{};
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, 0);
+  if (device_ == 0) {
+    engine_.log.Warning(std::string("no sound: no audio device could be opened (") + SDL_GetError() +
                         "); the game runs silent");
     return;
   }
   open_ = true;
-  Mix_AllocateChannels(0);  // SDL_mixer's own channels are not used
   engine_.AddSystem(&stream_);
   stream_.Fill(engine_.audio.mixer);
-  Mix_HookMusic(&SdlAudio::Feed, this);
+  SDL_PauseAudioDevice(device_, 0);
   engine_.log.Info("sound: " + std::to_string(Mixer::SAMPLE_RATE) + " Hz stereo, " +
                    std::to_string(DEVICE_FRAMES) + " frames per callback");
 }
 
 SdlAudio::~SdlAudio() {
   if (open_) {
-    Mix_HookMusic(nullptr, nullptr);
-    Mix_CloseAudio();
+    SDL_CloseAudioDevice(device_);  // waits for a callback under way
     engine_.RemoveSystem(&stream_);
   }
   if (subsystemStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);

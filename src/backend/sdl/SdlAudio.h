@@ -1,5 +1,5 @@
 #pragma once
-// The desktop's sound output. SDL_mixer opens the device and asks for sound on its own thread; it
+// The desktop's sound output. SDL opens the device and asks for sound on its own thread; it
 // gets what the engine's mixer made at the end of the game's frames, handed over through an
 // AudioStream, so all mixing stays in the engine. Without a device the game runs silent.
 
@@ -28,11 +28,12 @@ class SdlAudio {
   bool IsOpen() const { return open_; }
 
  private:
-  // SDL_mixer's music hook, on the audio thread: must touch nothing but the stream.
+  // SDL's device callback, on the audio thread: must touch nothing but the stream.
   static void Feed(void* self, unsigned char* stream, int bytes);
 
   Engine& engine_;
   AudioStream stream_;
+  unsigned device_ = 0;  // SDL's audio device id; 0 while none is open
   bool subsystemStarted_ = false;
   bool open_ = false;
 };

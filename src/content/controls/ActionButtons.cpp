@@ -31,21 +31,25 @@ using F = FunctionButtonController;
 constexpr Vector2 BOTTOM_LEFT{0.f, 0.f};
 constexpr Vector2 BOTTOM_RIGHT{1.f, 0.f};
 
-// Where each control sits (its corner at the anchor's corner, canvas units) and how big it is.
+// Where each control sits (its corner at the anchor's corner, canvas units) and how big it is. The
+// buttons stand in one row along the bottom, under the line the field stands on (the level's camera
+// keeps that line about 315 units up), so no button covers a zombie, a drop or the egg. The switch
+// button shows the gun in hand at the top right, under the pause button.
 constexpr Vector2 MOVE_SIZE{190.f, 190.f};
-constexpr Vector2 MOVE_LEFT_POS{60.f, 60.f};
-constexpr Vector2 MOVE_RIGHT_POS{290.f, 60.f};
-constexpr Vector2 RELOAD_POS{-520.f, 60.f};
-constexpr Vector2 RELOAD_SIZE{170.f, 170.f};
-constexpr Vector2 SWITCH_POS{-110.f, 470.f};
-constexpr Vector2 SWITCH_SIZE{300.f, 150.f};
+constexpr Vector2 MOVE_LEFT_POS{40.f, 60.f};
+constexpr Vector2 MOVE_RIGHT_POS{260.f, 60.f};
+constexpr Vector2 RELOAD_POS{-370.f, 60.f};
+constexpr Vector2 RELOAD_SIZE{160.f, 160.f};
+constexpr Vector2 TOP_RIGHT{1.f, 1.f};
+constexpr Vector2 SWITCH_POS{-40.f, -200.f};
+constexpr Vector2 SWITCH_SIZE{280.f, 140.f};
 constexpr Vector2 ABILITY_SIZE{150.f, 150.f};
-constexpr Vector2 MINE_POS{-520.f, 430.f};
-constexpr Vector2 GRENADE_POS{-700.f, 430.f};
-constexpr Vector2 SUV_POS{-880.f, 430.f};
-constexpr Vector2 POWER_SIZE{170.f, 170.f};
-constexpr Vector2 TRANSFORM_POS{-720.f, 60.f};
-constexpr Vector2 POWER_POS{-920.f, 60.f};
+constexpr Vector2 MINE_POS{-560.f, 70.f};
+constexpr Vector2 GRENADE_POS{-730.f, 70.f};
+constexpr Vector2 SUV_POS{-900.f, 70.f};
+constexpr Vector2 POWER_SIZE{160.f, 160.f};
+constexpr Vector2 TRANSFORM_POS{-1090.f, 60.f};
+constexpr Vector2 POWER_POS{-1270.f, 60.f};
 constexpr float MP_FONT_SIZE = 30.f;
 const Color COOL_DOWN_COLOR = Color::Bytes(0, 0, 0, 165);
 
@@ -66,8 +70,9 @@ engine::Button* MoveButton(engine::Scene& scene, const char* name, engine::Trans
 }
 
 engine::Button* ActionButton(engine::Scene& scene, const char* name, engine::Transform* canvas,
-                             Vector2 position, Vector2 size, engine::PictureRef picture) {
-  engine::Image* face = Face(scene, name, canvas, BOTTOM_RIGHT, position, size, std::move(picture));
+                             Vector2 position, Vector2 size, engine::PictureRef picture,
+                             Vector2 anchor = BOTTOM_RIGHT) {
+  engine::Image* face = Face(scene, name, canvas, anchor, position, size, std::move(picture));
   auto* button = face->gameObject->AddComponent<engine::Button>();
   face->gameObject->AddComponent<F>()->buttonName = name;
   return button;
@@ -122,11 +127,11 @@ LevelControls AddActionButtons(engine::Scene& scene, engine::Transform* canvas,
 
   controls.btnReload =
       ActionButton(scene, F::RELOAD, canvas, RELOAD_POS, RELOAD_SIZE, ControlPictures::ReloadFace());
-  controls.btnSwitchGun =
-      ActionButton(scene, F::SWITCH_GUN, canvas, SWITCH_POS, SWITCH_SIZE, ControlPictures::SwitchGunFace());
+  controls.btnSwitchGun = ActionButton(scene, F::SWITCH_GUN, canvas, SWITCH_POS, SWITCH_SIZE,
+                                       ControlPictures::SwitchGunFace(), TOP_RIGHT);
   controls.btnSwitchGun->gameObject->GetComponent<engine::Image>()->preserveAspect = false;
   controls.imgCurrentGun =
-      MakeImage(scene, "Img-CurrentGun", canvas, BOTTOM_RIGHT, SWITCH_POS + Vector2{-60.f, 20.f},
+      MakeImage(scene, "Img-CurrentGun", canvas, TOP_RIGHT, SWITCH_POS + Vector2{-60.f, -20.f},
                 SWITCH_SIZE - Vector2{120.f, 40.f}, Color::White());
   controls.imgCurrentGun->raycastTarget = false;
 

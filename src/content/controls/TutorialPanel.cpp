@@ -24,21 +24,24 @@ using engine::Color;
 using engine::Vector2;
 
 constexpr Vector2 CENTER{0.5f, 0.5f};
-// Wide enough for the longest instruction on one line, above the action buttons.
-constexpr Vector2 PANEL_POS{0.f, 270.f};
-constexpr Vector2 PANEL_SIZE{1500.f, 300.f};
+// Over the field, between the arrows above the row of buttons and the wave label under the counters;
+// its close control lies inside its top right corner, clear of the pause button.
+constexpr Vector2 PANEL_POS{0.f, 40.f};
+constexpr Vector2 PANEL_SIZE{1300.f, 220.f};
 constexpr float INSTRUCTION_FONT_SIZE = 34.f;
 constexpr Vector2 ARROW_SIZE{90.f, 120.f};
 constexpr float ARROW_GAP = 16.f;  // between an arrow's tip and its control
 constexpr float ARROW_BOB = 24.f;  // canvas units the arrows bob
 // Where the aiming joystick usually is (its lower-right corner at the canvas's), without one given.
-constexpr Vector2 JOYSTICK_POS{-80.f, 70.f};
-constexpr Vector2 JOYSTICK_SIZE{360.f, 360.f};
+constexpr Vector2 JOYSTICK_POS{-50.f, 20.f};
+constexpr Vector2 JOYSTICK_SIZE{275.f, 275.f};
 const Color PANEL_COLOR = Color::Bytes(18, 20, 26);
 const Color BACKDROP_COLOR = Color::Bytes(8, 10, 20, 150);
-// The backdrop's edges beyond the panel's: the whole 1920×1080 screen around the panel.
-constexpr Vector2 BACKDROP_MIN{-(1920.f - PANEL_SIZE.x) * 0.5f, -(540.f + PANEL_POS.y - PANEL_SIZE.y * 0.5f)};
-constexpr Vector2 BACKDROP_MAX{(1920.f - PANEL_SIZE.x) * 0.5f, 540.f - PANEL_POS.y - PANEL_SIZE.y * 0.5f};
+// The backdrop's edges beyond the panel's: far past the screen's on every side, so it covers a
+// window of any shape (a 4:3 one shows more canvas above and below the 1920×1080 design).
+constexpr float BACKDROP_REACH = 4000.f;
+constexpr Vector2 BACKDROP_MIN{-BACKDROP_REACH, -BACKDROP_REACH};
+constexpr Vector2 BACKDROP_MAX{BACKDROP_REACH, BACKDROP_REACH};
 const Color NEXT_COLOR = Color::Bytes(60, 150, 70, 230);
 
 // A point of a rectangle given as fractions of it (0.5, 1: the middle of its top edge), relative to
@@ -113,19 +116,19 @@ TutorialManager* BuildLevelTutorial(engine::Scene& scene, engine::Transform* can
   card->Stretch();
   card->gameObject->AddComponent<engine::Image>(PANEL_COLOR)->cornerRadius = 36.f;
   manager->textInstruction =
-      MakeText(scene, "Text-Instruction", p, CENTER, {0.f, 40.f}, {1440.f, 170.f}, "", INSTRUCTION_FONT_SIZE);
+      MakeText(scene, "Text-Instruction", p, CENTER, {0.f, 50.f}, {1080.f, 100.f}, "", INSTRUCTION_FONT_SIZE);
   manager->textInstruction->wrap = true;  // the longest message takes two lines
   // The pig stands in the panel's lower left corner, under the instruction.
-  manager->imgPig = MakeImage(scene, "Img-Pig", p, {0.f, 0.f}, {40.f, 12.f}, {170.f, 125.f}, Color::White());
+  manager->imgPig = MakeImage(scene, "Img-Pig", p, {0.f, 0.f}, {40.f, 10.f}, {150.f, 110.f}, Color::White());
   manager->imgPig->picture = ControlPictures::Pig();
   manager->imgPig->raycastTarget = false;
   manager->imgPig->gameObject->SetActive(false);
 
-  manager->btnNext = MakeButton(scene, "Btn-Next", p, {1.f, 0.f}, {-40.f, 30.f}, {260.f, 90.f}, "NEXT",
+  manager->btnNext = MakeButton(scene, "Btn-Next", p, {1.f, 0.f}, {-30.f, 20.f}, {240.f, 80.f}, "NEXT",
                                 NEXT_COLOR, [manager] { manager->ShowMessage(); });
   manager->textNext = manager->btnNext->Label();
   engine::Image* closeFace =
-      MakeImage(scene, "Btn-Close", p, {1.f, 1.f}, {30.f, 30.f}, {90.f, 90.f}, Color::White());
+      MakeImage(scene, "Btn-Close", p, {1.f, 1.f}, {-18.f, -18.f}, {72.f, 72.f}, Color::White());
   closeFace->picture = ControlPictures::CloseFace();
   closeFace->gameObject->AddComponent<engine::Button>()->onClick.AddListener(
       [manager] { manager->CloseTutorial(); });
@@ -135,18 +138,19 @@ TutorialManager* BuildLevelTutorial(engine::Scene& scene, engine::Transform* can
   manager->imgArrowBtnMoveLeft = ArrowOver(scene, "Img-ArrowBtnMoveLeft", canvas, controls.btnMoveLeft, bob);
   manager->imgArrowBtnMoveRight =
       ArrowOver(scene, "Img-ArrowBtnMoveRight", canvas, controls.btnMoveRight, bob);
-  // The switch button usually sits over the joystick: this arrow points at its side.
   if (aimJoystick) {
     manager->imgArrowBtnShoot = ArrowAt(scene, "Img-ArrowBtnShoot", canvas, aimJoystick->AnchorMin(),
-                                        PointOf(*aimJoystick, LEFT_MIDDLE), POINT_RIGHT, bob);
+                                        PointOf(*aimJoystick, TOP_MIDDLE), POINT_DOWN, bob);
   } else {
-    const Vector2 side = JOYSTICK_POS + Vector2{-JOYSTICK_SIZE.x, JOYSTICK_SIZE.y * 0.5f};
-    manager->imgArrowBtnShoot =
-        ArrowAt(scene, "Img-ArrowBtnShoot", canvas, {1.f, 0.f}, side, POINT_RIGHT, bob);
+    const Vector2 top = JOYSTICK_POS + Vector2{-JOYSTICK_SIZE.x * 0.5f, JOYSTICK_SIZE.y};
+    manager->imgArrowBtnShoot = ArrowAt(scene, "Img-ArrowBtnShoot", canvas, {1.f, 0.f}, top, POINT_DOWN, bob);
   }
   manager->imgArrowBtnPowerShoot = ArrowOver(scene, "Img-ArrowBtnPowerShoot", canvas, controls.btnPower, bob);
   manager->imgArrowBtnReload = ArrowOver(scene, "Img-ArrowBtnReload", canvas, controls.btnReload, bob);
-  manager->imgArrowBtnSwitch = ArrowOver(scene, "Img-ArrowBtnSwitch", canvas, controls.btnSwitchGun, bob);
+  // The switch button sits under the pause button: this arrow points at its side.
+  const auto* switchRect = controls.btnSwitchGun->gameObject->GetComponent<engine::RectTransform>();
+  manager->imgArrowBtnSwitch = ArrowAt(scene, "Img-ArrowBtnSwitch", canvas, switchRect->AnchorMin(),
+                                       PointOf(*switchRect, LEFT_MIDDLE), POINT_RIGHT, bob);
   manager->imgArrowBtnTransform =
       ArrowOver(scene, "Img-ArrowBtnTransform", canvas, controls.btnTransform, bob);
 

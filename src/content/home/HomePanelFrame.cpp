@@ -21,6 +21,8 @@ using namespace home_ui;
 constexpr Vector2 PANEL_SIZE{1760.f, 880.f};
 constexpr Vector2 PANEL_POS{0.f, -70.f};
 constexpr Vector2 TAB_SIZE{310.f, 90.f};
+// From one tab's left edge to the next: room for a selected tab, drawn larger, beside its neighbour.
+constexpr float TAB_STEP = TAB_SIZE.x * HomeManager::SELECTED_TAB_SCALE + 18.f;
 constexpr float BODY_TOP = -100.f;  // below the tabs' row, from the card's top
 constexpr float BODY_HEIGHT = 750.f;
 constexpr float GRID_HEIGHT = 1500.f;  // ten rows of cells; the tab lays them out
@@ -52,12 +54,13 @@ void BuildHomePanelFrame(engine::Scene& scene, engine::Transform* canvas, engine
   engine::Button** buttons[] = {&manager.btnInventory, &manager.btnSkill, &manager.btnAbility};
   for (int i = 0; i < 3; ++i) {
     const std::string tab = tabNames[i];
-    *buttons[i] = MakeButton(scene, buttonNames[i], p, TOP_LEFT, {40.f + 360.f * static_cast<float>(i), 10.f},
-                             TAB_SIZE, tabLabels[i], BLUE, [&manager, tab] { manager.SwitchTab(tab); });
+    *buttons[i] =
+        MakeButton(scene, buttonNames[i], p, TOP_LEFT, {40.f + TAB_STEP * static_cast<float>(i), 10.f},
+                   TAB_SIZE, tabLabels[i], BLUE, [&manager, tab] { manager.SwitchTab(tab); });
   }
-  // The unspent skill points, on the Skill tab's corner (hidden at none).
+  // The unspent skill points, on the Skill tab's corner (hidden at none), clear of its label.
   manager.textSkillPoints = MakeText(scene, "textSkillPoints", manager.btnSkill->transform, TOP_RIGHT,
-                                     {-10.f, -6.f}, {90.f, 60.f}, "0", 46.f, GOLD);
+                                     {30.f, 20.f}, {90.f, 60.f}, "0", 46.f, GOLD);
   manager.textSkillPoints->gameObject->SetActive(false);
 
   constexpr float MARGIN = 30.f;

@@ -54,19 +54,20 @@ void Vitals(engine::Scene& scene, engine::Transform* parent, LevelHud& hud) {
 }
 
 void AimControls(engine::Scene& scene, engine::Transform* parent, LevelHud& hud) {
-  const Vector2 stickSize{340.f, 340.f};
-  engine::Image* ring = MakeImage(scene, "AimJoystick", parent, BOTTOM_RIGHT, {-90.f, 70.f}, stickSize,
+  // In the row of buttons along the bottom, under the field's ground line, at the right hand.
+  const Vector2 stickSize{275.f, 275.f};
+  engine::Image* ring = MakeImage(scene, "AimJoystick", parent, BOTTOM_RIGHT, {-50.f, 20.f}, stickSize,
                                   Color::Bytes(255, 255, 255, 60), stickSize.x * 0.5f);
   hud.aimJoystick = ring->gameObject->AddComponent<engine::Joystick>();
   engine::RectTransform* handle = engine::RectTransform::Create(scene, "Handle", ring->transform);
-  handle->Place({0.5f, 0.5f}, {}, {140.f, 140.f});
+  handle->Place({0.5f, 0.5f}, {}, {115.f, 115.f});
   engine::Image* knob = handle->gameObject->AddComponent<engine::Image>(Color::Bytes(255, 255, 255, 170));
-  knob->cornerRadius = 70.f;
+  knob->cornerRadius = 57.5f;
   knob->raycastTarget = false;
   hud.aimJoystick->handle = handle;
   hud.aimJoystick->handleRange = 0.6f;
   hud.textCurrentBullets =
-      MakeText(scene, "TextCurrentBullets", parent, BOTTOM_RIGHT, {-500.f, 250.f}, {220.f, 70.f}, "", 50.f);
+      MakeText(scene, "TextCurrentBullets", parent, TOP_RIGHT, {-40.f, -345.f}, {280.f, 60.f}, "", 46.f);
 
   MakeText(scene, "AimLabel", parent, TOP_RIGHT, {-650.f, -60.f}, {120.f, 60.f}, "AIM", 36.f);
   engine::Image* track =

@@ -35,7 +35,9 @@ using engine::Vector2;
 constexpr float GROUND_TOP = -0.88f;  // the line the feet and shadows stand on
 constexpr Vector2 GROUND_SIZE{44.f, 1.f};
 constexpr float VIEW_HALF_HEIGHT = 5.f;
-constexpr float VIEW_CENTER_Y = 2.3f;
+// Low enough that the ground line stands about 29 % up the view: the row of buttons along the bottom
+// lies under it, over the train car and the track.
+constexpr float VIEW_CENTER_Y = 1.2f;
 constexpr float VIEW_ASPECT = 16.f / 9.f;  // the interface's design shape
 constexpr float STICKMAN_START_X = 0.f;
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "content/scenery/PropPictures.h"
 #include "content/scenery/Scatter.h"
 #include "content/scenery/SceneSprite.h"
 #include "content/scenery/SceneryDefs.h"
@@ -57,9 +58,34 @@ constexpr float EVENING_SHARE = 0.5f;    // how far the last level's sky goes to
 constexpr float CELESTIAL_TRAVEL = 7.f;  // world units the sun or moon moves from the first level to the last
 constexpr float CELESTIAL_SINK = 1.2f;
 constexpr int RIM_ORDER = 95;  // behind every part of the stickman, over his shadow
+constexpr int SEED_STEP = 17;  // each level of a theme draws its ridges, trees and towers anew
 
 Color Blend(Color a, Color b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+// A colour under a light: towards the evening the landscape takes on the evening's light.
+Color Lit(Color c, Color light, float evening) {
+  return Blend(c, {c.r * light.r, c.g * light.g, c.b * light.b, c.a}, evening);
+}
+
+// The strip as this level of the theme shows it: its shapes drawn from a seed of its own, its
+// colours in the level's light.
+StripDef StripOfLevel(StripDef strip, int place, Color light, float evening) {
+  strip.seed += SEED_STEP * place;
+  strip.color = Lit(strip.color, light, evening);
+  strip.accent = Lit(strip.accent, light, evening);
+  return strip;
+}
+
+// Where the sun or moon stands in this level: the theme's path, else a drift across the sky.
+Vector2 CelestialAt(const ThemeDef& look, int place, float evening) {
+  if (!look.celestialPath.empty()) {
+    return look.celestialPath[static_cast<std::size_t>(
+        std::min(place, static_cast<int>(look.celestialPath.size()) - 1))];
+  }
+  return {look.celestialPosition.x + CELESTIAL_TRAVEL * (evening - 0.5f),
+          look.celestialPosition.y - CELESTIAL_SINK * evening};
 }
 
 // A soft light behind the stickman's body, so his black sticks show against a dark theme. It is a
@@ -232,6 +258,18 @@ void BuildWindmill(engine::Scene& scene, engine::Transform* layer, const Windmil
   sails->AddComponent<Rotate>()->rotateSpeed = def.rotateSpeed;
 }
 
+void BuildProp(engine::Scene& scene, engine::Transform* layer, PropDef def, int index, Color light,
+               float evening) {
+  def.color = Lit(def.color, light, evening);
+  GameObject* prop = Sprite(scene, "Prop " + def.look + " " + std::to_string(index), layer,
+                            {def.position.x, def.position.y, 0.f}, PropPictures::Prop(def), def.sortingOrder);
+  if (def.look == "bigWheel") {
+    GameObject* rim = Sprite(scene, "Rim", prop->transform, {0.f, PropPictures::WheelHubHeight(def), 0.f},
+                             PropPictures::WheelRim(def), def.sortingOrder + 1);
+    rim->AddComponent<Rotate>()->rotateSpeed = def.rotateSpeed;
+  }
+}
+
 engine::AnimatorControllerRef CarAnimation(const std::vector<std::string>& wheels) {
   auto still = std::make_shared<engine::AnimationClip>("Still", true);
   auto roll = std::make_shared<engine::AnimationClip>("Roll", true);
@@ -321,8 +359,9 @@ LevelScenery BuildLevelScenery(engine::Scene& scene, const SceneryDef& def, cons
     look = &def.themes.front();
   }
   LevelScenery out;
-  const float evening =
-      static_cast<float>(std::clamp(variant, 0, MAX_VARIANT)) / static_cast<float>(MAX_VARIANT);
+  const int place = std::clamp(variant, 0, MAX_VARIANT);
+  const float evening = static_cast<float>(place) / static_cast<float>(MAX_VARIANT);
+  const float dusk = evening * EVENING_SHARE;
   out.camera = MainCamera(scene);
   out.camera->backgroundColor = Blend(look->sky, look->eveningSky, evening * EVENING_SHARE);
   out.cameraFollow = out.camera->gameObject->AddComponent<CameraFollow>();
@@ -339,23 +378,32 @@ LevelScenery BuildLevelScenery(engine::Scene& scene, const SceneryDef& def, cons
 
   if (look->celestial != "none") {
     const bool sun = look->celestial == "sun";
-    // Across the sky from level to level, lower towards the evening.
-    const Vector2 at{look->celestialPosition.x + CELESTIAL_TRAVEL * (evening - 0.5f),
-                     look->celestialPosition.y - CELESTIAL_SINK * evening};
+    const Vector2 at = CelestialAt(*look, place, evening);
     Sprite(scene, sun ? "Sun" : "Moon", layers.At(look->celestialDepth), {at.x, at.y, 0.f},
            sun ? P::Sun(look->celestialColor) : P::Moon(look->celestialColor), -100);
   }
-  const std::vector<float> fillDepths = FillDepths(look->strips);
-  for (std::size_t i = 0; i < look->strips.size(); ++i) {
-    BuildStrip(scene, layers.At(look->strips[i].depth), look->strips[i], fillDepths[i]);
+  std::vector<StripDef> strips;
+  for (const StripDef& strip : look->strips)
+    strips.push_back(StripOfLevel(strip, place, look->eveningLight, dusk));
+  const std::vector<float> fillDepths = FillDepths(strips);
+  for (std::size_t i = 0; i < strips.size(); ++i) {
+    BuildStrip(scene, layers.At(strips[i].depth), strips[i], fillDepths[i]);
   }
   BuildClouds(scene, layers.At(0.9f), look->clouds);
   BuildBirds(scene, layers.At(0.7f), look->birds);
+  // The landmarks this level of the theme shows.
   for (std::size_t i = 0; i < look->kites.size(); ++i) {
-    BuildKite(scene, layers.At(0.6f), look->kites[i], static_cast<int>(i));
+    if (look->kites[i].shown.At(place))
+      BuildKite(scene, layers.At(0.6f), look->kites[i], static_cast<int>(i));
   }
   for (std::size_t i = 0; i < look->windmills.size(); ++i) {
+    if (!look->windmills[i].shown.At(place)) continue;
     BuildWindmill(scene, layers.At(look->windmills[i].depth), look->windmills[i], static_cast<int>(i));
+  }
+  for (std::size_t i = 0; i < look->props.size(); ++i) {
+    if (!look->props[i].shown.At(place)) continue;
+    BuildProp(scene, layers.At(look->props[i].depth), look->props[i], static_cast<int>(i), look->eveningLight,
+              dusk);
   }
 
   GameObject* vehicles = scene.CreateObject("Vehicles", out.root->transform);

@@ -15,6 +15,8 @@ namespace {
 constexpr const char* FILE_NAME = "scenery/themes.json";
 constexpr std::array<std::string_view, 9> STRIP_LOOKS = {"mountains", "hills",     "trees", "dunes", "cacti",
                                                          "skyline",   "buildings", "poles", "rails"};
+constexpr std::array<std::string_view, 7> PROP_LOOKS = {"barn",    "house",   "waterTower", "pylon",
+                                                        "pyramid", "balloon", "bigWheel"};
 
 [[noreturn]] void Fail(const std::string& where, const std::string& what) {
   throw std::runtime_error(where + ": " + what);
@@ -70,6 +72,8 @@ ThemeDef ReadTheme(const nlohmann::json& object, const std::string& where) {
     Fail(at, "\"celestial\" must be sun, moon or none");
   }
   theme.celestialPosition = named.Vec2("celestialPosition", theme.celestialPosition);
+  for (const auto& [x, y] : named.Keys("celestialPath")) theme.celestialPath.push_back({x, y});
+  theme.eveningLight = named.Color("eveningLight", theme.eveningLight);
   theme.celestialDepth = named.Float("celestialDepth", theme.celestialDepth);
   theme.celestialColor = named.Color("celestialColor", theme.celestialColor);
   ForEachIn(object, "strips", at,
@@ -80,6 +84,8 @@ ThemeDef ReadTheme(const nlohmann::json& object, const std::string& where) {
             [&theme](const TemplateJson& j) { theme.kites.push_back(KiteDef::FromJson(j)); });
   ForEachIn(object, "windmills", at,
             [&theme](const TemplateJson& j) { theme.windmills.push_back(WindmillDef::FromJson(j)); });
+  ForEachIn(object, "props", at,
+            [&theme](const TemplateJson& j) { theme.props.push_back(PropDef::FromJson(j)); });
   ForEachIn(object, "vehicles", at,
             [&theme](const TemplateJson& j) { theme.vehicles.push_back(VehicleDef::FromJson(j)); });
   ReadIn(object, "deck", at, theme.deck);
@@ -139,6 +145,12 @@ BirdsDef BirdsDef::FromJson(const TemplateJson& json) {
   return def;
 }
 
+bool LevelsShown::At(int place) const {
+  return levels.empty() || std::find(levels.begin(), levels.end(), place + 1) != levels.end();
+}
+
+LevelsShown LevelsShown::FromJson(const TemplateJson& json) { return {json.Ints("levels", 1, 6)}; }
+
 KiteDef KiteDef::FromJson(const TemplateJson& json) {
   KiteDef def;
   def.position = json.Vec2("position", def.position);
@@ -147,6 +159,7 @@ KiteDef KiteDef::FromJson(const TemplateJson& json) {
   def.color = json.Color("color", def.color);
   def.accent = json.Color("accent", def.accent);
   def.sortingOrder = json.Int("sortingOrder", def.sortingOrder);
+  def.shown = LevelsShown::FromJson(json);
   return def;
 }
 
@@ -162,6 +175,27 @@ WindmillDef WindmillDef::FromJson(const TemplateJson& json) {
   def.color = json.Color("color", def.color);
   def.accent = json.Color("accent", def.accent);
   def.sortingOrder = json.Int("sortingOrder", def.sortingOrder);
+  def.shown = LevelsShown::FromJson(json);
+  return def;
+}
+
+PropDef PropDef::FromJson(const TemplateJson& json) {
+  PropDef def;
+  def.look = json.String("look", def.look);
+  if (std::find(PROP_LOOKS.begin(), PROP_LOOKS.end(), def.look) == PROP_LOOKS.end()) {
+    Fail(json.Where(), "unknown \"look\" " + def.look);
+  }
+  def.position = json.Vec2("position", def.position);
+  def.depth = json.Float("depth", def.depth);
+  if (def.depth < 0.f || def.depth >= 1.f)
+    Fail(json.Where(), "\"depth\" must be from 0 up to (not including) 1");
+  def.height = json.Float("height", def.height);
+  Positive(json, "height", def.height);
+  def.rotateSpeed = json.Float("rotateSpeed", def.rotateSpeed);
+  def.color = json.Color("color", def.color);
+  def.accent = json.Color("accent", def.accent);
+  def.sortingOrder = json.Int("sortingOrder", def.sortingOrder);
+  def.shown = LevelsShown::FromJson(json);
   return def;
 }
 

@@ -54,12 +54,21 @@ struct BirdsDef {
   static BirdsDef FromJson(const TemplateJson& json);
 };
 
+// Which of a theme's six levels (1 to 6, in map order) show a piece of scenery; empty: every one.
+struct LevelsShown {
+  std::vector<int> levels;
+  // place: 0 for the theme's first level, 5 for its last.
+  bool At(int place) const;
+  static LevelsShown FromJson(const TemplateJson& json);
+};
+
 struct KiteDef {
   engine::Vector2 position{6.f, 7.f};
   float size = 0.8f;
   engine::Color color = engine::Color::Bytes(240, 90, 60);
   engine::Color accent = engine::Color::Bytes(255, 220, 80);
   int sortingOrder = -45;
+  LevelsShown shown;
 
   static KiteDef FromJson(const TemplateJson& json);
 };
@@ -73,8 +82,25 @@ struct WindmillDef {
   engine::Color color = engine::Color::Bytes(235, 230, 220);
   engine::Color accent = engine::Color::Bytes(150, 80, 60);
   int sortingOrder = -70;
+  LevelsShown shown;
 
   static WindmillDef FromJson(const TemplateJson& json);
+};
+
+// A landmark on a layer behind the field (see PropPictures for the looks). A big wheel turns.
+struct PropDef {
+  // "barn", "house", "waterTower", "pylon", "pyramid", "balloon" or "bigWheel".
+  std::string look = "barn";
+  engine::Vector2 position{0.f, 0.6f};  // of its foot
+  float depth = 0.6f;
+  float height = 2.f;
+  float rotateSpeed = 4.f;  // the big wheel's
+  engine::Color color = engine::Color::Bytes(170, 60, 50);
+  engine::Color accent = engine::Color::Bytes(240, 235, 225);
+  int sortingOrder = -69;
+  LevelsShown shown;
+
+  static PropDef FromJson(const TemplateJson& json);
 };
 
 // A vehicle that passes behind the field now and then.
@@ -111,6 +137,11 @@ struct ThemeDef {
   engine::Color playerRim = engine::Color::Clear();  // a light behind the stickman (alpha 0: none)
   std::string celestial = "sun";                     // "sun", "moon" or "none"
   engine::Vector2 celestialPosition{6.f, 7.5f};
+  // Where the sun or moon stands in each of the theme's levels, in order (the last one stays for
+  // any later); empty: it drifts from the position above.
+  std::vector<engine::Vector2> celestialPath;
+  // The light the landscape takes on towards the evening (multiplies its colours).
+  engine::Color eveningLight = engine::Color::Bytes(235, 190, 170);
   float celestialDepth = 0.95f;
   engine::Color celestialColor = engine::Color::Bytes(255, 220, 90);
   std::vector<StripDef> strips;
@@ -118,6 +149,7 @@ struct ThemeDef {
   BirdsDef birds;
   std::vector<KiteDef> kites;
   std::vector<WindmillDef> windmills;
+  std::vector<PropDef> props;
   std::vector<VehicleDef> vehicles;
   DeckDef deck;
 };

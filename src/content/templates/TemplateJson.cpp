@@ -129,6 +129,20 @@ std::vector<std::pair<float, float>> TemplateJson::Keys(std::string_view key) co
   return keys;
 }
 
+std::vector<int> TemplateJson::Ints(std::string_view key, int low, int high) const {
+  std::vector<int> values;
+  const nlohmann::json* v = Find(key);
+  if (!v) return values;
+  const std::string wanted =
+      "a list of whole numbers in " + std::to_string(low) + ".." + std::to_string(high);
+  if (!v->is_array()) Fail(key, wanted);
+  for (const nlohmann::json& n : *v) {
+    if (!n.is_number_integer() || n.get<long long>() < low || n.get<long long>() > high) Fail(key, wanted);
+    values.push_back(n.get<int>());
+  }
+  return values;
+}
+
 void TemplateJson::ForEach(std::string_view file, std::string_view key,
                            const std::function<void(const TemplateJson&)>& read) {
   const nlohmann::json json = LoadJson(file);

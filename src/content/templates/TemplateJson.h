@@ -35,6 +35,8 @@ class TemplateJson {
   engine::Color Color(std::string_view key, engine::Color fallback) const;     // [r, g, b(, a)] in 0..255
   // Keys [[t, v], ...] of a curve over the normalised time of an animation; empty when absent.
   std::vector<std::pair<float, float>> Keys(std::string_view key) const;
+  // A list of whole numbers in low..high; empty when absent.
+  std::vector<int> Ints(std::string_view key, int low, int high) const;
   bool Has(std::string_view key) const;
   // The object under key, read the same way (an empty one when absent); messages name its key.
   TemplateJson Object(std::string_view key) const;

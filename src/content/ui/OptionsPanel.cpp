@@ -32,7 +32,7 @@ constexpr float LEFT_LABEL_X = -560.f;
 constexpr float LEFT_CONTROL_X = -170.f;
 constexpr float RIGHT_LABEL_X = 190.f;
 constexpr float RIGHT_KEY_X = 500.f;
-constexpr float RIGHT_FIXED_X = 700.f;
+constexpr float RIGHT_FIXED_X = 730.f;  // the fixed keys, beside the key buttons (which end at 630)
 
 engine::Text* Label(engine::Scene& scene, engine::Transform* card, const std::string& name, Vector2 at,
                     float width, const std::string& text, float size) {
@@ -105,7 +105,7 @@ void BuildGeneral(engine::Scene& scene, engine::Transform* card, OptionsPanelCon
 
 void BuildKeys(engine::Scene& scene, engine::Transform* card, OptionsPanelController& options) {
   MakeText(scene, "KeysTitle", card, CENTER, {450.f, 320.f}, {700.f, 60.f}, "KEYS", 44.f, GOLD);
-  MakeText(scene, "AlsoTitle", card, CENTER, {RIGHT_FIXED_X, 320.f}, {180.f, 40.f}, "ALSO", 28.f, GOLD);
+  MakeText(scene, "AlsoTitle", card, CENTER, {RIGHT_FIXED_X, 320.f}, {170.f, 40.f}, "ALSO", 28.f, GOLD);
   float y = 255.f;
   for (const KeyActionDef& def : KEY_ACTIONS) {
     const std::string id(def.id);
@@ -114,7 +114,7 @@ void BuildKeys(engine::Scene& scene, engine::Transform* card, OptionsPanelContro
     engine::Button* key = MakeButton(scene, "btnKey_" + id, card, CENTER, {RIGHT_KEY_X, y}, {260.f, 50.f}, "",
                                      KEY, [&options, action] { options.OnKeyPressed(action); });
     options.textKeys[static_cast<std::size_t>(def.action)] = key->Label();
-    MakeText(scene, id + "Fixed", card, CENTER, {RIGHT_FIXED_X, y}, {180.f, 50.f}, FixedKeys(def), 28.f);
+    MakeText(scene, id + "Fixed", card, CENTER, {RIGHT_FIXED_X, y}, {170.f, 50.f}, FixedKeys(def), 28.f);
     y -= 58.f;
   }
   MakeButton(scene, "btnResetKeys", card, CENTER, {RIGHT_KEY_X, -425.f}, {360.f, 80.f}, "RESET KEYS",

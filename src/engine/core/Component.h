@@ -34,6 +34,7 @@ class Component {
  protected:
   friend class GameObject;
   friend class Scene;
+  friend class PhysicsWorld;
   // Engine hooks, called when the component starts or stops taking part in its scene (object active
   // in the hierarchy and component enabled). Subclasses in the engine build on these.
   virtual void OnBecameLive() {}
@@ -43,6 +44,9 @@ class Component {
   // Called once when its scene finishes building the object, active or not: the children are all
   // there. Work that would otherwise allocate on a pooled object's first spawn belongs here.
   virtual void OnBuilt() {}
+  // At the next physics step, for each component of an object whose transform moved while a body or
+  // collider on it was live (see Transform::AddPhysicsUser): the bodies and colliders take note.
+  virtual void OnTransformMoved() {}
 
   // Applies a change of liveness; called by the object.
   void UpdateLiveness();

@@ -20,6 +20,8 @@ class PhaseList {
   void Insert(Behaviour* behaviour);
   void Remove(Behaviour* behaviour);
 
+  bool Empty() const { return items_.empty(); }
+
   // Calls each in order while the list may change under the walk.
   template <class Call>
   void Walk(Call call) {

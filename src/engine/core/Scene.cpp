@@ -55,8 +55,7 @@ void Scene::Destroy(GameObject* object) {
   for (GameObject* o : subtree) destroyed_.push_back(o);
 }
 
-void Scene::CollectDestroyed() {
-  if (destroyed_.empty()) return;
+void Scene::FreeDestroyed() {
   for (GameObject* o : destroyed_) {
     for (auto& c : o->components_) {
       if (auto* b = c->AsBehaviour()) {
@@ -75,6 +74,7 @@ void Scene::CollectDestroyed() {
 }
 
 void Scene::FlushPending() {
+  if (pending_.empty()) return;
   // Index loops: Awake may build more objects, which wake in this same flush; an object that moves
   // to another scene meanwhile leaves a null behind.
   for (std::size_t i = 0; i < pending_.size(); ++i) {
@@ -142,8 +142,9 @@ void Scene::LeavePhases(Behaviour* b) {
 
 template <class Call>
 void Scene::RunPhase(PhaseList& list, unsigned char phase, Call call) {
-  FlushPending();
-  MergeNewBehaviours();
+  if (!pending_.empty()) FlushPending();
+  if (!newBehaviours_.empty()) MergeNewBehaviours();
+  if (list.Empty()) return;
   list.Walk([&list, phase, &call](Behaviour* b) {
     if (!b->live_ || !b->started_) return;
     call(b);
@@ -160,8 +161,8 @@ void Scene::RunFixedUpdate() {
 }
 
 void Scene::RunStart() {
-  FlushPending();
-  MergeNewBehaviours();
+  if (!pending_.empty()) FlushPending();
+  if (!newBehaviours_.empty()) MergeNewBehaviours();
   // Starts queued by Start itself run in the same phase; the bound stops a chain that never ends.
   for (int round = 0; round < 16 && !startQueue_.empty(); ++round) {
     startBatch_.swap(startQueue_);

@@ -52,7 +52,9 @@ class Scene {
   void RunScheduled() { scheduler_.Step(); }
   void RunRoutines() { routines_.Step(); }
   void RunLateUpdate();
-  void CollectDestroyed();
+  void CollectDestroyed() {
+    if (!destroyed_.empty()) FreeDestroyed();
+  }
   // Tells every live behaviour that the application gained or lost the focus.
   void SendApplicationFocus(bool hasFocus);
 
@@ -74,6 +76,7 @@ class Scene {
   void RegisterBehaviour(Behaviour* behaviour);
   void QueueStart(Behaviour* behaviour);
   void MergeNewBehaviours();
+  void FreeDestroyed();
   // Keeps the phase lists to the live, merged behaviours with something to do in each phase.
   void EnterPhases(Behaviour* behaviour);
   void LeavePhases(Behaviour* behaviour);

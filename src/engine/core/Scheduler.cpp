@@ -14,6 +14,7 @@ void Scheduler::Push(const Entry& e) {
 }
 
 void Scheduler::Step() {
+  if (entries_.empty()) return;
   const double now = Now();
   due_.clear();
   // Taken off the heap earliest first: the order they run in.

@@ -4,6 +4,8 @@
 #include <cassert>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 namespace {
@@ -67,13 +69,10 @@ void Transform::SetLocalScale(Vector3 s) {
   MarkDirty();
 }
 
-const Affine& Transform::World() const {
-  if (dirty_) {
-    const Affine local = Affine::Compose(localPosition_, localRotation_, localScale_);
-    world_ = parent_ ? parent_->World() * local : local;
-    dirty_ = false;
-  }
-  return world_;
+void Transform::ComputeWorld() const {
+  const Affine local = Affine::Compose(localPosition_, localRotation_, localScale_);
+  world_ = parent_ ? parent_->World() * local : local;
+  dirty_ = false;
 }
 
 const Affine& Transform::WorldInverse() const {
@@ -110,8 +109,19 @@ Vector3 Transform::LossyScale() const {
   return s;
 }
 
+Transform::~Transform() {
+  if (physicsListed_ && gameObject && gameObject->GetScene()->HasPhysics())
+    gameObject->GetScene()->Physics().ForgetMoved(this);
+}
+
+void Transform::ListForPhysics() {
+  physicsListed_ = true;
+  gameObject->GetScene()->Physics().NoteMoved(this);
+}
+
 void Transform::MarkDirty() {
   changeStamp_ = g_nextStamp++;
+  if (physicsUsers_ && !physicsListed_) ListForPhysics();
   // Children of a dirty transform are dirty already, and their stamps moved when it became dirty:
   // nobody can have read their world pose since.
   if (dirty_) return;

@@ -60,7 +60,10 @@ class Transform final : public Component {
   Vector3 TransformPoint(Vector3 local) const { return World().Point(local); }
   Vector3 InverseTransformPoint(Vector3 world) const { return WorldInverse().Point(world); }
 
-  const Affine& World() const;
+  const Affine& World() const {
+    if (dirty_) ComputeWorld();
+    return world_;
+  }
   // World() inverted, kept until the pose changes: children placed in world terms ask for it often.
   const Affine& WorldInverse() const;
 
@@ -86,8 +89,23 @@ class Transform final : public Component {
   // Changes whenever the world pose of this transform changed (also through a parent).
   std::uint64_t ChangeStamp() const { return changeStamp_; }
 
+  // Physics: the live bodies and colliders on this object. While there are any, a change of the
+  // stamp puts the transform on its scene's list for the next physics step, so the step visits only
+  // what moved.
+  void AddPhysicsUser() { ++physicsUsers_; }
+  void RemovePhysicsUser() { --physicsUsers_; }
+  // Taken off the list by the physics step; put on its scene's list again (its object changed scenes).
+  void PhysicsNoted() { physicsListed_ = false; }
+  void ListForPhysics();
+  bool PhysicsListed() const { return physicsListed_; }
+
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+  ~Transform() override;
+
  private:
   void MarkDirty();
+  void ComputeWorld() const;
   void DetachFromParent();
 
   Vector3 localPosition_{};
@@ -101,6 +119,8 @@ class Transform final : public Component {
   mutable bool dirty_ = true;
   mutable bool inverseDirty_ = true;
   std::uint64_t changeStamp_ = 1;
+  std::uint32_t physicsUsers_ = 0;
+  bool physicsListed_ = false;
 };
 
 }  // namespace engine

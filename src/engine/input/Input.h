@@ -103,6 +103,9 @@ enum class PadAxis { LEFT_X, LEFT_Y, RIGHT_X, RIGHT_Y, LEFT_TRIGGER, RIGHT_TRIGG
 
 class Input {
  public:
+  // Room for ten fingers at once: a new finger allocates nothing.
+  Input() { touches_.reserve(10); }
+
   // The finger id the mouse's left button uses.
   static constexpr int MOUSE_FINGER = -1;
 

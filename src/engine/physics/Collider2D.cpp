@@ -33,8 +33,25 @@ Collider2D::~Collider2D() {
 void Collider2D::SetTrigger(bool trigger) {
   if (isTrigger_ == trigger) return;
   isTrigger_ = trigger;
-  if (fixture_) fixture_->SetSensor(trigger);
-  if (attached_) attached_->RecomputeMass();
+  if (fixture_) fixture_->SetSensor(trigger);  // Box2D wakes the body
+  if (attached_) {
+    attached_->RecomputeMass();
+    attached_->MayMove();
+  }
+}
+
+void Collider2D::CountAsUser(bool user) {
+  if (user == countedAsUser_) return;
+  countedAsUser_ = user;
+  if (user) {
+    transform->AddPhysicsUser();
+  } else {
+    transform->RemovePhysicsUser();
+  }
+}
+
+void Collider2D::OnTransformMoved() {
+  if (fixture_ && IsActiveAndEnabled()) GetScene().Physics().NoteToReshape(this);
 }
 
 void Collider2D::SetOffset(Vector2 offset) {
@@ -100,15 +117,18 @@ void Collider2D::OnBecameLive() {
   fixture_->SetFilterData(filter);
   syncedStamp_ = transform->ChangeStamp();
   world.AddCollider(this);
+  CountAsUser(true);
   if (attached_) {
     attached_->RecomputeMass();
     body->SetAwake(true);
+    attached_->MayMove();
   }
 }
 
 void Collider2D::OnBecameDead() {
   DestroyFixture();
   GetScene().Physics().RemoveCollider(this);
+  CountAsUser(false);
 }
 
 void Collider2D::DestroyFixture() {
@@ -171,6 +191,7 @@ void Collider2D::SyncShape() {
   placed_ = p;
   ReshapeFixture(p);
   fixture_->GetBody()->SetAwake(true);
+  if (attached_) attached_->MayMove();
 }
 
 Bounds Collider2D::GetBounds() const {

@@ -53,6 +53,8 @@ class Collider2D : public Component {
   void LoseFixture() { fixture_ = nullptr; }
   // Puts the shape on its body again once the body is back, if it is still taking part.
   void Reattach();
+  // Rank among the world's colliders by when they became live.
+  unsigned LiveOrder() const { return liveOrder_; }
 
  protected:
   struct Placement {
@@ -68,6 +70,7 @@ class Collider2D : public Component {
 
   void OnBecameLive() override;
   void OnBecameDead() override;
+  void OnTransformMoved() override;
   Placement ComputePlacement() const;
   // Whether the collider sits on its body's own top-level object, which does not spin, mirror or turn
   // out of the plane: then its place on the body depends on the object's scale alone.
@@ -82,6 +85,14 @@ class Collider2D : public Component {
   Placement placed_{};
   unsigned long long syncedStamp_ = 0;
   std::optional<Vector3> rigidScale_;  // the scale placed_ was made for while RigidOnBody()
+
+ private:
+  friend class PhysicsWorld;
+  // Whether its transform counts it as a physics user.
+  void CountAsUser(bool user);
+  bool countedAsUser_ = false;
+  bool listedToReshape_ = false;
+  unsigned liveOrder_ = 0;
 };
 
 class BoxCollider2D final : public Collider2D {

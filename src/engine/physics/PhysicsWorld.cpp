@@ -6,6 +6,9 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Box2DChunkArena.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/QuietBox2DTimers.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -17,6 +20,10 @@ namespace {
 Collider2D* ColliderOf(b2Fixture* f) {
   return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
 }
+// A body's user data is its Rigidbody2D; a static collider's own body has none.
+Rigidbody2D* RigidbodyOf(b2Body* b) {
+  return reinterpret_cast<Rigidbody2D*>(b->GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
+}
 }  // namespace
 
 // Collects contacts during the step and filters pairs by layer. Must not touch the scene: Box2D is
@@ -25,8 +32,17 @@ class PhysicsWorld::Listener final : public b2ContactListener, public b2ContactF
  public:
   explicit Listener(PhysicsWorld& world) : world_(world) {}
 
-  void BeginContact(b2Contact* contact) override { Record(contact, true); }
-  void EndContact(b2Contact* contact) override { Record(contact, false); }
+  void BeginContact(b2Contact* contact) override {
+    Touched(contact);
+    Record(contact, true);
+  }
+  void EndContact(b2Contact* contact) override {
+    Touched(contact);
+    Record(contact, false);
+  }
+  // Box2D wakes the bodies of a contact that begins or ends, and every body of an island it solves,
+  // sleeping ones too; the contacts of solved islands come here.
+  void PostSolve(b2Contact* contact, const b2ContactImpulse*) override { Touched(contact); }
 
   // Called for every pair of fixtures whose boxes overlap after a move: the layers are read from the
   // fixtures themselves (see Collider2D::LayerOf), not from their objects.
@@ -35,6 +51,10 @@ class PhysicsWorld::Listener final : public b2ContactListener, public b2ContactF
   }
 
  private:
+  void Touched(b2Contact* contact) {
+    if (Rigidbody2D* a = RigidbodyOf(contact->GetFixtureA()->GetBody())) world_.NoteMayMove(a);
+    if (Rigidbody2D* b = RigidbodyOf(contact->GetFixtureB()->GetBody())) world_.NoteMayMove(b);
+  }
   void Record(b2Contact* contact, bool begin) {
     b2Fixture* fa = contact->GetFixtureA();
     b2Fixture* fb = contact->GetFixtureB();
@@ -64,11 +84,20 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
   // would be left out of the link, and Box2D's clock reads with it).
   static const bool QUIET_TIMERS = QuietBox2DTimers::Active();
   (void)QUIET_TIMERS;
+  static const bool CHUNK_ARENA = Box2DChunkArena::Active();
+  (void)CHUNK_ARENA;
   std::fill(std::begin(layerMatrix_), std::end(layerMatrix_), ALL_LAYERS);
   events_.reserve(256);
   dispatching_.reserve(256);
   bodies_.reserve(256);
   colliders_.reserve(256);
+  // The lists of what moved hold at most every live body and collider: room for a busy scene's.
+  constexpr std::size_t MOVING_ROOM = 1024;
+  moved_.reserve(MOVING_ROOM);
+  movedTaken_.reserve(MOVING_ROOM);
+  toPush_.reserve(MOVING_ROOM);
+  toReshape_.reserve(MOVING_ROOM);
+  mayMove_.reserve(MOVING_ROOM);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -111,6 +140,9 @@ void PhysicsWorld::AddBody(Rigidbody2D* body) {
 
 void PhysicsWorld::RemoveBody(Rigidbody2D* body) {
   if (std::erase(bodies_, body) > 0 && body->IsBullet()) --liveBullets_;
+  if (body->listedToPush_) std::erase(toPush_, body);
+  if (body->listedMayMove_) std::erase(mayMove_, body);
+  body->listedToPush_ = body->listedMayMove_ = false;
 }
 
 void PhysicsWorld::BulletChanged(Rigidbody2D* body, bool bullet) {
@@ -118,8 +150,39 @@ void PhysicsWorld::BulletChanged(Rigidbody2D* body, bool bullet) {
   if (at == bodies_.end() || *at != body) return;
   liveBullets_ += bullet ? 1 : -1;
 }
-void PhysicsWorld::AddCollider(Collider2D* collider) { colliders_.push_back(collider); }
-void PhysicsWorld::RemoveCollider(Collider2D* collider) { std::erase(colliders_, collider); }
+void PhysicsWorld::AddCollider(Collider2D* collider) {
+  collider->liveOrder_ = nextColliderOrder_++;
+  colliders_.push_back(collider);
+}
+
+void PhysicsWorld::RemoveCollider(Collider2D* collider) {
+  std::erase(colliders_, collider);
+  if (collider->listedToReshape_) std::erase(toReshape_, collider);
+  collider->listedToReshape_ = false;
+}
+
+void PhysicsWorld::ForgetMoved(Transform* transform) {
+  std::erase(moved_, transform);
+  std::erase(movedTaken_, transform);
+}
+
+void PhysicsWorld::NoteToPush(Rigidbody2D* body) {
+  if (body->listedToPush_) return;
+  body->listedToPush_ = true;
+  toPush_.push_back(body);
+}
+
+void PhysicsWorld::NoteToReshape(Collider2D* collider) {
+  if (collider->listedToReshape_) return;
+  collider->listedToReshape_ = true;
+  toReshape_.push_back(collider);
+}
+
+void PhysicsWorld::NoteMayMove(Rigidbody2D* body) {
+  if (body->listedMayMove_ || !body->Body()) return;
+  body->listedMayMove_ = true;
+  mayMove_.push_back(body);
+}
 
 void PhysicsWorld::Forget(Collider2D* collider) {
   auto mentions = [collider](const ContactEvent& e) { return e.a == collider || e.b == collider; };
@@ -131,17 +194,81 @@ void PhysicsWorld::Forget(Collider2D* collider) {
 }
 
 void PhysicsWorld::Step(float dt) {
-  for (Rigidbody2D* b : bodies_) b->SyncToBody();
-  for (Collider2D* c : colliders_) c->SyncShape();
+  PushMoved();
   // Box2D sweeps every moving body against the static ones while continuous physics is on; bodies
   // collide discretely unless one that is live asks to be swept.
   world_->SetContinuousPhysics(liveBullets_ > 0);
   world_->Step(dt, 8, 3);
-  for (Rigidbody2D* b : bodies_) b->SyncFromBody();
+  PullMoving();
   Dispatch();
 }
 
+namespace {
+// Listed ones are sorted into the order of the whole list while they are fewer than one in this
+// many; past that, the whole list is walked (what was not listed has nothing to do).
+constexpr std::size_t SORT_BELOW_ONE_IN = 4;
+
+bool EarlierLive(const Collider2D* a, const Collider2D* b) { return a->LiveOrder() < b->LiveOrder(); }
+}  // namespace
+
+void PhysicsWorld::PushMoved() {
+  if (moved_.empty() && toPush_.empty() && toReshape_.empty()) return;
+  movedTaken_.swap(moved_);
+  for (std::size_t i = 0; i < movedTaken_.size(); ++i) {
+    Transform* t = movedTaken_[i];
+    t->PhysicsNoted();
+    Scene* scene = t->gameObject->GetScene();
+    if (scene != &scene_) {
+      // Its object went to another scene since; that scene's world takes it.
+      if (scene->HasPhysics()) t->ListForPhysics();
+      continue;
+    }
+    for (const auto& component : t->gameObject->Components()) component->OnTransformMoved();
+  }
+  movedTaken_.clear();
+  // In the order of making, as Box2D's results depend on the order of moves.
+  if (toPush_.size() * SORT_BELOW_ONE_IN > bodies_.size()) {
+    for (Rigidbody2D* b : bodies_) b->SyncToBody();
+  } else {
+    std::sort(toPush_.begin(), toPush_.end(), EarlierMade);
+    for (Rigidbody2D* b : toPush_) b->SyncToBody();
+  }
+  for (Rigidbody2D* b : toPush_) b->listedToPush_ = false;
+  toPush_.clear();
+  if (toReshape_.size() * SORT_BELOW_ONE_IN > colliders_.size()) {
+    for (Collider2D* c : colliders_) c->SyncShape();
+  } else {
+    std::sort(toReshape_.begin(), toReshape_.end(), EarlierLive);
+    for (Collider2D* c : toReshape_) c->SyncShape();
+  }
+  for (Collider2D* c : toReshape_) c->listedToReshape_ = false;
+  toReshape_.clear();
+}
+
+void PhysicsWorld::PullMoving() {
+  // Box2D moves only awake bodies; a body asleep now that nobody moved has nothing to give. Swept
+  // bodies may wake others in ways no callback tells, so then every body is asked.
+  if (liveBullets_ > 0 || mayMove_.size() * SORT_BELOW_ONE_IN > bodies_.size()) {
+    for (Rigidbody2D* b : mayMove_) b->listedMayMove_ = false;
+    mayMove_.clear();
+    for (Rigidbody2D* b : bodies_) {
+      b->SyncFromBody();
+      if (b->Body()->IsAwake()) NoteMayMove(b);
+    }
+    return;
+  }
+  if (mayMove_.empty()) return;
+  std::sort(mayMove_.begin(), mayMove_.end(), EarlierMade);
+  for (Rigidbody2D* b : mayMove_) b->SyncFromBody();
+  std::erase_if(mayMove_, [](Rigidbody2D* b) {
+    if (b->Body() && b->Body()->IsAwake()) return false;
+    b->listedMayMove_ = false;
+    return true;
+  });
+}
+
 void PhysicsWorld::Dispatch() {
+  if (events_.empty()) return;
   dispatching_.swap(events_);
   events_.clear();
   for (std::size_t i = 0; i < dispatching_.size(); ++i) {

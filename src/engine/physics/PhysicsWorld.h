@@ -15,6 +15,7 @@ namespace engine {
 class Collider2D;
 class Rigidbody2D;
 class Scene;
+class Transform;
 
 class PhysicsWorld {
  public:
@@ -55,6 +56,15 @@ class PhysicsWorld {
   unsigned NextBodyOrder() { return nextBodyOrder_++; }
   void AddCollider(Collider2D* collider);
   void RemoveCollider(Collider2D* collider);
+
+  // What the next step must visit. A transform of a live body or collider moved (Transform lists
+  // itself); a body must follow its transform; a collider's place on its body may have changed; a
+  // body may move in the step (it was woken, or it touches something that moves).
+  void NoteMoved(Transform* transform) { moved_.push_back(transform); }
+  void ForgetMoved(Transform* transform);
+  void NoteToPush(Rigidbody2D* body);
+  void NoteToReshape(Collider2D* collider);
+  void NoteMayMove(Rigidbody2D* body);
   // Drops queued events of a collider that is going away.
   void Forget(Collider2D* collider);
 
@@ -72,6 +82,10 @@ class PhysicsWorld {
  private:
   class Listener;
   void Dispatch();
+  // Before Box2D's step: bodies to their moved transforms, then colliders to their moved places.
+  void PushMoved();
+  // After it: the moving bodies' transforms to them; those that fell asleep leave the list.
+  void PullMoving();
   void Deliver(Collider2D* self, Collider2D* other, const ContactEvent& e, bool selfIsA);
 
   Scene& scene_;
@@ -80,7 +94,13 @@ class PhysicsWorld {
   std::vector<Rigidbody2D*> bodies_;  // live ones, by order of making
   int liveBullets_ = 0;               // of bodies_, those that ask to be swept
   unsigned nextBodyOrder_ = 0;
-  std::vector<Collider2D*> colliders_;
+  std::vector<Collider2D*> colliders_;  // live ones, by order of becoming live
+  unsigned nextColliderOrder_ = 0;
+  std::vector<Transform*> moved_;
+  std::vector<Transform*> movedTaken_;
+  std::vector<Rigidbody2D*> toPush_;
+  std::vector<Collider2D*> toReshape_;
+  std::vector<Rigidbody2D*> mayMove_;  // awake after the last step, or woken since
   std::vector<ContactEvent> events_;
   std::vector<ContactEvent> dispatching_;
   unsigned layerMatrix_[MAX_LAYERS];

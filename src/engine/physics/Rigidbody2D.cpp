@@ -27,9 +27,23 @@ b2BodyType ToBox2D(BodyType t) {
 Rigidbody2D::~Rigidbody2D() {
   if (body_ && gameObject->GetScene()->HasPhysics()) {
     PhysicsWorld& world = GetScene().Physics();
-    world.RemoveBody(this);
     world.World().DestroyBody(body_);
+    body_ = nullptr;
+    // After the body: its going ends contacts, whose callbacks list the bodies they touched.
+    world.RemoveBody(this);
   }
+}
+
+void Rigidbody2D::MayMove() {
+  if (body_ && gameObject && gameObject->GetScene()->HasPhysics()) GetScene().Physics().NoteMayMove(this);
+}
+
+void Rigidbody2D::OnTransformMoved() {
+  if (!body_ || !IsActiveAndEnabled()) return;
+  PhysicsWorld& world = GetScene().Physics();
+  world.NoteToPush(this);
+  // A body under another one's object is moved by it and follows in the step after.
+  world.NoteMayMove(this);
 }
 
 b2Body* Rigidbody2D::EnsureBody() {
@@ -70,8 +84,10 @@ void Rigidbody2D::OnBecameLive() {
   if (orphaned_) ReattachColliders(*transform);
   orphaned_ = false;
   GetScene().Physics().AddBody(this);
+  transform->AddPhysicsUser();
   body_->SetEnabled(true);
   body_->SetAwake(true);
+  MayMove();
   RecomputeMass();
 }
 
@@ -86,7 +102,7 @@ void Rigidbody2D::ReattachColliders(const Transform& under) {
 void Rigidbody2D::OnBecameDead() {
   if (!body_) return;
   PhysicsWorld& world = GetScene().Physics();
-  world.RemoveBody(this);
+  transform->RemovePhysicsUser();
   // Box2D walks every body it holds on every step, disabled ones too: a pooled copy's body goes
   // with it and is made anew, moving as it was, when the copy comes back.
   const b2Vec2 v = body_->GetLinearVelocity();
@@ -101,6 +117,8 @@ void Rigidbody2D::OnBecameDead() {
   }
   world.World().DestroyBody(body_);
   body_ = nullptr;
+  // After the body: its going ends contacts, whose callbacks list the bodies they touched.
+  world.RemoveBody(this);
 }
 
 void Rigidbody2D::RecomputeMass() {
@@ -137,6 +155,7 @@ void Rigidbody2D::ApplySettings() {
 void Rigidbody2D::SetType(BodyType type) {
   type_ = type;
   ApplySettings();
+  MayMove();  // Box2D wakes a body whose type changes
 }
 void Rigidbody2D::SetMass(float mass) {
   mass_ = mass > 0.f ? mass : 0.0001f;
@@ -178,6 +197,7 @@ void Rigidbody2D::SetVelocity(Vector2 v) {
   if (body_) {
     body_->SetLinearVelocity({v.x, v.y});
     if (v.x != 0.f || v.y != 0.f) body_->SetAwake(true);
+    MayMove();
   }
 }
 
@@ -187,7 +207,10 @@ float Rigidbody2D::AngularVelocity() const {
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
   pendingAngularVelocity_ = degreesPerSecond;
-  if (body_) body_->SetAngularVelocity(degreesPerSecond * DEG_TO_RAD);
+  if (body_) {
+    body_->SetAngularVelocity(degreesPerSecond * DEG_TO_RAD);
+    MayMove();
+  }
 }
 
 void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
@@ -197,6 +220,7 @@ void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
   } else {
     body_->ApplyForceToCenter({force.x, force.y}, true);
   }
+  MayMove();
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
@@ -206,6 +230,7 @@ void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
   } else {
     body_->ApplyTorque(torque, true);
   }
+  MayMove();
 }
 
 void Rigidbody2D::SetPosition(Vector2 position) {
@@ -225,6 +250,7 @@ void Rigidbody2D::SyncToBody() {
   const Vector3 p = transform->Position();
   body_->SetTransform({p.x, p.y}, transform->WorldAngleZ() * DEG_TO_RAD);
   body_->SetAwake(true);
+  MayMove();
   syncedStamp_ = transform->ChangeStamp();
 }
 

@@ -49,12 +49,16 @@ class Rigidbody2D final : public Component {
   void RecomputeMass();
   void SyncToBody();
   void SyncFromBody();
+  // Tells the world this body may move in the next step (woken or pushed).
+  void MayMove();
 
  protected:
   void OnBecameLive() override;
   void OnBecameDead() override;
+  void OnTransformMoved() override;
 
  private:
+  friend class PhysicsWorld;
   void ApplySettings();
   // Puts back the colliders under the object that stayed on while the body was away.
   void ReattachColliders(const Transform& under);
@@ -73,6 +77,9 @@ class Rigidbody2D final : public Component {
   unsigned order_ = 0;
   // Colliders stayed on while the body went away (only the body was switched off).
   bool orphaned_ = false;
+  // On the world's lists for the next step (see PhysicsWorld::NoteToPush, NoteMayMove).
+  bool listedToPush_ = false;
+  bool listedMayMove_ = false;
 };
 
 }  // namespace engine

@@ -20,6 +20,12 @@ class PointerRouter {
   // Finds the top-most raycast target under a point of the interface's screen space (y up).
   using Raycaster = std::function<GameObject*(Vector2 point)>;
 
+  // Room for ten fingers at once: a new finger allocates nothing.
+  PointerRouter() {
+    pointers_.reserve(FINGERS);
+    seen_.reserve(FINGERS);
+  }
+
   // Pixels a pointer must move from where it went down before a drag begins.
   float dragThreshold = 10.f;
 
@@ -62,6 +68,7 @@ class PointerRouter {
   // Whether a live receiver of one of kinds on target reads the hovered object of a moving pointer.
   static bool ReadsHoveredWhileMoving(GameObject* target, unsigned kinds);
 
+  static constexpr std::size_t FINGERS = 10;
   std::vector<Pointer> pointers_;
   std::vector<int> seen_;
   unsigned long long eventsSent_ = 0;
