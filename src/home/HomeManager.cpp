@@ -110,7 +110,6 @@ void HomeManager::SwitchTab(const std::string& tabName) {
   } else if (tabName == TAB_ABILITY) {
     SelectTab(btnAbility);
     SetShown(panelAbilities, true);
-    if (close) close->SetAnchoredPosition({CLOSE_X_ABILITY, close->AnchoredPosition().y});
     LoadAbilities();
     SaveGame();
   }
@@ -135,6 +134,13 @@ void HomeManager::HideDetails() {
   SetShown(panelSkillUpgrade, false);
   SetShown(panelAbilityUpgrade, false);
   PlaySound("button close");
+}
+
+void HomeManager::ShowTotals() {
+  const GameInfoManager* record = GameInfoManager::Instance;
+  if (!record) return;
+  if (textTotalCoins) textTotalCoins->text = engine::TextFormat::Format("{0}", record->totalCoins);
+  if (textTotalBrains) textTotalBrains->text = engine::TextFormat::Format("{0}", record->totalBrains);
 }
 
 void HomeManager::ClosePanel() {

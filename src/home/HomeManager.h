@@ -64,8 +64,10 @@ class HomeManager final : public engine::Behaviour,
   static constexpr const char* TAB_INVENTORY = "Inventory";
   static constexpr const char* TAB_SKILL = "Skill";
   static constexpr const char* TAB_ABILITY = "Ability";
-  // Anchored x of the close button: on the Ability tab it moves clear of the abilities' list.
+  // Anchored x of the close button, the same on every tab: at the abilities' narrower list it would
+  // lie on the row of tabs, over the Ability tab's label.
   static constexpr float CLOSE_X = -5.7f;
+  // The abilities' list ends this far left of the card's right edge.
   static constexpr float CLOSE_X_ABILITY = -658.f;
   static constexpr float SELECTED_TAB_SCALE = 1.2f;
 
@@ -178,6 +180,8 @@ class HomeManager final : public engine::Behaviour,
   void HideDetails();
   // The close button: hides the panel, re-equips the stickman from the record and saves.
   void ClosePanel() override;
+  // The HUD's coin and brain counters show the record (after a house spent from it).
+  void ShowTotals();
 
   // Stats.
   void LoadStats() override;

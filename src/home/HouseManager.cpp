@@ -6,6 +6,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
+#include "home/HomeManager.h"
 #include "home/HouseController.h"
 #include "home/HousePanel.h"
 #include "services/SoundManager.h"
@@ -75,5 +76,7 @@ void HouseManager::OpenHouse(std::string_view houseName) {
 void HouseManager::SetHouseClosed() {
   isHouseOpened = false;
   opened_ = nullptr;
+  // The shop, the gym and the miner show the purse in their own panel; the HUD follows on the way out.
+  if (HomeManager::Instance) HomeManager::Instance->ShowTotals();
   PlaySound("button close");
 }

@@ -82,12 +82,20 @@ TEST_P(HomeTabTest, TheTabClicksSavesAsItShouldAndPlacesTheCloseButton) {
   EXPECT_EQ(Saved().totalCoins == 777, GetParam().saves);
   EXPECT_FLOAT_EQ(CloseX(), GetParam().closeX);
   EXPECT_FLOAT_EQ(FindButton(GetParam().button)->transform->LocalScale().x, 1.2f);
+  // The close button lies on none of the tabs, so their labels read whole.
+  const engine::Rect close = Home().btnClose->gameObject->GetComponent<engine::RectTransform>()->ScreenRect();
+  for (const char* tab : {"btnInventory", "btnSkill", "btnAbility"}) {
+    const engine::Rect r = FindButton(tab)->gameObject->GetComponent<engine::RectTransform>()->ScreenRect();
+    const bool apart = close.x >= r.x + r.width || r.x >= close.x + close.width ||
+                       close.y >= r.y + r.height || r.y >= close.y + close.height;
+    EXPECT_TRUE(apart) << tab;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabs, HomeTabTest,
                          ::testing::Values(TabCase{"btnInventory", "Inventory", false, -5.7f},
                                            TabCase{"btnSkill", "Skill", true, -5.7f},
-                                           TabCase{"btnAbility", "Ability", true, -658.f}));
+                                           TabCase{"btnAbility", "Ability", true, -5.7f}));
 
 // Whichever tab is selected (and drawn larger), the three tabs lie side by side on a 1280×720
 // window as on the design's, and the skill point badge sits on the tab's corner, not over its label.

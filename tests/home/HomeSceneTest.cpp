@@ -2,6 +2,16 @@
 // the Esc key, the rate prompt and the ball.
 
 #include "HomeFixture.h"
+#if STICKSIEGE_HAS_SDL
+#include <SDL.h>
+
+#include "backend/sdl/FontLocator.h"
+#include "backend/sdl/SdlText.h"
+#include "engine/render/DrawList.h"
+#endif
+#include <memory>
+#include <vector>
+
 #include "engine/anim/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
@@ -214,3 +224,80 @@ TEST_F(HomeSceneTest, TheMorningSunRisesToItsLimitAndStays) {
 }
 
 }  // namespace
+
+#if STICKSIEGE_HAS_SDL
+// The words of the texts as the desktop lays them out: a software renderer and the game's font.
+class LaidOutTextTest : public HomeSceneTest {
+ protected:
+  LaidOutTextTest() {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+    if (renderer_)
+      fonts_ = std::make_unique<engine::sdl::SdlText>(renderer_, engine::sdl::FontLocator::Find());
+  }
+  ~LaidOutTextTest() override {
+    fonts_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+  }
+  bool HasFont() const { return fonts_ && fonts_->Ok(); }
+  // What the frame draws of a text, and the widths of its laid-out lines in pixels.
+  engine::TextDraw Drawn(const engine::Text* text) {
+    engine::DrawList list;
+    ui.Draw(world.Scene(), SCREEN, list);
+    for (std::size_t i = 0; i < list.TextCount(); ++i) {
+      if (list.Texts()[i].text == text->text) return list.Texts()[i];
+    }
+    ADD_FAILURE() << "\"" << text->text << "\" is not drawn";
+    return {};
+  }
+  std::vector<int> LineWidths(const engine::TextDraw& drawn) {
+    const engine::sdl::SdlText::Layout layout = fonts_->LayOut(drawn);
+    std::vector<int> widths;
+    std::size_t start = 0;
+    while (start <= layout.text.size()) {
+      std::size_t end = layout.text.find('\n', start);
+      if (end == std::string::npos) end = layout.text.size();
+      widths.push_back(fonts_->LineWidth(layout.text.substr(start, end - start), layout.pixels));
+      start = end + 1;
+    }
+    return widths;
+  }
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<engine::sdl::SdlText> fonts_;
+};
+
+// Every page of the tutorial stays inside the instruction's box (left of the NEXT and CLOSE
+// buttons), from the short first page to the longest.
+TEST_F(LaidOutTextTest, EveryTutorialPageKeepsItsWordsInsideItsBox) {
+  record.isHomeTutorialShowed = false;
+  Start();
+  if (!HasFont()) GTEST_SKIP() << "no font";
+  for (int page = 0; page < 6; ++page) {
+    const engine::TextDraw drawn = Drawn(Instruction());
+    for (int width : LineWidths(drawn)) {
+      EXPECT_LE(width, static_cast<int>(drawn.rect.width)) << "page " << page << ": " << drawn.text;
+    }
+    if (page < 5) Tap("btnNextHomeTutorial");
+  }
+}
+
+// The number on the button of the coins for a video stands clear of the video's sign.
+TEST_F(LaidOutTextTest, TheVideoCoinsNumberClearsItsSign) {
+  Start();
+  if (!HasFont()) GTEST_SKIP() << "no font";
+  ASSERT_TRUE(Shown(Find("btnGetCoin")));
+  engine::Text* number = Find("btnGetCoin")->FindChild("textRewardCoin")->GetComponent<engine::Text>();
+  const engine::TextDraw drawn = Drawn(number);
+  const int width = LineWidths(drawn).front();
+  const float left = drawn.rect.x + (drawn.rect.width - static_cast<float>(width)) * 0.5f;
+  const engine::Rect sign =
+      Find("btnGetCoin")->FindChild("AdSign")->GetComponent<engine::RectTransform>()->ScreenRect();
+  EXPECT_GE(left, sign.x + sign.width) << number->text;
+  const engine::Rect face = Find("btnGetCoin")->GetComponent<engine::RectTransform>()->ScreenRect();
+  EXPECT_LE(left + static_cast<float>(width), face.x + face.width);
+}
+#endif

@@ -150,3 +150,18 @@ TEST_F(ItemUpgradeSellTest, AnItemWithoutABoostShowsItsNameOffersNoUpgradeAndSel
 }
 
 }  // namespace
+
+// A detail's backdrop covers the panel's own close button: the tap on its spot neither closes the
+// panel under the detail nor the detail.
+TEST_F(ItemUpgradeSellTest, TheBackdropOfADetailCoversThePanelsCloseButton) {
+  record.inventoryItems.push_back(One("h", ITEM_TYPE::HELMET, "helmet1"));
+  StartInventory();
+  const engine::Vector2 closeSpot = Centre(FindButton("btnCloseHome"));
+  Tap(View("h"));
+  ASSERT_TRUE(Shown(Home().panelUpgradeSell));
+  TapAt(closeSpot);
+  EXPECT_TRUE(Shown(Home().panelHome));
+  EXPECT_TRUE(Shown(Home().panelUpgradeSell));
+  Tap(Home().btnItemUpgrade);
+  EXPECT_TRUE(Shown(Home().textItemUpgradeCoinPrice)) << "the detail still takes its own taps";
+}

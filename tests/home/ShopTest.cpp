@@ -91,6 +91,7 @@ TEST_F(ShopTest, APurchaseAtExactlyThePriceLeavesNothingAndSendsTheItemToTheInve
   EXPECT_TRUE(Shown(Shop().imgShopAlert));
   EXPECT_EQ(Shop().textShopMessage->text, "ITEM SENT TO INVENTORY");
   EXPECT_TRUE(Shop().textShopMessage->color == ShopItemsConstant::COLOR_BUY_ITEM_OK);
+  EXPECT_FLOAT_EQ(Shop().imgShopAlert->color.a, 1.f) << "the tab labels under it would show through";
   EXPECT_EQ(ear.Heard(), (Heard{"button close", "button buy"}));
   // It is in the grid the next time the inventory opens.
   Tap("btnCloseShop");
@@ -154,5 +155,39 @@ TEST_F(ShopTest, AFullInventoryRefusesWithTheRedBannerAndTheErrorSoundAndKeepsTh
   EXPECT_EQ(ear.Heard(), Heard{});
   EXPECT_EQ(Info().totalCoins, 99500);
 }
+
+struct SpendCase {
+  const char* house;
+  int coinsLeft;
+  int brainsLeft;
+  friend std::ostream& operator<<(std::ostream& os, const SpendCase& c) { return os << c.house; }
+};
+
+class SpendAtAHouse : public ShopTest, public ::testing::WithParamInterface<SpendCase> {};
+
+// What the shop, the gym or the miner spends shows on the home's own counters once its panel closes.
+TEST_P(SpendAtAHouse, TheHomeCountersShowWhatIsLeft) {
+  record.totalCoins = 1000;
+  record.totalBrains = 10;
+  Start();
+  const std::string house = GetParam().house;
+  TapHouse(house);
+  if (house == "Shop") {
+    Tap(Entry(Shop().panelGuns, 1));
+    Tap(Buy("gun1"));
+  } else {
+    Tap(house == "Gym" ? "btnBuyGym" : "btnUpgradeMiner");
+  }
+  Tap("btnClose" + house);
+  EXPECT_EQ(Info().totalCoins, GetParam().coinsLeft);
+  EXPECT_EQ(TextOf(Object("TextTotalCoins")->GetComponent<engine::Text>()),
+            std::to_string(GetParam().coinsLeft));
+  EXPECT_EQ(TextOf(Object("TextTotalBrains")->GetComponent<engine::Text>()),
+            std::to_string(GetParam().brainsLeft));
+}
+
+INSTANTIATE_TEST_SUITE_P(Houses, SpendAtAHouse,
+                         ::testing::Values(SpendCase{"Gym", 850, 10}, SpendCase{"Miner", 700, 6},
+                                           SpendCase{"Shop", 500, 10}));
 
 }  // namespace

@@ -110,9 +110,11 @@ HomeHud BuildHomeHud(engine::Scene& scene, engine::Transform* canvas, LevelManag
                                       {240.f, TOP_BUTTON.y}, Color::Bytes(230, 150, 30), 30.f);
   hud.btnGetCoin = coinFace->gameObject->AddComponent<engine::Button>();
   hud.btnGetCoin->onClick.AddListener([&rewards] { rewards.OpenAdRewardConfirmPanel(); });
-  Icon(scene, "AdSign", coinFace->transform, {0.f, 0.5f}, {45.f, 0.f}, {60.f, 44.f}, HomePictures::AdSign());
+  // The sign at the left, the number clear of it in the rest of the face.
+  Icon(scene, "AdSign", coinFace->transform, {0.f, 0.5f}, {40.f, 0.f}, {60.f, 44.f}, HomePictures::AdSign());
   hud.textRewardCoin =
-      MakeText(scene, "textRewardCoin", coinFace->transform, CENTER, {30.f, 0.f}, {160.f, 60.f}, "0", 40.f);
+      MakeText(scene, "textRewardCoin", coinFace->transform, CENTER, {40.f, 0.f}, {150.f, 60.f}, "0", 40.f);
+  hud.textRewardCoin->BestFit(0.6f);
   Hidden(hud.btnGetCoin);
 
   hud.btnMoveLeft = MoveButton(scene, "btnMoveLeft", canvas, 60.f + MOVE_SIZE.x * 0.5f, "left");

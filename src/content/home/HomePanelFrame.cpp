@@ -83,6 +83,9 @@ void BuildHomePanelFrame(engine::Scene& scene, engine::Transform* canvas, engine
   manager.panelAbilities =
       Root(scene, "panelAbilities", p, MARGIN, PANEL_SIZE.x + HomeManager::CLOSE_X_ABILITY - 90.f);
 
+  // Under the details' backdrop: a detail is closed by its own X, never through it.
+  manager.btnClose = CloseButton(scene, "btnCloseHome", p, TOP_RIGHT, {HomeManager::CLOSE_X, -5.7f},
+                                 [&manager] { manager.ClosePanel(); });
   manager.inventoryBackground = Hidden(MakeFullPanel(scene, "inventoryBackground", p, DIM));
   manager.panelUnlockRow = DetailCard(scene, "panelUnlockRow", p, {900.f, 520.f});
   manager.panelUpgradeSell = DetailCard(scene, "panelUpgradeSell", p, {1100.f, 700.f});
@@ -97,9 +100,6 @@ void BuildHomePanelFrame(engine::Scene& scene, engine::Transform* canvas, engine
   manager.abilityUpgradeBackground =
       UpgradeBar(scene, "abilityUpgradeBackground", manager.panelAbilityUpgrade->transform, {0.f, -120.f},
                  {700.f, 50.f}, &manager.abilityUpgradeBar);
-
-  manager.btnClose = CloseButton(scene, "btnCloseHome", p, TOP_RIGHT, {HomeManager::CLOSE_X, -5.7f},
-                                 [&manager] { manager.ClosePanel(); });
 }
 
 }  // namespace content

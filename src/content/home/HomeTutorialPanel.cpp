@@ -21,6 +21,9 @@ void BuildHomeTutorialPanel(engine::Scene& scene, engine::Transform* canvas, Hom
   tutorial.imgTutorial = card;
   tutorial.textInstruction =
       MakeText(scene, "textInstruction", card->transform, CENTER, {-120.f, 0.f}, {1000.f, 190.f}, "", 44.f);
+  // The longer pages take two lines, left of the buttons.
+  tutorial.textInstruction->wrap = true;
+  tutorial.textInstruction->BestFit();
   tutorial.btnNext = MakeButton(scene, "btnNextHomeTutorial", card->transform, {1.f, 0.5f}, {-140.f, 45.f},
                                 {220.f, 100.f}, "NEXT", GREEN, [&tutorial] { tutorial.ShowMessage(); });
   tutorial.textNext = tutorial.btnNext->Label();

@@ -182,8 +182,9 @@ void BuildShopPanel(engine::Scene& scene, ShopManager& shop, engine::Transform* 
   shop.detailBackground = MakeFullPanel(scene, "DetailBackground", panel, Kit::BACKDROP);
   shop.detailBackground->gameObject->SetActive(false);
   for (const TabSpec& spec : TABS) Details(scene, shop, panel, spec);
+  // Opaque: it lies over the tab labels, which would show through its words.
   shop.imgShopAlert = MakeImage(scene, "ImgShopAlert", panel, {0.5f, 0.5f}, {0.f, 330.f}, {900.f, 110.f},
-                                engine::Color::Bytes(20, 22, 30, 230), 24.f);
+                                engine::Color::Bytes(20, 22, 30), 24.f);
   shop.imgShopAlert->raycastTarget = false;
   shop.imgShopAlert->gameObject->AddComponent<engine::Animator>(BannerController());
   shop.textShopMessage =
