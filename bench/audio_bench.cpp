@@ -39,7 +39,7 @@ void MusicTrack(benchmark::State& state, std::string_view name) {
   player->Seek(clip->FrameCount() / 3);
   player->Render(out.data(), FRAME, 1.f);
   const std::uint64_t before = bench::AllocationCount();
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     player->Render(out.data(), FRAME, 1.f);
     benchmark::DoNotOptimize(out.data());
   }
@@ -74,7 +74,7 @@ void BusyFightMix(benchmark::State& state) {
   };
   for (int i = 0; i < 120; ++i) frame();  // every effect made once, the track under way
   const std::uint64_t before = bench::AllocationCount();
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     frame();
     benchmark::DoNotOptimize(out.data());
   }
@@ -84,7 +84,7 @@ void BusyFightMix(benchmark::State& state) {
 // What start-up pays for the music: each track's sketch made once for its length (the clips are
 // made so at the first scene's sound manager); the notes wait for the first mix.
 void TrackLengthsAtStartUp(benchmark::State& state) {
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     int frames = 0;
     for (auto plan : {content::MeadowPlan, content::DesertPlan, content::CityPlan, content::NightPlan,
                       content::BossPlan}) {
@@ -96,7 +96,7 @@ void TrackLengthsAtStartUp(benchmark::State& state) {
 
 // The notes of a track written out, on the game loop the first time the track is mixed.
 void ComposeTrack(benchmark::State& state) {
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     content::Song song = content::Composer::Compose(content::BossPlan());
     benchmark::DoNotOptimize(song.notes.data());
   }

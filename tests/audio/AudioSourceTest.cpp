@@ -233,8 +233,9 @@ class CountingGenerator final : public engine::AudioGenerator {
   void Render(float* out, int frames, float gain) override {
     for (int i = 0; i < frames; ++i) {
       const float v = static_cast<float>(at_ + i + 1) / 1000.f * gain;
-      out[2 * i] += v;
-      out[2 * i + 1] += v;
+      const std::size_t k = 2 * static_cast<std::size_t>(i);
+      out[k] += v;
+      out[k + 1] += v;
     }
     at_ += frames;
     log_.frames += frames;

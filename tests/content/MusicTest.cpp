@@ -118,7 +118,7 @@ TEST(MusicTest, ATrackPlaysTheSameInAnyPiecesAndLoopsWithoutASeam) {
   std::vector<float> b(a.size(), 0.f);
   whole->Render(a.data(), FRAMES, 0.7f);
   for (int done = 0, piece = 1; done < FRAMES; done += piece, piece = piece * 7 % 1013 + 1) {
-    pieces->Render(b.data() + 2 * done, std::min(piece, FRAMES - done), 0.7f);
+    pieces->Render(b.data() + 2 * static_cast<std::ptrdiff_t>(done), std::min(piece, FRAMES - done), 0.7f);
   }
   EXPECT_EQ(a, b);
 
@@ -128,16 +128,16 @@ TEST(MusicTest, ATrackPlaysTheSameInAnyPiecesAndLoopsWithoutASeam) {
   std::vector<float> round(static_cast<std::size_t>(2 * RATE) * 2, 0.f);
   looped->Render(round.data(), RATE, 1.f);
   looped->Rewind();
-  looped->Render(round.data() + 2 * RATE, RATE, 1.f);
+  looped->Render(round.data() + 2 * static_cast<std::ptrdiff_t>(RATE), RATE, 1.f);
   float jump = 0.f;
   for (int i = RATE - 2; i < RATE + 2; ++i) {
     jump = std::max(
-        jump, std::fabs(round[static_cast<std::size_t>(2 * i + 2)] - round[static_cast<std::size_t>(2 * i)]));
+        jump, std::fabs(round[2 * static_cast<std::size_t>(i) + 2] - round[2 * static_cast<std::size_t>(i)]));
   }
   EXPECT_LT(jump, 0.1f) << "a click where the track comes round";
   float tail = 0.f;
   for (int i = RATE; i < RATE + 2000; ++i)
-    tail = std::max(tail, std::fabs(round[static_cast<std::size_t>(2 * i)]));
+    tail = std::max(tail, std::fabs(round[2 * static_cast<std::size_t>(i)]));
   EXPECT_GT(tail, 0.f);
 }
 

@@ -30,7 +30,7 @@ class LevelMusic : public LevelFixture {
   // Pulls frames from the engine's mixer as the device would; the loudest sample and the
   // limiter's lowest gain on the way.
   std::pair<float, float> Pull(int frames) {
-    std::vector<float> out(2 * 64);
+    std::vector<float> out(std::size_t{2} * 64);
     float peak = 0.f;
     float lowest = 1.f;
     for (int done = 0; done < frames; done += 64) {

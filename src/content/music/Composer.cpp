@@ -18,7 +18,9 @@ int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 // Steps until the next onset or rest of a pattern: the length of the note at step.
 int Held(const std::string& pattern, int step) {
   int length = 1;
-  while (step + length < STEPS && pattern[static_cast<std::size_t>(step + length)] == '-') ++length;
+  while (step + length < STEPS &&
+         pattern[static_cast<std::size_t>(step) + static_cast<std::size_t>(length)] == '-')
+    ++length;
   return length;
 }
 

@@ -52,12 +52,12 @@ std::shared_ptr<const Song> Score(TrackEntry& e) {
 }  // namespace
 
 const std::vector<GameTrack>& GameTracks() {
-  static const std::vector<GameTrack> tracks = [] {
+  static const std::vector<GameTrack> TRACKS = [] {
     std::vector<GameTrack> list;
     for (const TrackEntry& e : Entries()) list.push_back(e.track);
     return list;
   }();
-  return tracks;
+  return TRACKS;
 }
 
 std::string_view TrackForTheme(std::string_view theme) {

@@ -17,7 +17,7 @@ constexpr int TABLE = 1024;
 
 // One period of a sine, looked up with linear interpolation: far cheaper than std::sin per frame.
 float Sine(float phase) {
-  static const auto table = [] {
+  static const auto SINE = [] {
     std::array<float, TABLE + 1> t{};
     for (int i = 0; i <= TABLE; ++i) {
       t[static_cast<std::size_t>(i)] = std::sin(2.f * engine::PI * static_cast<float>(i) / TABLE);
@@ -26,7 +26,7 @@ float Sine(float phase) {
   }();
   const float x = phase * TABLE;
   const auto i = static_cast<std::size_t>(x);
-  return table[i] + (table[i + 1] - table[i]) * (x - static_cast<float>(i));
+  return SINE[i] + (SINE[i + 1] - SINE[i]) * (x - static_cast<float>(i));
 }
 
 float Wrap(float phase) { return phase >= 1.f ? phase - std::floor(phase) : phase; }
@@ -196,8 +196,9 @@ void Voice::Render(float* dry, float* send, int frames) {
   for (int i = 0; i < frames && active_; ++i) {
     const float v = (tone ? RenderTone() : RenderDrum()) * gain_;
     ++age_;
-    dry[2 * i] += v * left_;
-    dry[2 * i + 1] += v * right_;
+    const std::size_t k = 2 * static_cast<std::size_t>(i);
+    dry[k] += v * left_;
+    dry[k + 1] += v * right_;
     send[i] += v * echo;
   }
 }
