@@ -43,8 +43,8 @@ void* aligned_alloc(std::size_t alignment, std::size_t size) {
   Count();
   return __libc_memalign(alignment, size);
 }
-void* memalign(std::size_t alignment,
-               std::size_t size) {  // NOLINT(readability-identifier-naming): the C library's name
+// NOLINTNEXTLINE(readability-identifier-naming): the C library's name
+void* memalign(std::size_t alignment, std::size_t size) {
   Count();
   return __libc_memalign(alignment, size);
 }

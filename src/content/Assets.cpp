@@ -48,7 +48,12 @@ void CheckNumbers(const nlohmann::json& value, const std::string& pointer, const
                                value.dump() + ", outside -" + LIMIT_TEXT + ".." + LIMIT_TEXT);
     }
   } else if (value.is_object()) {
-    for (const auto& [key, item] : value.items()) CheckNumbers(item, pointer + '/' + key, file);
+    for (const auto& [key, item] : value.items()) {
+      std::string child = pointer;
+      child += '/';
+      child += key;
+      CheckNumbers(item, child, file);
+    }
   } else if (value.is_array()) {
     for (std::size_t i = 0; i < value.size(); ++i)
       CheckNumbers(value[i], pointer + "/" + std::to_string(i), file);
