@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "EnginePrinters.h"
 #include "backend/headless/DesktopPlatform.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

@@ -283,7 +283,7 @@ void HomeBot::PlayOutfit(const engine::Scene& scene) {
 
 void HomeBot::PlayShop(const engine::Scene& scene) {
   if (!errandBegun_) {
-    shopping_.Begin({outfit_.HandTop(), outfit_.EmptySlots()});
+    shopping_.Begin({outfit_.HandDamage(), outfit_.EmptySlots()});
     errandBegun_ = true;
   }
   if (shopping_.Play(taps_)) return Next(taps_.Now());

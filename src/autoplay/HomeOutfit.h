@@ -37,9 +37,6 @@ class HomeOutfit {
   // The damage of the gun in hand as its card showed it; -1 before the first look.
   int HandDamage() const { return handDamage_; }
   int HandLevel() const { return handLevel_; }
-  // The damage the gun in hand reaches at its top level (one more per level); -1 before the look.
-  int HandTop() const { return handDamage_ < 0 ? -1 : handDamage_ - handLevel_ + MAX_ITEM_LEVEL; }
-  static constexpr int MAX_ITEM_LEVEL = 10;
   // The kinds whose body slot showed empty at the last look.
   const std::vector<std::string>& EmptySlots() const { return emptySlots_; }
   // Items sold and dragged onto the body in this pass.

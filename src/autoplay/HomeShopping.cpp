@@ -16,6 +16,9 @@ constexpr const char* SHOP = "PanelShop";
 constexpr const char* PLAYER_LEVEL = "Vitals/LevelBadge/TextLevel";
 constexpr const char* PURSE = "PanelShop/TextShopTotalCoins";
 constexpr int MOST_ENTRIES = 5;
+// The shotgun: it hits hard but fires once a second from a clip of eight, and the campaign's fighter
+// (who fires at a steady rhythm) does worse with it than with an upgraded first gun.
+constexpr const char* NOT_BOUGHT = "GUN4";
 
 std::string Upper(std::string_view text) {
   std::string out(text);
@@ -29,6 +32,7 @@ std::string PageOf(std::string_view kind) { return "Panel" + Upper(kind) + "S"; 
 // What an entry of a page shows; false when it is not on the screen (scrolled out of its page).
 struct Entry {
   std::string path;
+  std::string name;
   int boost = 0;
   int level = 0;
   int price = 0;
@@ -43,6 +47,7 @@ bool ReadEntry(const HomeTaps& taps, const std::string& page, int index, Entry& 
   if (!shown || !rect || !HomeTaps::Middle(shown, middle)) return false;
   const engine::Rect r = rect->ScreenRect();
   if (middle.y < r.y || middle.y > r.y + r.height) return false;
+  entry.name = HomeTaps::TextOn(shown->FindChild("TextName"));
   entry.boost = HomeTaps::NumberIn(HomeTaps::TextOn(shown->FindChild("TextBoost")), 0);
   entry.level = HomeTaps::NumberIn(HomeTaps::TextOn(shown->FindChild("TextLevel")), 1000);
   entry.price = HomeTaps::NumberIn(HomeTaps::TextOn(shown->FindChild("TextPrice")), 1'000'000);
@@ -115,7 +120,7 @@ void HomeShopping::PlayGuns(HomeTaps& taps) {
     taps.TapShown("PanelShop/btnGun");
     return;
   }
-  if (wants_.handTop < 0) {
+  if (wants_.handDamage < 0) {
     step_ = Step::KINDS;
     return;
   }
@@ -123,8 +128,8 @@ void HomeShopping::PlayGuns(HomeTaps& taps) {
   Entry best;
   for (int i = 1; i <= MOST_ENTRIES; ++i) {
     Entry entry;
-    if (!ReadEntry(taps, page, i, entry)) continue;
-    if (entry.boost > wants_.handTop && entry.level <= level && entry.boost > best.boost) best = entry;
+    if (!ReadEntry(taps, page, i, entry) || entry.name == NOT_BOUGHT) continue;
+    if (entry.boost > wants_.handDamage && entry.level <= level && entry.boost > best.boost) best = entry;
   }
   if (best.path.empty()) {
     step_ = Step::KINDS;

@@ -1,9 +1,9 @@
 #pragma once
 // The home bot in the shop, reading the pages as they show (each entry's boost, required level and
 // price) and the purse at the top:
-//   - a gun that does more damage than the one in hand can ever do (at its top level, which its
-//     upgrades reach for far fewer coins) and that the stickman's level allows: the strongest such
-//     is bought when the coins are there, else the coins are saved for it;
+//   - a gun that does more damage than the one in hand and that the stickman's level allows: the
+//     strongest such on the page as it shows is bought when the coins are there, else the coins are
+//     saved for it (never the shotgun, GUN4, which fires once a second);
 //   - otherwise, for each body slot that is empty (helmet, armour, ring, necklace, boot, backpack),
 //     the first item of its page that the level allows is bought, or saved for when it costs more.
 // While it saves, the rest of the visit spends no coins (see Saving).
@@ -16,7 +16,7 @@ class HomeTaps;
 class HomeShopping {
  public:
   struct Wants {
-    int handTop = -1;                     // the gun in hand's damage at its top; -1: unknown, no gun bought
+    int handDamage = -1;                  // the gun in hand's damage; -1: unknown, no gun is bought
     std::vector<std::string> emptySlots;  // "Helmet", "Armor", ... as HomeOutfit names them
   };
 

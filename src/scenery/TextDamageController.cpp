@@ -15,9 +15,22 @@ void TextDamageController::OnObjectSpawn() {
 }
 
 void TextDamageController::StackAboveRecentTexts() {
+  if (!transform->Parent()) return;
+  const engine::Vector3 spot = transform->Position();
+  // Every column full: the spot itself, where the oldest text has long risen away.
+  engine::Vector3 placed = spot;
+  for (const float side : {0.f, COLUMN_STEP, -COLUMN_STEP}) {
+    const engine::Vector3 at = StackedAbove({spot.x + side, spot.y, spot.z});
+    if (at.y - spot.y <= MAX_STACK_RISE + 1e-4f) {
+      placed = at;
+      break;
+    }
+  }
+  transform->SetPosition(placed);
+}
+
+engine::Vector3 TextDamageController::StackedAbove(engine::Vector3 at) const {
   const engine::Transform* parent = transform->Parent();
-  if (!parent) return;
-  engine::Vector3 at = transform->Position();
   // Each pass may move this text into the place of another; a handful of texts is the most a spot sees.
   for (int pass = 0; pass < 8; ++pass) {
     bool moved = false;
@@ -33,7 +46,7 @@ void TextDamageController::StackAboveRecentTexts() {
     }
     if (!moved) break;
   }
-  transform->SetPosition(at);
+  return at;
 }
 
 void TextDamageController::Deactivate() {

@@ -4,6 +4,7 @@
 // instead of covering each other.
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
 #include "pools/IPooledObject.h"
 
 namespace engine {
@@ -19,6 +20,10 @@ class TextDamageController final : public engine::Behaviour, public IPooledObjec
   static constexpr float STACK_SECONDS = 0.6f;
   static constexpr float STACK_NEAR_X = 0.9f;
   static constexpr float STACK_STEP = 0.42f;
+  // A stack rises at most this far above the spot; past it, a text starts a column beside the spot
+  // (right, then left), so a long fight's texts neither climb over the display nor pile up unread.
+  static constexpr float MAX_STACK_RISE = 4.f * STACK_STEP;
+  static constexpr float COLUMN_STEP = STACK_NEAR_X + 0.1f;
 
   engine::Animator* animator = nullptr;  // plays the rise and fade
   float aliveDuration = 1.f;
@@ -31,8 +36,10 @@ class TextDamageController final : public engine::Behaviour, public IPooledObjec
   void Deactivate();
 
  private:
-  // Moves up above every recent text it would cover.
+  // Moves up above every recent text it would cover, in the first column with room.
   void StackAboveRecentTexts();
+  // Where a text coming up at `at` goes: above every recent text it would cover there.
+  engine::Vector3 StackedAbove(engine::Vector3 at) const;
 
   double spawnTime_ = -1.0;
 };

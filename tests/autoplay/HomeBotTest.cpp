@@ -1,7 +1,7 @@
 // The campaign's home bot through the real home scene, on records set for each kind of spending: it
 // puts a stronger gun and the items for empty slots on the body and sells the rest, upgrades the gun
-// in hand, raises the abilities, upgrades the miner only shortly before midnight, trains at the gym,
-// and keeps its coins when it saves for a gun.
+// in hand, raises the unlocked abilities, upgrades the miner only shortly before midnight, trains at
+// the gym, and keeps its coins when it saves for a gun.
 
 #include <algorithm>
 
@@ -43,15 +43,17 @@ class HomeBotTest : public HomeTabsFixture {
   AutoplayHands hands;
 };
 
-TEST_F(HomeBotTest, AStrongerGunIsBoughtPutInHandAndUpgradedTheOldOneSoldAndTheRestGoesToAbilitiesAndGym) {
-  record.totalCoins = 100000;
-  record.totalBrains = 1000;
-  record.level = 16;
+TEST_F(HomeBotTest, AStrongerGunIsBoughtPutInHandAndUpgradedTheOldOneSoldAndTheRestGoesToItemsAndGym) {
+  record.totalCoins = 200000;
+  // With the daily reward's 24: gun1 three levels up (5, 10, 15 brains: damage 8), gun3 (12) one.
+  record.totalBrains = 11;
+  record.level = 20;
   record.mapLevel = 17;
-  record.abilityUnlocked["Mine"] = true;
   ASSERT_TRUE(Visit());
   const GameInfo saved = Saved();
-  const Item* gun = OwnedNamed("gun4");
+  // gun3 is the strongest the page shows that beats gun1 (the shotgun, gun4, is not bought).
+  EXPECT_EQ(OwnedNamed("gun4"), nullptr);
+  const Item* gun = OwnedNamed("gun3");
   ASSERT_NE(gun, nullptr);
   EXPECT_EQ(saved.equippedGuns[0], gun->id);
   EXPECT_TRUE(gun->isEquipped);
@@ -63,9 +65,7 @@ TEST_F(HomeBotTest, AStrongerGunIsBoughtPutInHandAndUpgradedTheOldOneSoldAndTheR
   for (const char* name : {"helmet1", "armor1", "ring1", "necklace1", "boot1", "backpack1"}) {
     EXPECT_NE(OwnedNamed(name), nullptr) << name;
   }
-  EXPECT_GE(*saved.abilityLevel.Find("Mine"), 1);
-  EXPECT_EQ(*saved.abilityLevel.Find("Grenade"), 0);  // locked
-  EXPECT_EQ(saved.mineLevel, 1);                      // morning: the miner waits
+  EXPECT_EQ(saved.mineLevel, 1);  // morning: the miner waits
   EXPECT_GT(saved.damageLevel, 0);
   EXPECT_EQ(bot.Bought(), static_cast<int>(saved.inventoryItems.size()));
   EXPECT_EQ(bot.Sold(), 1);
@@ -93,6 +93,19 @@ TEST_F(HomeBotTest, AWeakerGunAndAnItemForATakenSlotAreSoldAnItemForAnEmptySlotI
   EXPECT_GT(saved.totalCoins, 0);  // what the sales paid (and the daily reward)
 }
 
+TEST_F(HomeBotTest, TheUnlockedAbilitiesAreRaisedWithWhatIsLeft) {
+  record.totalCoins = 2500;
+  record.totalBrains = 100;
+  record.level = 2;                     // no item of the shop yet
+  record.inventoryItems[0].level = 10;  // the gun in hand at its top
+  record.abilityUnlocked["Mine"] = true;
+  ASSERT_TRUE(Visit());
+  const GameInfo saved = Saved();
+  EXPECT_GE(*saved.abilityLevel.Find("Mine"), 1);
+  EXPECT_EQ(*saved.abilityLevel.Find("Grenade"), 0);  // locked
+  EXPECT_EQ(*saved.abilityLevel.Find("SUV"), 0);
+}
+
 TEST_F(HomeBotTest, ShortlyBeforeMidnightTheMinerIsUpgradedWhileALevelCostsNoMoreThanADaysRise) {
   clock.Set({2026, 12, 25, 23, 30});
   record.totalCoins = 3000;
@@ -105,17 +118,17 @@ TEST_F(HomeBotTest, ShortlyBeforeMidnightTheMinerIsUpgradedWhileALevelCostsNoMor
 }
 
 TEST_F(HomeBotTest, SavingForAStrongerGunSpendsNothingOnTheGymOrTheAbilities) {
-  record.totalCoins = 5000;
-  record.totalBrains = 0;  // the gun in hand cannot be upgraded
+  record.totalCoins = 4000;  // gun3 costs 6000, more than this and the daily reward
+  record.totalBrains = 0;    // the gun in hand cannot be upgraded
   record.level = 15;
   record.abilityUnlocked["Mine"] = true;
   ASSERT_TRUE(Visit());
   const GameInfo saved = Saved();
   EXPECT_TRUE(bot.Saving());
-  EXPECT_EQ(OwnedNamed("gun4"), nullptr);
+  EXPECT_EQ(OwnedNamed("gun3"), nullptr);
   EXPECT_EQ(saved.damageLevel, 0);
   EXPECT_EQ(*saved.abilityLevel.Find("Mine"), 0);
-  EXPECT_GE(saved.totalCoins, 5000);
+  EXPECT_GE(saved.totalCoins, 4000);
 }
 
 }  // namespace

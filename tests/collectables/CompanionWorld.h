@@ -1,6 +1,6 @@
 #pragma once
 // A level-like scene for what the enemies and companions leave about: the level manager, a main
-// camera, the ground on a layer of its own, the real effect and collectable pools, the coin and brain
+// camera, the level's ground, the real effect and collectable pools, the coin and brain
 // counters' icons on a 1920×1080 screen, and a sound manager that counts its effects.
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "LevelKit.h"
 #include "TestWorld.h"
 #include "collectables/BrainIcon.h"
 #include "collectables/CoinIcon.h"
@@ -31,8 +32,7 @@
 
 class CompanionWorld : public ::testing::Test {
  public:
-  static constexpr float GROUND_TOP = -0.88f;
-  static constexpr int GROUND_LAYER = 0;  // the levels keep the ground on layer 0
+  static constexpr float GROUND_TOP = content::LevelGround::TOP;
   static constexpr engine::Vector3 CAMERA{0.f, 3.4f, -10.f};
   static constexpr float VIEW_HALF_HEIGHT = 6.f;
   // The coin icon's centre, in pixels from the top left of the 1920×1080 screen.
@@ -47,14 +47,8 @@ class CompanionWorld : public ::testing::Test {
       camera->tag = engine::Camera::MAIN_CAMERA_TAG;
       camera->transform->SetPosition(CAMERA);
       camera->AddComponent<engine::Camera>(VIEW_HALF_HEIGHT);
-      engine::GameObject* ground = scene.CreateObject("Ground");
-      ground->tag = "TrainGround";
-      ground->layer = GROUND_LAYER;
-      ground->transform->SetPosition({0.f, GROUND_TOP - 0.5f, 0.f});
-      ground->AddComponent<engine::BoxCollider2D>(engine::Vector2{44.f, 1.f});
-      engine::GameObject* sound = scene.CreateObject("SoundManager");
-      sounds = sound->AddComponent<SoundManager>();
-      sounds->sfxSource = sound->AddComponent<engine::AudioSource>();
+      content::BuildLevelGround(scene);
+      sounds = levelkit::AddQuietSounds(scene);
       effects = content::BuildEffectPooler(scene);
       collectables = content::AddCollectablePools(scene, effects);
       engine::Canvas* canvas = content::MakeScreenCanvas(scene, "Canvas");

@@ -1,3 +1,5 @@
+#include <ostream>
+
 #include "engine/core/TextFormat.h"
 #include "weapons/AbilityFixture.h"
 
@@ -70,6 +72,7 @@ struct CoolDownCase {
   float startSeconds;
   float afterUseSeconds;
 };
+void PrintTo(const CoolDownCase& c, std::ostream* out) { *out << c.name; }
 
 class ButtonCoolDownTest : public ButtonActionTest, public ::testing::WithParamInterface<CoolDownCase> {};
 
@@ -123,6 +126,7 @@ struct KeyCase {
   engine::Key key;
   const char* pooled;  // the ability object it puts into the level
 };
+void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
 
 class ButtonKeyTest : public ButtonActionTest, public ::testing::WithParamInterface<KeyCase> {};
 

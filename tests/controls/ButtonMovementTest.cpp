@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ostream>
 
 #include "weapons/AbilityFixture.h"
 
@@ -26,6 +27,7 @@ struct TapCase {
   int framesApart;  // between the two presses, at 60 frames a second
   bool jumps;
 };
+void PrintTo(const TapCase& c, std::ostream* out) { *out << c.name; }
 
 class ButtonDoubleTapTest : public ButtonMovementTest, public ::testing::WithParamInterface<TapCase> {};
 

@@ -1,4 +1,5 @@
 #include <array>
+#include <ostream>
 #include <string_view>
 
 #include "controls/TutorialManager.h"
@@ -82,6 +83,7 @@ struct NoTutorialCase {
   int mapLevel;
   bool tutorialShowed;
 };
+void PrintTo(const NoTutorialCase& c, std::ostream* out) { *out << c.name; }
 
 class NoTutorialTest : public TutorialTest, public ::testing::WithParamInterface<NoTutorialCase> {};
 

@@ -1,6 +1,7 @@
 // The boss: its stats at the level's difficulty, hits without a cool-down, one way to die, its gold.
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "EnemyFixture.h"
@@ -47,6 +48,7 @@ struct GoldCase {
   float numberOfGold;
   std::size_t coins;
 };
+void PrintTo(const GoldCase& c, std::ostream* out) { *out << c.name; }
 
 class BossGold : public BossFight, public ::testing::WithParamInterface<GoldCase> {};
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -50,6 +51,7 @@ struct BadEntry {
   const char* json;
   const char* message;  // part of what is reported
 };
+void PrintTo(const BadEntry& c, std::ostream* out) { *out << c.name; }
 
 class BadZombieData : public ::testing::TestWithParam<BadEntry> {};
 

@@ -1,8 +1,8 @@
 #pragma once
-// A level for the enemies: the record, the level manager at a chosen difficulty, the ground tagged
-// "TrainGround", the world canvas, effect, text and drop pools that write down every spawn, the
-// enemies' own pools of loose heads and parts, a sound manager that counts chosen sounds, the
-// stickman from his template on the far left, and the level's waves: one, to put zombies in.
+// A level for the enemies, from the level kit: the record, the level manager at a chosen difficulty,
+// the level's camera and ground, the world canvas, effect, text and drop pools that write down every
+// spawn, the enemies' own pools of loose heads and parts, the sound manager (chosen sounds counted),
+// the stickman from his template on the far left, and the level's waves: one, to put zombies in.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "LevelKit.h"
 #include "TestWorld.h"
 #include "content/enemies/BossTemplate.h"
 #include "content/enemies/EnemyPools.h"
@@ -45,39 +46,11 @@
 #include "services/SoundManager.h"
 #include "state/GameInfoManager.h"
 
-// One effect, text or drop taken from a pool.
-struct Spawn {
-  std::string tag;
-  std::string text;  // floating texts only
-  engine::Vector3 position;
-  engine::Transform* parent;
-  float scaleX;  // its facing in the world
-};
-
-// Writes down its object's spawns.
-class SpawnRecorder final : public engine::Behaviour, public IPooledObject {
- public:
-  SpawnRecorder(std::vector<Spawn>& log, std::string tag) : log_(log), tag_(std::move(tag)) {}
-  void OnObjectSpawn() override {
-    std::string text;
-    if (transform->ChildCount() > 0) {
-      if (auto* label = transform->GetChild(0)->gameObject->GetComponent<engine::Text>()) text = label->text;
-    }
-    log_.push_back({tag_, text, transform->Position(), transform->Parent(), transform->LossyScale().x});
-    // Back to its natural facing, as the real effects do when they end.
-    engine::Vector3 scale = transform->LocalScale();
-    scale.x = 1.f;
-    transform->SetLocalScale(scale);
-  }
-
- private:
-  std::vector<Spawn>& log_;
-  std::string tag_;
-};
+using levelkit::Spawn;
 
 class EnemyFixture : public ::testing::Test {
  public:
-  static constexpr float GROUND_TOP = -0.9f;
+  static constexpr float GROUND_TOP = content::LevelGround::TOP;
   static constexpr float STICKMAN_X = -8.f;
 
  protected:
@@ -108,13 +81,7 @@ class EnemyFixture : public ::testing::Test {
   }
 
   // The spawns of a tag, in order.
-  std::vector<Spawn> SpawnsOf(std::string_view tag) const {
-    std::vector<Spawn> out;
-    for (const Spawn& s : spawns) {
-      if (s.tag == tag) out.push_back(s);
-    }
-    return out;
-  }
+  std::vector<Spawn> SpawnsOf(std::string_view tag) const { return levelkit::SpawnsOf(spawns, tag); }
 
   // Seeds the game's random source with the first seed whose draws pass wanted.
   void SeedWhere(const std::function<bool(engine::Random&)>& wanted) {
@@ -153,54 +120,25 @@ class EnemyFixture : public ::testing::Test {
   WaveManager* waveManager = nullptr;
 
  private:
-  static constexpr const char* EFFECTS[] = {"Blood",     "PowerHit", "Hit_A", "Bone1", "Bone2",
-                                            "Bone3",     "Bone4",    "Bone5", "Bone6", "Skull",
-                                            "HeadBlood", "Smoke",    "Star"};
-  static constexpr const char* TEXTS[] = {"TextDamage", "TextCriticalDamage", "TextHeadshotDamage",
-                                          "TextHeadshot", "TextMiss"};
-  static constexpr const char* DROPS[] = {"SmallBronze", "SmallSilver", "SmallGold", "BigBronze",
-                                          "BigSilver",   "BigGold",     "Brain",     "BossGold"};
-
-  template <std::size_t N>
-  std::vector<Pool> Pools(const char* const (&tags)[N], int size) {
-    std::vector<Pool> pools;
-    for (const char* t : tags) {
-      std::string tag = t;
-      pools.push_back({tag,
-                       [this, tag](engine::Scene& s) {
-                         engine::GameObject* o = s.CreateObject(tag);
-                         s.CreateObject("Label", o->transform)->AddComponent<engine::Text>("");
-                         o->AddComponent<SpawnRecorder>(spawns, tag);
-                         return o;
-                       },
-                       size});
-    }
-    return pools;
-  }
-
   void Build(engine::Scene& s, float difficulty) {
-    s.CreateObject("GameInfoManager")->AddComponent<GameInfoManager>();
-    levelManager = s.CreateObject("LevelManager")->AddComponent<LevelManager>();
-    levelManager->level = 3;
-    levelManager->levelDifficulty = difficulty;
-    engine::GameObject* worldCanvas = s.CreateObject("CanvasWorld");
-    worldCanvas->AddComponent<engine::Canvas>(engine::RenderMode::WORLD_SPACE);
-    worldCanvas->AddComponent<CanvasWorld>();
-    s.CreateObject("EffectPooler")->AddComponent<EffectPooler>()->pools = Pools(EFFECTS, 4);
-    s.CreateObject("UIPooler")->AddComponent<UIPooler>()->pools = Pools(TEXTS, 4);
-    s.CreateObject("CollectablePooler")->AddComponent<CollectablePooler>()->pools = Pools(DROPS, 12);
+    levelManager = levelkit::AddLevelManagers(s, 3, difficulty);
+    levelkit::AddGround(s);
+    levelkit::AddWorldCanvas(s);
+    s.CreateObject("EffectPooler")->AddComponent<EffectPooler>()->pools =
+        levelkit::RecordingPools(spawns,
+                                 {"Blood", "PowerHit", "Hit_A", "Bone1", "Bone2", "Bone3", "Bone4", "Bone5",
+                                  "Bone6", "Skull", "HeadBlood", "Smoke", "Star"},
+                                 4);
+    s.CreateObject("UIPooler")->AddComponent<UIPooler>()->pools = levelkit::RecordingPools(
+        spawns, {"TextDamage", "TextCriticalDamage", "TextHeadshotDamage", "TextHeadshot", "TextMiss"}, 4);
+    s.CreateObject("CollectablePooler")->AddComponent<CollectablePooler>()->pools = levelkit::RecordingPools(
+        spawns,
+        {"SmallBronze", "SmallSilver", "SmallGold", "BigBronze", "BigSilver", "BigGold", "Brain", "BossGold"},
+        12);
     std::vector<const content::ZombieKindDef*> kinds;
     for (const content::ZombieKindDef& kind : content::ZombieKindDef::Kinds()) kinds.push_back(&kind);
     content::AddEnemyPools(s, kinds);
-
-    engine::GameObject* sound = s.CreateObject("SoundManager");
-    sounds = sound->AddComponent<SoundManager>();
-    sounds->sfxSource = sound->AddComponent<engine::AudioSource>();
-
-    engine::GameObject* ground = s.CreateObject("Ground");
-    ground->tag = "TrainGround";
-    ground->transform->SetPosition({0.f, GROUND_TOP - 0.5f, 0.f});
-    ground->AddComponent<engine::BoxCollider2D>(engine::Vector2{60.f, 1.f});
+    sounds = levelkit::AddQuietSounds(s);
 
     engine::GameObject* root =
         content::BuildStickman(s, content::StickmanDef::Load(), {STICKMAN_X, -0.2f, 0.f});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <ostream>
 #include <string>
 
 #include "EnemyFixture.h"
@@ -27,6 +28,7 @@ struct ScalingCase {
   float expectedExp;
   float expectedDamage;
 };
+void PrintTo(const ScalingCase& c, std::ostream* out) { *out << c.name; }
 
 class ZombieScaling : public EnemyFixture, public ::testing::WithParamInterface<ScalingCase> {};
 
@@ -326,6 +328,7 @@ struct HeadCase {
   const char* kind;  // Zombie1's head is knocked off, Zombie2's pushed with its own throw
   float x;           // the stickman stands at -8
 };
+void PrintTo(const HeadCase& c, std::ostream* out) { *out << c.name; }
 
 class LooseHeads : public EnemyFixture, public ::testing::WithParamInterface<HeadCase> {};
 

@@ -2,6 +2,7 @@
 // while falling or flying.
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "EnemyFixture.h"
@@ -75,6 +76,7 @@ struct ReachCase {
   bool canRun;
   bool canAttack;
 };
+void PrintTo(const ReachCase& c, std::ostream* out) { *out << c.name; }
 
 class ZombieReach : public ZombieMovement, public ::testing::WithParamInterface<ReachCase> {};
 
@@ -152,6 +154,7 @@ struct PushCase {
   DAMAGE_TYPE type;
   float damage;
 };
+void PrintTo(const PushCase& c, std::ostream* out) { *out << c.name; }
 
 class NeverPushed : public ZombieMovement, public ::testing::WithParamInterface<PushCase> {};
 

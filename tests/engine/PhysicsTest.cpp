@@ -1,6 +1,7 @@
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,7 @@ struct Pairing {
   engine::BodyType targetType;  // the body the trigger meets
   bool targetHasBody;           // false: a collider on its own (static)
 };
+void PrintTo(const Pairing& c, std::ostream* out) { *out << c.name; }
 
 class TriggerPairs : public testing::TestWithParam<Pairing> {};
 

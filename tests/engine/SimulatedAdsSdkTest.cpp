@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <mutex>
+#include <ostream>
 #include <thread>
 
 #include "engine/platform/SimulatedAdsSdk.h"
@@ -155,6 +156,7 @@ struct NetworkCase {
   int mostFrames;
   bool loads;
 };
+void PrintTo(const NetworkCase& c, std::ostream* out) { *out << "network " << static_cast<int>(c.network); }
 
 std::string NetworkName(SimulatedAdsSdk::Network network) {
   switch (network) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "LevelKit.h"
 #include "TestWorld.h"
 #include "content/home/HomeScene.h"
 #include "engine/core/GameObject.h"
@@ -52,7 +53,7 @@ class HomeFixture : public ::testing::Test {
 
   // Saves the record, builds the home scene and runs its first frames (the ads get ready).
   void Start() {
-    SaveLoadSystem(world.DataDir(), world.Engine().log).SaveGame(record);
+    levelkit::SaveRecord(world, record);
     world.Load(HOME_SCENE, content::BuildHomeScene);
     ear.Attach(*SoundManager::Instance);
     world.Frames(1);

@@ -1,6 +1,7 @@
 // The item panel: two presses to upgrade or to sell, prices, the only gun, and items without a boost.
 
 #include <algorithm>
+#include <ostream>
 
 #include "HomeTabsFixture.h"
 
@@ -79,6 +80,7 @@ struct SaleCase {
   int level;
   int coins;
 };
+void PrintTo(const SaleCase& c, std::ostream* out) { *out << "level " << c.level; }
 
 class GunSale : public ItemUpgradeSellTest, public ::testing::WithParamInterface<SaleCase> {};
 

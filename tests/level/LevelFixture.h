@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "LevelKit.h"
 #include "ScriptedAdsSdk.h"
 #include "SoundEar.h"
 #include "TestWorld.h"
@@ -68,7 +69,7 @@ class LevelFixture : public ::testing::Test {
 
   // Saves the record, builds the level, runs its first frame and lets the ad SDK get ready.
   void Start(const content::LevelDef& def) {
-    SaveLoadSystem(world.DataDir(), world.Engine().log).SaveGame(record);
+    levelkit::SaveRecord(world, record);
     world.Load(def.level + 1, [def](engine::Scene& s) { content::BuildLevelScene(s, def); });
     ear.Attach(*SoundManager::Instance);
     world.Frames(1);

@@ -2,6 +2,7 @@
 // one-time level rewards, the save, and the win panel's timeline with the prize wheel.
 
 #include <algorithm>
+#include <ostream>
 
 #include "LevelFixture.h"
 #include "collectables/StickgirlController.h"
@@ -26,6 +27,9 @@ struct StarsCase {
   int stars;
   Heard sounds;
 };
+void PrintTo(const StarsCase& c, std::ostream* out) {
+  *out << "health " << c.healthShare << ": " << c.stars << " stars";
+}
 
 class Stars : public Results, public testing::WithParamInterface<StarsCase> {};
 
@@ -71,6 +75,7 @@ struct WinCase {
   bool prizeWheel;
   const char* award;  // "" for none
 };
+void PrintTo(const WinCase& c, std::ostream* out) { *out << c.name; }
 
 class Wins : public Results, public testing::WithParamInterface<WinCase> {};
 
@@ -171,6 +176,9 @@ struct QuarterCase {
   engine::Vector2 arrow;
   int quarter;
 };
+void PrintTo(const QuarterCase& c, std::ostream* out) {
+  *out << "arrow (" << c.arrow.x << ", " << c.arrow.y << ")";
+}
 
 class WheelQuarter : public Results, public testing::WithParamInterface<QuarterCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "TestWorld.h"
 #include "content/SceneRegistry.h"
 #include "engine/core/GameObject.h"
@@ -109,6 +111,9 @@ struct ButtonCase {
   int argument;  // for the level button
   int expected;  // build index loaded, or -1 for none
 };
+void PrintTo(const ButtonCase& c, std::ostream* out) {
+  *out << c.button << " on map level " << c.level << ", record at " << c.mapLevel;
+}
 
 class LevelButtons : public Startup, public testing::WithParamInterface<ButtonCase> {};
 

@@ -1,6 +1,8 @@
 // The waves of a level: their banners and announcements, the pause between them, and counts that
 // a doubled death cannot break.
 
+#include <ostream>
+
 #include "LevelFixture.h"
 #include "collectables/PigController.h"
 #include "engine/render/SpriteRenderer.h"
@@ -16,6 +18,7 @@ struct BannerCase {
   std::vector<Heard> sounds;         // per wave
   bool lastInBossColour;
 };
+void PrintTo(const BannerCase& c, std::ostream* out) { *out << c.name; }
 
 class WaveBanners : public LevelFixture, public testing::WithParamInterface<BannerCase> {};
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "LevelKit.h"
 #include "TestWorld.h"
 #include "content/testlevel/TestLevelScene.h"
 #include "engine/audio/AudioClip.h"
@@ -54,7 +55,7 @@ class GunFixture : public ::testing::Test {
       record.inventoryItems.emplace_back(id, ITEM_TYPE::GUN, gunNames[i], 0, 2, i < 2);
       if (i < 2) record.equippedGuns[i] = id;
     }
-    SaveLoadSystem(world.DataDir(), world.Engine().log).SaveGame(record);
+    levelkit::SaveRecord(world, record);
     LoadLevel();
   }
   // Starts the test scene (again) from the save file, as the next scene would.

@@ -1,7 +1,7 @@
 #pragma once
-// A level (or the home) with what the stickman meets: the record, the level manager, the ground
-// tagged "TrainGround", the world canvas, pools whose effects and texts write down every spawn, the
-// heads-up display and the ability buttons; and the stickman from his template.
+// A level (or the home) with what the stickman meets, from the level kit: the record, the level
+// manager, the level's camera and ground, the world canvas, pools whose effects and texts write down
+// every spawn, the heads-up display and the ability buttons; and the stickman from his template.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "LevelKit.h"
 #include "TestWorld.h"
 #include "content/stickman/StickmanDef.h"
 #include "content/stickman/StickmanTemplate.h"
@@ -36,41 +37,18 @@
 #include "state/GameInfoManager.h"
 #include "state/SaveLoadSystem.h"
 
-// One effect or floating text taken from a pool.
-struct Spawn {
-  std::string tag;
-  std::string text;  // floating texts only
-  engine::Vector3 position;
-  engine::Transform* parent;
-};
-
-// Writes down its object's spawns.
-class SpawnRecorder final : public engine::Behaviour, public IPooledObject {
- public:
-  SpawnRecorder(std::vector<Spawn>& log, std::string tag) : log_(log), tag_(std::move(tag)) {}
-  void OnObjectSpawn() override {
-    std::string text;
-    if (transform->ChildCount() > 0) {
-      if (auto* label = transform->GetChild(0)->gameObject->GetComponent<engine::Text>()) text = label->text;
-    }
-    log_.push_back({tag_, text, transform->Position(), transform->Parent()});
-  }
-
- private:
-  std::vector<Spawn>& log_;
-  std::string tag_;
-};
+using levelkit::Spawn;
 
 class StickmanFixture : public ::testing::Test {
  public:
-  static constexpr float GROUND_TOP = -0.9f;
+  static constexpr float GROUND_TOP = content::LevelGround::TOP;
   static constexpr int LEVEL = 3;  // the map level the scenes play
 
  protected:
   // Saves the record as it stands (what the player kept), builds the scene at map level (0: home)
   // and runs its first frame.
   void StartScene(int mapLevel = LEVEL) {
-    SaveLoadSystem(world.DataDir(), world.Engine().log).SaveGame(record);
+    levelkit::SaveRecord(world, record);
     world.Load(2, [this, mapLevel](engine::Scene& s) { Build(s, mapLevel); });
     world.Frames(1);
     ASSERT_NE(stickman, nullptr);
@@ -89,13 +67,7 @@ class StickmanFixture : public ::testing::Test {
   }
 
   // The spawns of a tag, in order.
-  std::vector<Spawn> SpawnsOf(std::string_view tag) const {
-    std::vector<Spawn> out;
-    for (const Spawn& s : spawns) {
-      if (s.tag == tag) out.push_back(s);
-    }
-    return out;
-  }
+  std::vector<Spawn> SpawnsOf(std::string_view tag) const { return levelkit::SpawnsOf(spawns, tag); }
   std::vector<std::string> SpawnTags() const {
     std::vector<std::string> out;
     for (const Spawn& s : spawns) out.push_back(s.tag);
@@ -124,43 +96,17 @@ class StickmanFixture : public ::testing::Test {
   engine::Image* expBar = nullptr;
 
  private:
-  static constexpr const char* EFFECTS[] = {"Blood", "Smoke",       "Star",         "Smiley",
-                                            "Heart", "ElectricAir", "ElectricBall", "RockHit"};
-  static constexpr const char* TEXTS[] = {"TextMiss", "TextDamage", "TextGoldCoin", "TextSilverCoin",
-                                          "TextBrain"};
-
-  std::vector<Pool> Pools(const char* const* tags, std::size_t count) {
-    std::vector<Pool> pools;
-    for (std::size_t i = 0; i < count; ++i) {
-      std::string tag = tags[i];
-      pools.push_back({tag,
-                       [this, tag](engine::Scene& s) {
-                         engine::GameObject* o = s.CreateObject(tag);
-                         s.CreateObject("Label", o->transform)->AddComponent<engine::Text>("");
-                         o->AddComponent<SpawnRecorder>(spawns, tag);
-                         if (tag == "ElectricAir")
-                           o->AddComponent<DamageBoostEffectController>()->aliveDuration = 20.f;
-                         return o;
-                       },
-                       3});
-    }
-    return pools;
-  }
-
   void Build(engine::Scene& s, int mapLevel) {
-    s.CreateObject("GameInfoManager")->AddComponent<GameInfoManager>();
-    levelManager = s.CreateObject("LevelManager")->AddComponent<LevelManager>();
-    levelManager->level = mapLevel;
-    engine::GameObject* worldCanvas = s.CreateObject("CanvasWorld");
-    worldCanvas->AddComponent<engine::Canvas>(engine::RenderMode::WORLD_SPACE);
-    worldCanvas->AddComponent<CanvasWorld>();
-    s.CreateObject("EffectPooler")->AddComponent<EffectPooler>()->pools = Pools(EFFECTS, std::size(EFFECTS));
-    s.CreateObject("UIPooler")->AddComponent<UIPooler>()->pools = Pools(TEXTS, std::size(TEXTS));
-
-    engine::GameObject* ground = s.CreateObject("Ground");
-    ground->tag = "TrainGround";
-    ground->transform->SetPosition({0.f, GROUND_TOP - 0.5f, 0.f});
-    ground->AddComponent<engine::BoxCollider2D>(engine::Vector2{40.f, 1.f});
+    levelManager = levelkit::AddLevelManagers(s, mapLevel);
+    levelkit::AddGround(s);
+    levelkit::AddWorldCanvas(s);
+    s.CreateObject("EffectPooler")->AddComponent<EffectPooler>()->pools = levelkit::RecordingPools(
+        spawns, {"Blood", "Smoke", "Star", "Smiley", "Heart", "ElectricAir", "ElectricBall", "RockHit"}, 3,
+        [](engine::GameObject& o, const std::string& tag) {
+          if (tag == "ElectricAir") o.AddComponent<DamageBoostEffectController>()->aliveDuration = 20.f;
+        });
+    s.CreateObject("UIPooler")->AddComponent<UIPooler>()->pools = levelkit::RecordingPools(
+        spawns, {"TextMiss", "TextDamage", "TextGoldCoin", "TextSilverCoin", "TextBrain"}, 3);
 
     engine::GameObject* root = content::BuildStickman(s, content::StickmanDef::Load(), {0.f, 0.f, 0.f});
     stickman = root->GetComponent<StickmanController>();

@@ -1,3 +1,5 @@
+#include <ostream>
+
 #include "StickmanFixture.h"
 
 namespace {
@@ -19,6 +21,7 @@ struct LimitCase {
   float limit;
   float jumpForce;
 };
+void PrintTo(const LimitCase& c, std::ostream* out) { *out << "map level " << c.mapLevel; }
 
 class StickmanLimitTest : public StickmanMovementTest, public ::testing::WithParamInterface<LimitCase> {};
 

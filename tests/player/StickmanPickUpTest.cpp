@@ -31,7 +31,7 @@ TEST_F(StickmanPickUpTest, AGroundedCoinCountsWithTheGoldBonusRoundedUpButTellsI
   const auto texts = SpawnsOf("TextGoldCoin");
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0].text, "+3");
-  EXPECT_EQ(texts[0].position, lay);
+  EXPECT_LT((texts[0].position - lay).Magnitude(), 1e-4f) << "where it lay";
 }
 
 TEST_F(StickmanPickUpTest, ACoinStillInTheAirIsNotCollectedByThatTouch) {

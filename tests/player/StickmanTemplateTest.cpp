@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -26,6 +27,7 @@ struct BadValue {
   const char* json;
   const char* message;
 };
+void PrintTo(const BadValue& c, std::ostream* out) { *out << c.message; }
 
 class StickmanTemplateFault : public ::testing::TestWithParam<BadValue> {};
 

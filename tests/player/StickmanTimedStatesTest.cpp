@@ -1,3 +1,5 @@
+#include <ostream>
+
 #include "StickmanFixture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "player/SUVController.h"
@@ -57,6 +59,9 @@ struct DefenseCase {
   float boosted;
   float after;
 };
+void PrintTo(const DefenseCase& c, std::ostream* out) {
+  *out << "defense " << c.before << " boosted to " << c.boosted;
+}
 
 class StickmanDefenseBoostTest : public StickmanTimedStatesTest,
                                  public ::testing::WithParamInterface<DefenseCase> {};

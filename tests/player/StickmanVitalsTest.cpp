@@ -1,3 +1,5 @@
+#include <ostream>
+
 #include "StickmanFixture.h"
 
 namespace {
@@ -12,6 +14,9 @@ struct HitCase {
   float hit;
   float removed;
 };
+void PrintTo(const HitCase& c, std::ostream* out) {
+  *out << "defense " << c.defense << (c.machine ? " as the machine" : "") << ", hit " << c.hit;
+}
 
 class StickmanHitTest : public StickmanFixture, public ::testing::WithParamInterface<HitCase> {};
 
@@ -57,6 +62,7 @@ struct ReviveCase {
   float startHealth;
   float revived;
 };
+void PrintTo(const ReviveCase& c, std::ostream* out) { *out << "start health " << c.startHealth; }
 
 class StickmanReviveTest : public StickmanFixture, public ::testing::WithParamInterface<ReviveCase> {};
 

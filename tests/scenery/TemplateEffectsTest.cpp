@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -114,6 +116,29 @@ TEST_F(TemplateEffects, TextsOnOneSpotWithinAMomentStackUpward) {
   world.Seconds(TextDamageController::STACK_SECONDS + 0.1f);
   engine::GameObject* later = UIPooler::Instance->SpawnTextFromPool("TextDamage", hit, {}, "9", canvas);
   EXPECT_NEAR(later->transform->Position().y, hit.y, 1e-4f);
+}
+
+// Many texts on one spot at once: the stack stops at its ceiling and the rest stand in columns beside
+// it, none over another.
+TEST_F(TemplateEffects, AStackOfTextsStopsAtItsCeilingAndGoesOnBesideIt) {
+  engine::Transform* canvas = CanvasWorld::Instance->transform;
+  const engine::Vector3 hit{0.f, 1.f, 0.f};
+  std::vector<engine::Vector3> at;
+  for (int i = 0; i < 15; ++i) {
+    at.push_back(UIPooler::Instance->SpawnTextFromPool("TextDamage", hit, {}, std::to_string(i), canvas)
+                     ->transform->Position());
+  }
+  float highest = hit.y;
+  for (std::size_t a = 0; a < at.size(); ++a) {
+    highest = std::max(highest, at[a].y);
+    EXPECT_LE(at[a].y, hit.y + TextDamageController::MAX_STACK_RISE + 1e-3f) << a;
+    for (std::size_t b = a + 1; b < at.size(); ++b) {
+      const bool apart = std::fabs(at[a].x - at[b].x) > TextDamageController::STACK_NEAR_X ||
+                         std::fabs(at[a].y - at[b].y) >= TextDamageController::STACK_STEP - 1e-3f;
+      EXPECT_TRUE(apart) << a << " and " << b << " cover each other";
+    }
+  }
+  EXPECT_GT(highest, hit.y + 3.f * TextDamageController::STACK_STEP);  // the stack did fill up
 }
 
 TEST_F(TemplateEffects, AGrenadeExplosionHurtsTheZombieInItsReachAndNotTheOneBeyond) {

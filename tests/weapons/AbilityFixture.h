@@ -1,13 +1,15 @@
 #pragma once
 // A level with the level's controls on a 1920×1080 screen, driven by fingers through the interface
-// system: the record, the level manager, the ground tagged "TrainGround", the stickman on a layer of
-// his own, the equipment manager, the real effect pools with the ability explosions, and the
-// equipment pooler with one grenade, one mine and one SUV (so every spawn reuses the same object).
+// system: the record, the level manager, the level's camera and ground (from the level kit), the
+// stickman on a layer of his own, the equipment manager, the real effect pools with the ability
+// explosions, and the equipment pooler with one grenade, one mine and one SUV (so every spawn reuses
+// the same object).
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "LevelKit.h"
 #include "TestWorld.h"
 #include "content/abilities/AbilityPools.h"
 #include "content/controls/ActionButtons.h"
@@ -39,14 +41,14 @@
 class AbilityFixture : public ::testing::Test {
  protected:
   static constexpr engine::Vector2 SCREEN{1920.f, 1080.f};
-  static constexpr float GROUND_TOP = -0.88f;
+  static constexpr float GROUND_TOP = content::LevelGround::TOP;
   static constexpr int PLAYER_LAYER = 1;
   static constexpr int LEVEL = 3;
 
   // Saves the record as it stands, builds the level (map level mapLevel) with the stickman at x, and
   // lets him settle on the ground.
   void StartLevel(int mapLevel = LEVEL, float x = -4.f) {
-    SaveLoadSystem(world.DataDir(), world.Engine().log).SaveGame(record);
+    levelkit::SaveRecord(world, record);
     world.Engine().input.SetScreenSize(SCREEN);
     world.Engine().AddSystem(&ui);
     world.Load(2, [this, mapLevel, x](engine::Scene& s) { Build(s, mapLevel, x); });
@@ -119,14 +121,9 @@ class AbilityFixture : public ::testing::Test {
 
  private:
   void Build(engine::Scene& s, int mapLevel, float x) {
-    s.CreateObject("GameInfoManager")->AddComponent<GameInfoManager>();
-    s.CreateObject("LevelManager")->AddComponent<LevelManager>()->level = mapLevel;
+    levelkit::AddLevelManagers(s, mapLevel);
     effects = content::BuildEffectPooler(s);
-
-    engine::GameObject* ground = s.CreateObject("Ground");
-    ground->tag = "TrainGround";
-    ground->transform->SetPosition({0.f, GROUND_TOP - 0.5f, 0.f});
-    ground->AddComponent<engine::BoxCollider2D>(engine::Vector2{40.f, 1.f});
+    levelkit::AddGround(s);
 
     engine::GameObject* stickman =
         content::BuildStickman(s, content::StickmanDef::Load(), {x, GROUND_TOP + 1.f, 0.f});

@@ -1,3 +1,5 @@
+#include <ostream>
+
 #include "AbilityFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Transform.h"
@@ -89,6 +91,7 @@ struct EntryCase {
   float enterAfter;
   bool hurts;
 };
+void PrintTo(const EntryCase& c, std::ostream* out) { *out << c.name; }
 
 class AbilityExplosionTest : public AbilityObjectsTest, public ::testing::WithParamInterface<EntryCase> {};
 

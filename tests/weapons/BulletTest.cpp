@@ -1,4 +1,5 @@
 #include <cmath>
+#include <ostream>
 
 #include "ShotFixture.h"
 #include "collectables/EggController.h"
@@ -32,6 +33,7 @@ struct ShotCase {
   float expectedDamage;
   DAMAGE_TYPE expectedType;
 };
+void PrintTo(const ShotCase& c, std::ostream* out) { *out << c.name; }
 
 class DamageRule : public ShotFixture, public ::testing::WithParamInterface<ShotCase> {};
 

@@ -20,7 +20,7 @@ TEST_F(Shells, AShellIsThrownUpAndBackAndClinksOnceOnTheGround) {
   world.Seconds(1.5f);  // lands, bounces and rolls
   EXPECT_TRUE(controller->isSoundPlayed);
   EXPECT_EQ(SoundsPlaying(), 1);
-  EXPECT_NEAR(shell->transform->Position().y, -1.f, 0.1f);  // on the ground's top
+  EXPECT_NEAR(shell->transform->Position().y, content::LevelGround::TOP, 0.1f);  // on the ground's top
 
   world.Seconds(controller->aliveDuration - 1.5f + 0.05f);
   EXPECT_FALSE(shell->ActiveSelf());

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "LevelKit.h"
 #include "TestWorld.h"
 #include "content/templates/ShotPoolers.h"
 #include "enemies/EvilHornController.h"
@@ -41,13 +42,8 @@ class ShotFixture : public ::testing::Test {
       stickman->gameObject->transform->SetPosition({-8.f, -0.5f, 0.f});
       bullets = content::BuildBulletPooler(scene);
       effects = content::BuildEffectPooler(scene);
-      engine::GameObject* sound = scene.CreateObject("SoundManager");
-      sounds = sound->AddComponent<SoundManager>();
-      sounds->sfxSource = sound->AddComponent<engine::AudioSource>();
-      engine::GameObject* ground = scene.CreateObject("Ground");
-      ground->tag = "TrainGround";
-      ground->transform->SetPosition({0.f, -1.5f, 0.f});
-      ground->AddComponent<engine::BoxCollider2D>(engine::Vector2{30.f, 1.f});
+      sounds = levelkit::AddQuietSounds(scene);
+      content::BuildLevelGround(scene);
     });
     world.Frames(1);
     GameInfoManager::Instance->level = PLAYER_LEVEL;

@@ -213,6 +213,24 @@ bool EarlierLive(const Collider2D* a, const Collider2D* b) { return a->LiveOrder
 
 void PhysicsWorld::PushMoved() {
   if (moved_.empty() && toPush_.empty() && toReshape_.empty()) return;
+  if (moved_.size() * SORT_BELOW_ONE_IN > bodies_.size() + colliders_.size()) {
+    // Most things moved (a crowd on the march): walking every body and collider in order is cheaper
+    // than sorting out which; what did not move has nothing to do.
+    movedTaken_.swap(moved_);
+    for (Transform* t : movedTaken_) {
+      t->PhysicsNoted();
+      if (Scene* scene = t->gameObject->GetScene(); scene != &scene_ && scene->HasPhysics())
+        t->ListForPhysics();
+    }
+    movedTaken_.clear();
+    for (Rigidbody2D* b : toPush_) b->listedToPush_ = false;
+    toPush_.clear();
+    for (Collider2D* c : toReshape_) c->listedToReshape_ = false;
+    toReshape_.clear();
+    for (Rigidbody2D* b : bodies_) b->SyncToBody();
+    for (Collider2D* c : colliders_) c->SyncShape();
+    return;
+  }
   movedTaken_.swap(moved_);
   for (std::size_t i = 0; i < movedTaken_.size(); ++i) {
     Transform* t = movedTaken_[i];
