@@ -124,6 +124,7 @@ TEST_F(TemplateEffects, AStackOfTextsStopsAtItsCeilingAndGoesOnBesideIt) {
   engine::Transform* canvas = CanvasWorld::Instance->transform;
   const engine::Vector3 hit{0.f, 1.f, 0.f};
   std::vector<engine::Vector3> at;
+  at.reserve(15);
   for (int i = 0; i < 15; ++i) {
     at.push_back(UIPooler::Instance->SpawnTextFromPool("TextDamage", hit, {}, std::to_string(i), canvas)
                      ->transform->Position());
