@@ -32,6 +32,8 @@ const char* CommandLine::Usage() {
          "  --screenshot FILE    headless: render the last frame to FILE (PNG)\n"
          "  --lose-focus         headless: the window loses the focus before the last frame (a level\n"
          "                       opens its pause panel)\n"
+         "  --sound              headless: open the sound device and play at the pace of the wall\n"
+         "                       clock (SDL_AUDIODRIVER=disk records what the device is given)\n"
          "  --autoplay           headless: a bot plays the level to its end and prints a JSON line\n"
          "  --campaign           headless: bots play from the record on, through home, level after\n"
          "                       level (start-up scene); a JSON line per level and one at the end\n"
@@ -90,6 +92,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       cl.mode = Mode::HEADLESS;
     } else if (a == "--autoplay") {
       cl.autoplay = true;
+    } else if (a == "--sound") {
+      cl.sound = true;
     } else if (a == "--lose-focus") {
       cl.loseFocus = true;
     } else if (a == "--campaign") {
@@ -157,8 +161,9 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       return std::nullopt;
     }
   }
-  if (cl.mode == Mode::WINDOW && (!cl.screenshot.empty() || cl.autoplay || cl.campaign || cl.loseFocus)) {
-    error = "--screenshot, --lose-focus, --autoplay and --campaign need --headless";
+  if (cl.mode == Mode::WINDOW &&
+      (!cl.screenshot.empty() || cl.autoplay || cl.campaign || cl.loseFocus || cl.sound)) {
+    error = "--screenshot, --lose-focus, --sound, --autoplay and --campaign need --headless";
     return std::nullopt;
   }
   if (cl.campaign && cl.sceneGiven) {

@@ -21,6 +21,7 @@ struct CommandLine {
   bool autoplay = false;
   bool loseFocus = false;  // headless: the window loses the focus before the last frame
   bool campaign = false;
+  bool sound = false;   // headless: the sound device plays, at the wall clock's pace
   int untilLevel = 24;  // the campaign's last level
   bool framesGiven = false;
   // The local date and time the game sees instead of the machine's (--clock).

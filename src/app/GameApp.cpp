@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include <iostream>
+#include <optional>
 
 #include "app/AutoplayRun.h"
 #include "app/CampaignRun.h"
@@ -8,6 +9,7 @@
 #include "app/HomeShowcase.h"
 #include "backend/headless/DesktopPlatform.h"
 #include "backend/headless/HeadlessRunner.h"
+#include "backend/headless/RealTimePacer.h"
 #include "content/SceneRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/SimulatedAdsSdk.h"
@@ -16,6 +18,7 @@
 #include "state/SaveInspector.h"
 #if STICKSIEGE_HAS_SDL
 #include "backend/sdl/Screenshot.h"
+#include "backend/sdl/SdlAudio.h"
 #include "backend/sdl/WindowLoop.h"
 #endif
 
@@ -96,6 +99,29 @@ int GameApp::RunHeadless(const CommandLine& cl) {
   PrintLogTo(engine::Log::Default(), std::cerr);
   GameRun run(cl, true);
   if (!CheckScene(run, cl.scene)) return 2;
+  engine::RealTimePacer pacer(engine::HeadlessRunner::FRAME_TIME);
+  // Leaves the engine's systems before the pacer goes, whichever way the run ends.
+  struct Paced {
+    engine::Engine& engine;
+    engine::FrameSystem* system = nullptr;
+    ~Paced() {
+      if (system) engine.RemoveSystem(system);
+    }
+  } paced{run.engine};
+#if STICKSIEGE_HAS_SDL
+  // --sound: the device hears the game as a window's player would, frame by frame in real time.
+  std::optional<engine::sdl::SdlAudio> audio;
+  if (cl.sound) {
+    audio.emplace(run.engine);
+    run.engine.AddSystem(&pacer);
+    paced.system = &pacer;
+  }
+#else
+  if (cl.sound) {
+    std::cerr << "sticksiege: this build has no sound device\n";
+    return 1;
+  }
+#endif
   if (cl.campaign && !cl.clock) {
     // The campaign's clock runs on game time, from the machine's time when it first starts.
     run.clock.Set(run.platform.Clock().Now());

@@ -32,6 +32,7 @@ engine::Routine EnemiesManager::ActiveWave(int wageNum, float delayTime) {
         txtWave->color = BOSS_FIGHT_COLOR;
       }
       PlaySound("finish voice");
+      if (SoundManager::Instance) SoundManager::Instance->PlayBossMusic();
     } else {
       PlaySound("final round");
     }

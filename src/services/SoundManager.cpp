@@ -109,6 +109,12 @@ void SoundManager::PlayMusic(std::string_view musicName) {
   musicSource->Play();
 }
 
+void SoundManager::PlayBossMusic() {
+  if (!musicSource || !bossMusic || (musicSource->Clip() == bossMusic && musicSource->IsPlaying())) return;
+  musicSource->SetClip(bossMusic);
+  musicSource->Play();
+}
+
 void SoundManager::MuteMusicSource() {
   if (musicSource) musicSource->SetMute(true);
 }
@@ -139,5 +145,6 @@ void SoundManager::AssignClips(const engine::AudioLibrary& library) {
   backgroundMusic1 = library.Find(SoundConstant::MUSIC_BACKGROUND_1);
   dayAmbience = library.Find(DAY_AMBIENCE);
   nightAmbience = library.Find(NIGHT_AMBIENCE);
+  bossMusic = library.Find(BOSS_MUSIC);
   for (const Entry& e : EFFECTS) this->*e.clip = library.Find(e.name);
 }

@@ -22,6 +22,7 @@ class SoundManager final : public engine::Behaviour, public engine::SceneInstanc
   // Names in the clip library of the clips that have no sound name of their own.
   static constexpr std::string_view DAY_AMBIENCE = "day ambience";
   static constexpr std::string_view NIGHT_AMBIENCE = "night ambience";
+  static constexpr std::string_view BOSS_MUSIC = "boss music";
 
   // Scene data.
   engine::Slider* sliderMusic = nullptr;  // 0..1; bound to OnSliderMusicChange when the manager starts
@@ -35,6 +36,7 @@ class SoundManager final : public engine::Behaviour, public engine::SceneInstanc
   engine::AudioClipRef backgroundMusic1;
   engine::AudioClipRef dayAmbience;
   engine::AudioClipRef nightAmbience;
+  engine::AudioClipRef bossMusic;  // takes over from the level's track when the boss comes
   // One clip per effect name of SoundConstant.
   engine::AudioClipRef buttonClick;
   engine::AudioClipRef buttonClose;
@@ -91,6 +93,9 @@ class SoundManager final : public engine::Behaviour, public engine::SceneInstanc
   void PlaySoundEffect(std::string_view sfxName);
   // "background music 1" starts that track from the beginning; any other name does nothing.
   void PlayMusic(std::string_view musicName);
+  // The boss's wave has come: the boss track starts from its beginning, unless it is already playing.
+  // The music source's mute stays as it is.
+  void PlayBossMusic();
   // Silence and sound again without stopping: the track keeps going meanwhile.
   void MuteMusicSource();
   void UnMuteMusicSource();

@@ -217,3 +217,107 @@ TEST_F(AudioSourceTest, ManyLoudEffectsAtOnceStayUnderFullScaleAndTheLimiterLets
 }
 
 }  // namespace
+
+namespace {
+
+// A piece whose frame f sounds (f + 1) / 1000 on both sides: what comes out tells where the piece
+// is; it counts how it was asked to move.
+class CountingGenerator final : public engine::AudioGenerator {
+ public:
+  struct Log {
+    int seeks = 0;
+    int rewinds = 0;
+    long long frames = 0;
+  };
+  explicit CountingGenerator(Log& log) : log_(log) {}
+  void Render(float* out, int frames, float gain) override {
+    for (int i = 0; i < frames; ++i) {
+      const float v = static_cast<float>(at_ + i + 1) / 1000.f * gain;
+      out[2 * i] += v;
+      out[2 * i + 1] += v;
+    }
+    at_ += frames;
+    log_.frames += frames;
+  }
+  void Seek(int frame) override {
+    at_ = frame;
+    ++log_.seeks;
+  }
+  void Rewind() override {
+    at_ = 0;
+    ++log_.rewinds;
+  }
+
+ private:
+  Log& log_;
+  int at_ = 0;
+};
+
+// A streamed clip is made only when it is first mixed, moves on while muted, comes round at its end
+// without a new start, goes where SetTime sends it and never plays as a one-shot.
+TEST_F(AudioSourceTest, AStreamedClipIsMadeAsItIsMixedAndFollowsTheSource) {
+  CountingGenerator::Log log;
+  const auto piece = std::make_shared<const AudioClip>(
+      AudioClip::Streamed{}, "piece", 500, [&log] { return std::make_unique<CountingGenerator>(log); });
+  EXPECT_EQ(piece->Channels(), 2);
+  EXPECT_TRUE(piece->Samples().empty()) << "a streamed clip holds no samples";
+  music->Play(piece, true);
+  effects->PlayOneShot(piece);
+  EXPECT_EQ(effects->OneShotCount(), 0);
+  world.Frames(3);
+  EXPECT_EQ(piece->GeneratorsMade(), 0) << "played but never mixed: nothing made";
+
+  std::vector<float> heard = Pull(100);
+  EXPECT_EQ(piece->GeneratorsMade(), 1);
+  EXPECT_FLOAT_EQ(heard[0], 0.001f);
+  EXPECT_FLOAT_EQ(heard[99], 0.100f);
+
+  music->SetMute(true);
+  EXPECT_EQ(Peak(Pull(300)), 0.f);
+  EXPECT_EQ(log.frames, 400) << "a muted piece goes on";
+  music->SetMute(false);
+  heard = Pull(150);  // frames 400..499, then round to 0..49
+  EXPECT_FLOAT_EQ(heard[0], 0.401f);
+  EXPECT_FLOAT_EQ(heard[100], 0.001f);
+  EXPECT_EQ(log.rewinds, 1);
+  EXPECT_EQ(log.seeks, 0);
+
+  music->SetTime(0.005f);  // frame 221 (rounded from 220.5)
+  heard = Pull(1);
+  EXPECT_EQ(log.seeks, 1);
+  EXPECT_FLOAT_EQ(heard[0], static_cast<float>(music->TimeSamples()) / 1000.f);
+
+  music->loop = false;
+  music->Play();
+  Pull(600);
+  EXPECT_FALSE(music->IsPlaying());
+  EXPECT_EQ(piece->GeneratorsMade(), 1) << "one source, one generator";
+  EXPECT_THROW(AudioClip(AudioClip::Streamed{}, "nothing", 0,
+                         [&log] { return std::make_unique<CountingGenerator>(log); }),
+               std::invalid_argument);
+}
+
+}  // namespace
+
+namespace {
+
+// A clip sounds at most four times at once: a fifth copy takes the place of the oldest, and another
+// clip still finds a free place.
+TEST_F(AudioSourceTest, AClipSoundsAtMostFourTimesAtOnce) {
+  const AudioClipRef shot = Constant(1000, 0.1f);
+  for (int i = 0; i < 6; ++i) effects->PlayOneShot(shot);
+  EXPECT_EQ(effects->OneShotCount(), engine::AudioSource::MAX_SAME_CLIP);
+  EXPECT_FLOAT_EQ(Pull(10)[0], 0.4f);
+  effects->PlayOneShot(Constant(1000, 0.05f));
+  EXPECT_EQ(effects->OneShotCount(), engine::AudioSource::MAX_SAME_CLIP + 1);
+  EXPECT_FLOAT_EQ(Pull(10)[0], 0.45f);
+  // The copy that gives way is the oldest: three copies 20 frames in go on, the new one starts.
+  effects->PlayOneShot(shot);
+  EXPECT_EQ(effects->OneShotCount(), engine::AudioSource::MAX_SAME_CLIP + 1);
+  const std::vector<float> tail = Pull(1000);
+  EXPECT_FLOAT_EQ(tail[979], 0.45f);
+  EXPECT_FLOAT_EQ(tail[985], 0.15f) << "the three older copies have ended";
+  EXPECT_FLOAT_EQ(tail[999], 0.1f) << "the newest copy plays to its end";
+}
+
+}  // namespace

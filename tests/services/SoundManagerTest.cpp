@@ -98,7 +98,7 @@ TEST_F(SoundManagerTest, EffectVolumeZeroSilencesEffectsButNotTheMusic) {
   EXPECT_EQ(Peak(Pull(0.2f)), 0.f);
 
   sound->PlayMusic(SoundConstant::MUSIC_BACKGROUND_1);
-  EXPECT_GT(Peak(Pull(0.5f)), 0.05f);
+  EXPECT_GT(Peak(Pull(2.f)), 0.05f);  // the track opens softly
   EXPECT_FLOAT_EQ(sound->musicSource->Volume(), 0.5f);
 }
 
@@ -114,10 +114,13 @@ TEST_F(SoundManagerTest, AMutedTrackKeepsItsPositionAndUnmutingContinuesIt) {
 
   sound->UnMuteMusicSource();
   const std::vector<float> heard = Pull(0.01f);
-  const engine::AudioClip& track = *sound->backgroundMusic1;
+  // The same track played through without a break, at the same volume.
   const int at = static_cast<int>(1.5f * engine::Mixer::SAMPLE_RATE);
+  std::vector<float> through(static_cast<std::size_t>(at + 100) * 2, 0.f);
+  sound->backgroundMusic1->NewGenerator()->Render(through.data(), at + 100, 0.5f);
   for (int i = 0; i < 100; ++i) {
-    ASSERT_FLOAT_EQ(heard[static_cast<std::size_t>(2 * i)], 0.5f * track.Sample(at + i, 0)) << "frame " << i;
+    ASSERT_FLOAT_EQ(heard[static_cast<std::size_t>(2 * i)], through[static_cast<std::size_t>(2 * (at + i))])
+        << "frame " << i;
   }
   // Playing the track again starts it over; another name leaves it alone.
   sound->PlayMusic("day ambience");

@@ -34,7 +34,7 @@ constexpr float STICKMAN_START_X = 0.f;
 LevelManager* BuildManagers(engine::Scene& scene, const LevelDef& def, EffectPooler*& effects,
                             SoundManager*& sound) {
   scene.CreateObject("GameInfoManager")->AddComponent<GameInfoManager>();
-  sound = AddSoundManager(scene);
+  sound = AddSoundManager(scene, def.theme);
   auto* manager = scene.CreateObject("LevelManager")->AddComponent<LevelManager>();
   manager->level = def.level;
   manager->levelDifficulty = def.levelDifficulty;

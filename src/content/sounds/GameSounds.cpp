@@ -1,5 +1,6 @@
 #include "content/sounds/GameSounds.h"
 
+#include "content/music/GameTracks.h"
 #include "content/sounds/SoundRecipes.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -21,11 +22,12 @@ const std::vector<engine::AudioClipRef>& GameSounds() {
 
 void RegisterGameSounds(engine::AudioLibrary& library) {
   for (const engine::AudioClipRef& clip : GameSounds()) library.Add(clip);
+  RegisterGameTracks(library);
 }
 
-SoundManager* AddSoundManager(engine::Scene& scene) {
+SoundManager* AddSoundManager(engine::Scene& scene, std::string_view theme) {
   engine::AudioLibrary& library = scene.GetEngine().audio.clips;
-  if (!library.Contains(SoundConstant::MUSIC_BACKGROUND_1)) RegisterGameSounds(library);
+  if (!library.Contains(SoundManager::BOSS_MUSIC)) RegisterGameSounds(library);
 
   engine::GameObject* object = scene.CreateObject("SoundManager");
   auto* manager = object->AddComponent<SoundManager>();
@@ -33,6 +35,8 @@ SoundManager* AddSoundManager(engine::Scene& scene) {
   manager->musicSource->loop = true;
   manager->sfxSource = object->AddComponent<engine::AudioSource>();
   manager->AssignClips(library);
+  // "background music 1" is the track of the level's landscape.
+  manager->backgroundMusic1 = library.Find(TrackForTheme(theme));
   return manager;
 }
 

@@ -109,54 +109,6 @@ SoundBuffer Sweep(Wave wave, float seconds, float startHz, float endHz, float de
   return b;
 }
 
-// The level's track: four bars at 120 beats a minute over A minor, F, C and G, with drums; the
-// last notes' tails wrap round into the first bar.
-SoundBuffer LevelTrack() {
-  constexpr float BEAT = 0.5f;
-  SoundBuffer b(16 * BEAT, true, 7);
-  const int roots[4] = {57, 53, 48, 55};  // A, F, C, G
-  const int thirds[4] = {3, 4, 4, 4};
-  for (int bar = 0; bar < 4; ++bar) {
-    const float barStart = static_cast<float>(bar) * 4 * BEAT;
-    const int root = roots[bar];
-    for (int eighth = 0; eighth < 8; ++eighth) {
-      const float at = barStart + static_cast<float>(eighth) * BEAT / 2;
-      const int bass = root - 12 + (eighth % 4 == 3 ? 7 : 0);
-      b.Add(at, BEAT / 2,
-            Tone{.wave = Wave::SAW,
-                 .startHz = Note(bass),
-                 .endHz = Note(bass),
-                 .gain = 0.35f,
-                 .attack = 0.005f,
-                 .decay = 0.18f,
-                 .lowpassHz = 500.f});
-      const int arp[4] = {0, thirds[bar], 7, 12};
-      const int lead = root + 12 + arp[eighth % 4];
-      b.Add(at, BEAT / 2,
-            Tone{.wave = Wave::SQUARE,
-                 .startHz = Note(lead),
-                 .endHz = Note(lead),
-                 .gain = 0.12f,
-                 .attack = 0.004f,
-                 .decay = 0.1f,
-                 .lowpassHz = 2500.f});
-      b.Add(at, 0.05f, Noise{.gain = 0.12f, .decay = 0.015f, .highpassHz = 6000.f});  // hat
-    }
-    for (int beat = 0; beat < 4; ++beat) {
-      const float at = barStart + static_cast<float>(beat) * BEAT;
-      b.Add(at, 0.3f,
-            Tone{.startHz = 150.f, .endHz = 45.f, .gain = 0.9f, .attack = 0.001f, .decay = 0.12f});  // kick
-      if (beat % 2 == 1) {
-        b.Add(at, 0.2f,
-              Noise{.gain = 0.45f, .decay = 0.06f, .lowpassHz = 7000.f, .highpassHz = 900.f});  // snare
-        b.Add(at, 0.1f,
-              Tone{.wave = Wave::TRIANGLE, .startHz = 220.f, .endHz = 160.f, .gain = 0.3f, .decay = 0.04f});
-      }
-    }
-  }
-  return b;
-}
-
 // Wind that swells twice over the loop, with birds (day) or crickets and an owl (night).
 SoundBuffer Ambience(bool night) {
   constexpr float LOOP = 8.f;
@@ -416,8 +368,7 @@ const std::vector<std::pair<std::string_view, Recipe>>& Recipes() {
        [] {
          return Words({{0.22f, 190.f}, {0.34f, 150.f}}, 1400.f);
        }},
-      // Music.
-      {C::MUSIC_BACKGROUND_1, LevelTrack},
+      // The home's ambience (the levels' music is streamed, see content/music).
       {SoundManager::DAY_AMBIENCE, [] { return Ambience(false); }},
       {SoundManager::NIGHT_AMBIENCE, [] { return Ambience(true); }},
   };
@@ -425,8 +376,7 @@ const std::vector<std::pair<std::string_view, Recipe>>& Recipes() {
 }
 
 bool IsMusic(std::string_view name) {
-  return name == C::MUSIC_BACKGROUND_1 || name == SoundManager::DAY_AMBIENCE ||
-         name == SoundManager::NIGHT_AMBIENCE;
+  return name == SoundManager::DAY_AMBIENCE || name == SoundManager::NIGHT_AMBIENCE;
 }
 
 }  // namespace

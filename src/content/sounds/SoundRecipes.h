@@ -1,7 +1,7 @@
 #pragma once
 // How each of the game's sounds is made from tones and noise: short effects (shots, hits,
-// explosions, voices as stylised blips, interface clicks), the level's looping track and the home
-// scene's day and night ambience.
+// explosions, voices as stylised blips, interface clicks) and the home scene's day and night
+// ambience. The levels' music is streamed (content/music).
 
 #include <string_view>
 #include <vector>
@@ -10,7 +10,7 @@
 
 namespace content {
 
-// The clip of a sound name (an effect, "background music 1", "day ambience" or "night ambience"),
+// The clip of a sound name (an effect, "day ambience" or "night ambience"),
 // freshly synthesized; nullptr for a name it does not know.
 engine::AudioClipRef SynthesizeSound(std::string_view name);
 // The clip of a sound name whose samples are synthesized when first mixed; nullptr for a name it

@@ -14,6 +14,19 @@ AudioClip::AudioClip(OnFirstUse, std::string name, int channels, Maker make)
   if (channels_ != 1 && channels_ != 2) Check();
 }
 
+AudioClip::AudioClip(Streamed, std::string name, int frameCount, GeneratorMaker make)
+    : name_(std::move(name)), channels_(2), frameCount_(frameCount), makeGenerator_(std::move(make)) {
+  if (frameCount_ < 1 || !makeGenerator_) {
+    throw std::invalid_argument("audio clip \"" + name_ + "\": a streamed clip needs frames and a generator");
+  }
+}
+
+std::unique_ptr<AudioGenerator> AudioClip::NewGenerator() const {
+  if (!makeGenerator_) return nullptr;
+  generatorsMade_.fetch_add(1, std::memory_order_relaxed);
+  return makeGenerator_();
+}
+
 void AudioClip::Check() const {
   if (channels_ != 1 && channels_ != 2) {
     throw std::invalid_argument("audio clip \"" + name_ + "\": " + std::to_string(channels_) +

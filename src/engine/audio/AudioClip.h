@@ -1,6 +1,7 @@
 #pragma once
 // A sound held in memory: float samples at 44.1 kHz, mono or interleaved stereo, with a name. Its
-// samples may be made on first use.
+// samples may be made on first use. A streamed clip holds no samples: each source that plays it gets
+// a generator that makes its stereo frames as they are mixed.
 
 #include <atomic>
 #include <cstddef>
@@ -9,6 +10,8 @@
 #include <mutex>
 #include <string>
 #include <vector>
+
+#include "engine/audio/AudioGenerator.h"
 
 namespace engine {
 
@@ -19,6 +22,10 @@ class AudioClip {
   using Maker = std::function<std::vector<float>()>;
   // Picks the constructor of a clip made on first use.
   struct OnFirstUse {};
+  // Makes a generator of a streamed clip, at its first frame.
+  using GeneratorMaker = std::function<std::unique_ptr<AudioGenerator>()>;
+  // Picks the constructor of a streamed clip.
+  struct Streamed {};
 
   // Throws std::invalid_argument when the channel count is not 1 or 2 or the samples do not fill
   // whole frames.
@@ -27,11 +34,19 @@ class AudioClip {
   // samples or its length): a sound that is never mixed is never made. Throws as above when they
   // come.
   AudioClip(OnFirstUse, std::string name, int channels, Maker make);
+  // A stereo clip of frameCount frames that is never held: NewGenerator makes its sound as it plays.
+  // Throws std::invalid_argument for a frame count below 1 or no maker.
+  AudioClip(Streamed, std::string name, int frameCount, GeneratorMaker make);
 
   const std::string& Name() const { return name_; }
   int Channels() const { return channels_; }
-  // Whether the samples have been made.
+  // Whether the samples have been made (a streamed clip has none to make).
   bool IsMade() const { return !make_ || made_.load(std::memory_order_acquire); }
+  bool IsStreamed() const { return static_cast<bool>(makeGenerator_); }
+  // A streamed clip's sound from its first frame (nullptr for a clip that is held).
+  std::unique_ptr<AudioGenerator> NewGenerator() const;
+  // Generators made so far: 0 while the clip was never mixed.
+  int GeneratorsMade() const { return generatorsMade_.load(std::memory_order_relaxed); }
   // Samples per channel.
   int FrameCount() const {
     Make();
@@ -40,7 +55,7 @@ class AudioClip {
   // Seconds.
   float Length() const { return static_cast<float>(FrameCount()) / SAMPLE_RATE; }
   // The sample of a channel at a frame, once the samples are made (FrameCount() makes them); a mono
-  // clip answers the same for both channels.
+  // clip answers the same for both channels. Not for a streamed clip.
   float Sample(int frame, int channel) const {
     return samples_[static_cast<std::size_t>(frame) * static_cast<std::size_t>(channels_) +
                     static_cast<std::size_t>(channels_ == 2 ? channel : 0)];
@@ -64,6 +79,8 @@ class AudioClip {
   Maker make_;
   mutable std::once_flag once_;
   mutable std::atomic<bool> made_{false};
+  GeneratorMaker makeGenerator_;
+  mutable std::atomic<int> generatorsMade_{0};
 };
 
 using AudioClipRef = std::shared_ptr<const AudioClip>;

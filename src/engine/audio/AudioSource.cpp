@@ -17,11 +17,14 @@ void AudioSource::SetClip(AudioClipRef clip) {
   playing_ = false;
   paused_ = false;
   position_ = 0;
+  if (clip != clip_) generator_.reset();
+  generatorAt_ = -1;
   clip_ = std::move(clip);
 }
 
 void AudioSource::Play() {
   position_ = 0;
+  generatorAt_ = -1;
   paused_ = false;
   playing_ = clip_ != nullptr;
 }
@@ -36,6 +39,7 @@ void AudioSource::Stop() {
   playing_ = false;
   paused_ = false;
   position_ = 0;
+  generatorAt_ = -1;
   for (OneShot& shot : oneShots_) shot.clip.reset();
 }
 
@@ -57,14 +61,26 @@ void AudioSource::SetVolume(float volume) { volume_ = std::clamp(volume, 0.f, 1.
 
 void AudioSource::PlayOneShot(AudioClipRef clip, float volumeScale) {
   // A clip not made yet is made when it is first mixed (an empty one then drops out there).
-  if (!clip || (clip->IsMade() && clip->FrameCount() == 0)) return;
+  if (!clip || clip->IsStreamed() || (clip->IsMade() && clip->FrameCount() == 0)) return;
   OneShot* slot = &oneShots_[0];
+  OneShot* free = nullptr;
+  OneShot* oldestSame = nullptr;
+  int same = 0;
   for (OneShot& shot : oneShots_) {
     if (!shot.clip) {
-      slot = &shot;
-      break;
+      if (!free) free = &shot;
+      continue;
     }
-    if (shot.order < slot->order) slot = &shot;
+    if (shot.order < slot->order || !slot->clip) slot = &shot;
+    if (shot.clip == clip) {
+      ++same;
+      if (!oldestSame || shot.order < oldestSame->order) oldestSame = &shot;
+    }
+  }
+  if (same >= MAX_SAME_CLIP) {
+    slot = oldestSame;
+  } else if (free) {
+    slot = free;
   }
   slot->clip = std::move(clip);
   slot->position = 0;
@@ -88,10 +104,36 @@ int AudioSource::AddClip(const AudioClip& clip, int position, float gain, float*
   return count;
 }
 
+void AudioSource::MixStreamed(float* out, int frames, float gain) {
+  if (!generator_) {
+    generator_ = clip_->NewGenerator();
+    generatorAt_ = 0;
+  }
+  if (generatorAt_ != position_) generator_->Seek(position_);
+  int done = 0;
+  while (done < frames) {
+    const int count = std::min(frames - done, clip_->FrameCount() - position_);
+    generator_->Render(out + 2 * static_cast<std::ptrdiff_t>(done), count, gain);
+    done += count;
+    position_ += count;
+    if (position_ >= clip_->FrameCount()) {
+      position_ = 0;
+      if (!loop) {
+        playing_ = false;
+        break;
+      }
+      generator_->Rewind();
+    }
+  }
+  generatorAt_ = playing_ ? position_ : -1;
+}
+
 void AudioSource::MixInto(float* out, int frames) {
   if (paused_) return;
   const float gain = mute_ ? 0.f : volume_;
-  if (playing_ && clip_ && clip_->FrameCount() > 0) {
+  if (playing_ && clip_ && clip_->IsStreamed()) {
+    MixStreamed(out, frames, gain);
+  } else if (playing_ && clip_ && clip_->FrameCount() > 0) {
     int done = 0;
     while (done < frames) {
       const int count =

@@ -3,6 +3,7 @@
 // of overlapping one-shot clips (the effects), all under the source's volume and mute.
 
 #include <array>
+#include <memory>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
@@ -15,6 +16,9 @@ class AudioSource final : public Component {
  public:
   // One-shots sounding at once; a new one replaces the oldest when all are busy.
   static constexpr int MAX_ONE_SHOTS = 32;
+  // Copies of one clip sounding at once: a fifth replaces the oldest of them. A fast gun's shots and
+  // their shells would otherwise pile up into one loud smear that takes the mix's headroom.
+  static constexpr int MAX_SAME_CLIP = 4;
 
   ~AudioSource() override;
 
@@ -48,7 +52,8 @@ class AudioSource final : public Component {
   bool Mute() const { return mute_; }
   void SetMute(bool mute) { mute_ = mute; }
 
-  // Plays clip once over whatever else is sounding, at volumeScale of the source's volume.
+  // Plays clip once over whatever else is sounding, at volumeScale of the source's volume. A streamed
+  // clip plays only as the source's clip, never as a one-shot.
   void PlayOneShot(AudioClipRef clip, float volumeScale = 1.f);
   // One-shots still sounding.
   int OneShotCount() const;
@@ -70,6 +75,8 @@ class AudioSource final : public Component {
   };
   // Adds frames of clip from position at gain into out; returns the frames it had left to give.
   static int AddClip(const AudioClip& clip, int position, float gain, float* out, int frames);
+  // The clip's part of MixInto for a streamed clip: its generator is made when it is first heard.
+  void MixStreamed(float* out, int frames, float gain);
 
   AudioClipRef clip_;
   int position_ = 0;
@@ -79,7 +86,9 @@ class AudioSource final : public Component {
   bool mute_ = false;
   std::array<OneShot, MAX_ONE_SHOTS> oneShots_{};
   long long oneShotOrder_ = 0;
-  Mixer* mixer_ = nullptr;  // where it is heard while live
+  Mixer* mixer_ = nullptr;                     // where it is heard while live
+  std::unique_ptr<AudioGenerator> generator_;  // a streamed clip's sound
+  int generatorAt_ = -1;                       // the frame the generator is at; -1: to be sought
 };
 
 }  // namespace engine

@@ -21,7 +21,8 @@ class Mixer {
   static constexpr float RELEASE_SECONDS = 0.15f;
 
   // Writes the next frames (2 × frames floats) into out, replacing what was there; within
-  // -CEILING..CEILING. Allocates nothing.
+  // -CEILING..CEILING. Allocates nothing but a streamed clip's generator, the first time a source
+  // mixes it.
   void Mix(float* out, int frames);
   // The limiter's gain now (1: not limiting).
   float LimiterGain() const { return limiterGain_; }
