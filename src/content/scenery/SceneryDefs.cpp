@@ -163,8 +163,11 @@ KiteDef KiteDef::FromJson(const TemplateJson& json) {
   return def;
 }
 
-WindmillDef WindmillDef::FromJson(const TemplateJson& json) {
-  WindmillDef def;
+namespace {
+
+// What a windmill and a landmark read alike: where it stands, its size and turn, its colours, its levels.
+template <class Def>
+Def ReadStandingProp(const TemplateJson& json, Def def) {
   def.position = json.Vec2("position", def.position);
   def.depth = json.Float("depth", def.depth);
   if (def.depth < 0.f || def.depth >= 1.f)
@@ -179,24 +182,17 @@ WindmillDef WindmillDef::FromJson(const TemplateJson& json) {
   return def;
 }
 
+}  // namespace
+
+WindmillDef WindmillDef::FromJson(const TemplateJson& json) { return ReadStandingProp(json, WindmillDef{}); }
+
 PropDef PropDef::FromJson(const TemplateJson& json) {
   PropDef def;
   def.look = json.String("look", def.look);
   if (std::find(PROP_LOOKS.begin(), PROP_LOOKS.end(), def.look) == PROP_LOOKS.end()) {
     Fail(json.Where(), "unknown \"look\" " + def.look);
   }
-  def.position = json.Vec2("position", def.position);
-  def.depth = json.Float("depth", def.depth);
-  if (def.depth < 0.f || def.depth >= 1.f)
-    Fail(json.Where(), "\"depth\" must be from 0 up to (not including) 1");
-  def.height = json.Float("height", def.height);
-  Positive(json, "height", def.height);
-  def.rotateSpeed = json.Float("rotateSpeed", def.rotateSpeed);
-  def.color = json.Color("color", def.color);
-  def.accent = json.Color("accent", def.accent);
-  def.sortingOrder = json.Int("sortingOrder", def.sortingOrder);
-  def.shown = LevelsShown::FromJson(json);
-  return def;
+  return ReadStandingProp(json, std::move(def));
 }
 
 VehicleDef VehicleDef::FromJson(const TemplateJson& json) {
