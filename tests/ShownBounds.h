@@ -39,11 +39,13 @@ inline engine::Rect Hull(const engine::Rect& a, const engine::Rect& b) {
 // rim) counts with every turn: the square around the circle its farthest point sweeps.
 inline engine::Rect OpaqueWorldBounds(const engine::SpriteRenderer& sprite) {
   float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  float reach = 0.f;  // the farthest any opaque point lies from the picture's origin
   auto grow = [&](engine::Vector2 p, float r) {
     x0 = std::min(x0, p.x - r);
     y0 = std::min(y0, p.y - r);
     x1 = std::max(x1, p.x + r);
     y1 = std::max(y1, p.y + r);
+    reach = std::max(reach, p.Magnitude() + r);
   };
   for (const engine::Shape& shape : sprite.picture->shapes) {
     if (shape.color.a < 0.9f) continue;
@@ -52,17 +54,20 @@ inline engine::Rect OpaqueWorldBounds(const engine::SpriteRenderer& sprite) {
       case engine::Shape::Kind::RING:
         grow(shape.center, shape.radius);
         break;
-      case engine::Shape::Kind::ROUNDED_RECT:
-        grow(shape.center - shape.size * 0.5f, 0.f);
-        grow(shape.center + shape.size * 0.5f, 0.f);
+      case engine::Shape::Kind::ROUNDED_RECT: {
+        const engine::Vector2 half = shape.size * 0.5f;
+        grow(shape.center - half, 0.f);
+        grow(shape.center + half, 0.f);
+        grow(shape.center + engine::Vector2{half.x, -half.y}, 0.f);
+        grow(shape.center + engine::Vector2{-half.x, half.y}, 0.f);
         break;
+      }
       default:
         for (const engine::Vector2 p : shape.points) grow(p, shape.width * 0.5f);
     }
   }
   if (x1 < x0) return {};
   if (sprite.gameObject->GetComponent<Rotate>()) {
-    const float reach = std::max({std::abs(x0), std::abs(x1), std::abs(y0), std::abs(y1)}) * 1.415f;
     x0 = y0 = -reach;
     x1 = y1 = reach;
   }
