@@ -88,7 +88,9 @@ TEST_F(MapTest, AfterTheLastLevelEveryLevelIsOpenAndNothingPastItLoads) {
   EXPECT_EQ(SceneAfter(1.f), 25);
 }
 
-engine::Rect RectOf(const engine::Transform* t) { return t->gameObject->GetComponent<engine::RectTransform>()->ScreenRect(); }
+engine::Rect RectOf(const engine::Transform* t) {
+  return t->gameObject->GetComponent<engine::RectTransform>()->ScreenRect();
+}
 
 // The open map leaves the card's title whole: the title's box and the map's frame do not meet.
 TEST_F(MapTest, TheOpenMapLiesUnderTheTitle) {

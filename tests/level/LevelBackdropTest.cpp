@@ -10,9 +10,9 @@
 
 #include "LevelFixture.h"
 #include "ShownBounds.h"
-#include "scenery/CameraFollow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "scenery/CameraFollow.h"
 
 namespace {
 
@@ -167,7 +167,8 @@ TEST_F(LevelBackdrop, NoStripOfTheCityHidesTheSun) {
     const engine::Rect disc = shown::OpaqueWorldBounds(*sun);
     int inFront = 0;
     for (engine::SpriteRenderer* sprite : Sprites()) {
-      if (sprite->gameObject->name.rfind("Part ", 0) != 0 || sprite->sortingOrder <= sun->sortingOrder) continue;
+      if (sprite->gameObject->name.rfind("Part ", 0) != 0 || sprite->sortingOrder <= sun->sortingOrder)
+        continue;
       if (sprite->transform->Parent()->gameObject->name == "Strip Poles") continue;
       ++inFront;
       const engine::Rect part = shown::OpaqueWorldBounds(*sprite);

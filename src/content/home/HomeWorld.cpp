@@ -150,7 +150,8 @@ void BuildTimeProps(engine::Scene& scene, engine::Transform* root, TimeManager& 
   time.afternoonObjects.push_back(afternoon);
 
   GameObject* evening = scene.CreateObject("Evening", root);
-  GameObject* moon = Sprite(scene, "Moon", evening->transform, {-7.5f, 5.6f, 0.f}, HomePictures::Moon(), -150);
+  GameObject* moon =
+      Sprite(scene, "Moon", evening->transform, {-7.5f, 5.6f, 0.f}, HomePictures::Moon(), -150);
   KeepBesideTheDisplay(*moon, false, 150.f);
   for (int i = 0; i < 24; ++i) {
     Sprite(scene, "Star " + std::to_string(i), evening->transform,

@@ -201,8 +201,8 @@ void BuildMapPanel(engine::Scene& scene, engine::Transform* canvas, engine::Imag
   Icon(scene, "Trees", forest->transform, CENTER, {0.f, 40.f}, {300.f, 240.f}, HomePictures::Tree(2.f));
 
   engine::Image* maps =
-      Hidden(MakeImage(scene, "mapBackground", c, CENTER, {0.f, MAP_VIEW_Y}, FOREST_SIZE + Vector2{40.f, 40.f},
-                       Color::Bytes(40, 70, 50, 255), 24.f));
+      Hidden(MakeImage(scene, "mapBackground", c, CENTER, {0.f, MAP_VIEW_Y},
+                       FOREST_SIZE + Vector2{40.f, 40.f}, Color::Bytes(40, 70, 50, 255), 24.f));
   map.mapBackground = maps;
   engine::Image* forestView = Hidden(MakeImage(scene, "forestBackground", maps->transform, CENTER, {0.f, 0.f},
                                                FOREST_SIZE, Color::Bytes(70, 120, 70), 20.f));
