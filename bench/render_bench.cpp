@@ -156,8 +156,8 @@ BENCHMARK(TessellateBusyLevel)->Unit(benchmark::kMicrosecond);
 void SaveFrame(const engine::sdl::OffscreenCanvas& canvas, int level, int width, int height) {
   const char* dir = std::getenv("STICKSIEGE_RENDER_FRAMES");
   if (!dir || !*dir) return;
-  const std::string name = "level" + std::to_string(level) + "-" + std::to_string(width) + "x" +
-                           std::to_string(height) + ".png";
+  const std::string name =
+      "level" + std::to_string(level) + "-" + std::to_string(width) + "x" + std::to_string(height) + ".png";
   std::string error;
   if (!canvas.SavePng((std::filesystem::path(dir) / name).string(), error))
     std::fprintf(stderr, "render_bench: %s: %s\n", name.c_str(), error.c_str());
