@@ -147,7 +147,7 @@ TEST_F(LevelMusic, ThePausePanelAndALostFocusHoldTheMusicWhereItIs) {
   EXPECT_TRUE(SoundManager::Instance->IsMusicHeld());
   Pull(engine::Mixer::SAMPLE_RATE / 2);  // the button's click dies away
   EXPECT_EQ(Pull(engine::Mixer::SAMPLE_RATE).first, 0.f) << "silence under the pause panel";
-  EXPECT_NEAR(Music().TimeSamples(), before, engine::Mixer::SAMPLE_RATE / 10) << "the track stood still";
+  EXPECT_NEAR(Music().TimeSamples(), before, 0.1 * engine::Mixer::SAMPLE_RATE) << "the track stood still";
 
   Tap(FindButton("btnResume"));
   EXPECT_GT(Pull(engine::Mixer::SAMPLE_RATE / 2).first, 0.05f);
