@@ -46,27 +46,13 @@ TEST_F(TutorialTest, SevenStepsPointAtTheControlsAndTheLevelStartsOnlyOnClose) {
         << "step " << step;
   }
   EXPECT_TRUE(Shown(Tutorial().imgPig));
+  EXPECT_FALSE(Tutorial().btnNext->Interactable());
   EXPECT_EQ(Tutorial().textNext->color, engine::Color::Bytes(210, 210, 5));
+  Tap(Tutorial().btnNext);
+  EXPECT_EQ(Tutorial().messageIndex, 6) << "the next control no longer acts";
   EXPECT_FALSE(LevelManager::Instance->isLevelStarted);
 
   Tap(Close());
-  EXPECT_FALSE(Shown(Tutorial().imgTutorial));
-  EXPECT_TRUE(ShownArrows().empty());
-  EXPECT_TRUE(Info().isTutorialShowed);
-  EXPECT_TRUE(LevelManager::Instance->isLevelStarted);
-}
-
-// On the last page there is nothing more to show: the next control, still live, closes the tutorial as
-// the close control does, so a player who keeps pressing it gets into the level.
-TEST_F(TutorialTest, TheNextControlOfTheLastPageClosesTheTutorial) {
-  StartLevel(1);
-  for (int step = 1; step <= TutorialManager::LAST_MESSAGE; ++step) Tap(Tutorial().btnNext);
-  ASSERT_EQ(Tutorial().textInstruction->text, MessageConstant::MESSAGE_TUTORIAL_SUPPLY);
-  EXPECT_TRUE(Tutorial().btnNext->Interactable());
-  EXPECT_FALSE(LevelManager::Instance->isLevelStarted);
-
-  Tap(Tutorial().btnNext);
-  EXPECT_EQ(Tutorial().messageIndex, TutorialManager::LAST_MESSAGE);
   EXPECT_FALSE(Shown(Tutorial().imgTutorial));
   EXPECT_TRUE(ShownArrows().empty());
   EXPECT_TRUE(Info().isTutorialShowed);
