@@ -4,13 +4,16 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "engine/core/FramePhases.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
 
+class Behaviour;
 class Scene;
 
 class GameObject {
@@ -31,6 +34,7 @@ class GameObject {
   T* AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
+    if constexpr (std::is_base_of_v<Behaviour, T>) raw->phases_ = PhasesOf<T>();
     Attach(std::move(component));
     return raw;
   }
