@@ -91,8 +91,8 @@ void BuildPile(engine::Scene& s, int crates) {
   constexpr int COLUMNS = 25;
   for (int i = 0; i < crates; ++i) {
     engine::GameObject* crate = s.CreateObject("Crate");
-    crate->transform->SetPosition(
-        {static_cast<float>(i % COLUMNS) * 0.52f - 6.5f, 0.8f + static_cast<float>(i / COLUMNS) * 0.52f, 0.f});
+    crate->transform->SetPosition({static_cast<float>(i % COLUMNS) * 0.52f - 6.5f,
+                                   0.8f + static_cast<float>(i / COLUMNS) * 0.52f, 0.f});
     crate->AddComponent<engine::Rigidbody2D>();
     crate->AddComponent<engine::BoxCollider2D>(engine::Vector2{0.5f, 0.5f});
   }

@@ -152,7 +152,8 @@ class Ticker : public engine::Behaviour {
 };
 class PlainTicker final : public Ticker {};
 
-static_assert(engine::PhasesOf<PlainTicker>() == (engine::FramePhase::FIXED_UPDATE | engine::FramePhase::LATE_UPDATE),
+static_assert(engine::PhasesOf<PlainTicker>() ==
+                  (engine::FramePhase::FIXED_UPDATE | engine::FramePhase::LATE_UPDATE),
               "a phase filled in by a base class counts, the ones left to Behaviour do not");
 static_assert(engine::PhasesOf<Recorder>() == engine::FramePhase::UPDATE);
 
@@ -169,7 +170,8 @@ class TickerBuilder final : public engine::Behaviour {
 TEST(Lifecycle, ABehaviourBuiltInAnUpdateIsCalledInNoPhaseBeforeItsStartAndInItsBasesPhasesAfter) {
   TestWorld world;
   TickerBuilder* builder = nullptr;
-  world.Load(2, [&](engine::Scene& s) { builder = s.CreateObject("Builder")->AddComponent<TickerBuilder>(); });
+  world.Load(2,
+             [&](engine::Scene& s) { builder = s.CreateObject("Builder")->AddComponent<TickerBuilder>(); });
   // Twelve frames of 1/60 s take ten fixed steps of 0.02 s: the first frame builds it, whose
   // LateUpdate and the next frame's fixed step come before its Start.
   world.Frames(12);
