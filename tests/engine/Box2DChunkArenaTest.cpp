@@ -58,22 +58,24 @@ TEST(Box2DChunkArena, OtherSizesAndChunksPastItsRoomGoToMalloc) {
   Box2DChunkArena::Free(again);
 }
 
+constexpr std::size_t KIB = 1024;
+
 TEST(Box2DChunkArena, LargeBlocksGivenBackAreHandedOutAgainToRequestsTheyFit) {
   const std::size_t made = Box2DChunkArena::LargeBlocksMade();
-  void* constraints = Box2DChunkArena::Allocate(300 * 1024);
-  void* positions = Box2DChunkArena::Allocate(170 * 1024);
+  void* constraints = Box2DChunkArena::Allocate(300 * KIB);
+  void* positions = Box2DChunkArena::Allocate(170 * KIB);
   ASSERT_NE(constraints, nullptr);
   ASSERT_NE(positions, nullptr);
   EXPECT_EQ(Box2DChunkArena::LargeBlocksMade(), made + 2);
   Box2DChunkArena::Free(positions);
   Box2DChunkArena::Free(constraints);
   // The next step's island has a few more contacts: each request gets the kept block it fits.
-  void* constraintsAgain = Box2DChunkArena::Allocate(310 * 1024);
-  void* positionsAgain = Box2DChunkArena::Allocate(175 * 1024);
+  void* constraintsAgain = Box2DChunkArena::Allocate(310 * KIB);
+  void* positionsAgain = Box2DChunkArena::Allocate(175 * KIB);
   EXPECT_EQ(constraintsAgain, constraints);
   EXPECT_EQ(positionsAgain, positions);
   EXPECT_EQ(Box2DChunkArena::LargeBlocksMade(), made + 2) << "nothing new from malloc";
-  static_cast<char*>(constraintsAgain)[310 * 1024 - 1] = 1;  // the whole request is there
+  static_cast<char*>(constraintsAgain)[310 * KIB - 1] = 1;  // the whole request is there
   Box2DChunkArena::Free(positionsAgain);
   Box2DChunkArena::Free(constraintsAgain);
   // One too big to keep goes back to malloc and is made anew.
@@ -91,8 +93,9 @@ void BuildPile(engine::Scene& s, int crates) {
   constexpr int COLUMNS = 25;
   for (int i = 0; i < crates; ++i) {
     engine::GameObject* crate = s.CreateObject("Crate");
-    crate->transform->SetPosition({static_cast<float>(i % COLUMNS) * 0.52f - 6.5f,
-                                   0.8f + static_cast<float>(i / COLUMNS) * 0.52f, 0.f});
+    const int column = i % COLUMNS, row = i / COLUMNS;
+    crate->transform->SetPosition(
+        {static_cast<float>(column) * 0.52f - 6.5f, 0.8f + static_cast<float>(row) * 0.52f, 0.f});
     crate->AddComponent<engine::Rigidbody2D>();
     crate->AddComponent<engine::BoxCollider2D>(engine::Vector2{0.5f, 0.5f});
   }
