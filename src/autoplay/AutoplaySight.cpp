@@ -104,6 +104,15 @@ AutoplaySight::Seen& AutoplaySight::SeenFor(std::uintptr_t figure) {
   return seen_.back();
 }
 
+void AutoplaySight::Reserve(std::size_t sprites) {
+  // Each enemy and each drop shows at least one sprite.
+  seen_.reserve(sprites);
+  pickUps_.reserve(sprites);
+  enemies_.reserve(sprites);
+  tracks_.reserve(sprites);
+  nextTracks_.reserve(sprites);
+}
+
 void AutoplaySight::Look(const ScreenView& view, float now) {
   lastLookTime_ = lookTime_;
   lookTime_ = now;
@@ -111,6 +120,7 @@ void AutoplaySight::Look(const ScreenView& view, float now) {
 
   seen_.clear();
   pickUps_.clear();
+  Reserve(view.MostSprites());
   hasEgg_ = false;
   seesSuv_ = false;
   for (const ScreenView::Sprite& sprite : view.Sprites()) {

@@ -6,6 +6,7 @@
 // It reads nothing but the screen view; places are in world units through the camera's scale.
 // Looking allocates nothing once the lists have grown to the scene's size.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -74,6 +75,8 @@ class AutoplaySight {
   };
   void LookAtHero(const engine::ScreenView& view);
   Seen& SeenFor(std::uintptr_t figure);
+  // Room for what a look at that many sprites can find, so looking does not allocate in play.
+  void Reserve(std::size_t sprites);
   void Velocities(float now);
 
   Hero hero_;
