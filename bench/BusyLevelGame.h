@@ -3,6 +3,7 @@
 // record on a data directory of its own, the busiest level (the most enemies in its data), that
 // level crowded with extra walkers, and its busiest moment (every wave on at once).
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -77,6 +78,29 @@ inline Busiest FindBusiest() {
 inline const Busiest& BusiestLevel() {
   static const Busiest BUSIEST = FindBusiest();
   return BUSIEST;
+}
+
+// The themes' names in the order of the levels.
+inline std::vector<std::string> Themes() {
+  std::vector<std::string> themes;
+  for (int level = 1; level <= content::LAST_LEVEL_SCENE - 1; ++level) {
+    std::string theme = content::LevelDef::Load(level).theme;
+    if (std::find(themes.begin(), themes.end(), theme) == themes.end()) themes.push_back(std::move(theme));
+  }
+  return themes;
+}
+
+// The level of a theme with the most enemies over its waves (the later one of a tie).
+inline Busiest FindBusiestOfTheme(const std::string& theme) {
+  Busiest busiest;
+  for (int level = 1; level <= content::LAST_LEVEL_SCENE - 1; ++level) {
+    const content::LevelDef def = content::LevelDef::Load(level);
+    if (def.theme != theme) continue;
+    int enemies = 0;
+    for (const content::WaveDef& wave : def.waves) enemies += static_cast<int>(wave.enemies.size());
+    if (enemies >= busiest.enemies) busiest = {level, enemies};
+  }
+  return busiest;
 }
 
 // The game as the command line runs it headless, on a data directory of its own with a record that
