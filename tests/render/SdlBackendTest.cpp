@@ -446,7 +446,7 @@ TEST_F(Screenshot, TheWindowLoopRunsFramesOnSdlsOffscreenDisplay) {
   // SDL's offscreen video driver stands in for a display; asked for by name, it counts as one.
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   AddSprite("Box", Square(), {});
-  engine::sdl::WindowOptions options;
+  engine::WindowOptions options;
   options.width = 320;
   options.height = 200;
   options.maxFrames = 3;
@@ -477,7 +477,7 @@ TEST_F(Screenshot, TheWindowTakesTheSizeTheGameAsksForAndTheLoopEndsWhenItQuits)
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   DisplayRequests requests;
   world.Engine().AddSystem(&requests);
-  engine::sdl::WindowOptions options;
+  engine::WindowOptions options;
   options.width = 320;
   options.height = 200;
   options.targetFrameRate = 0;
@@ -528,7 +528,7 @@ TEST(SdlTextFonts, OneFontPerFileSizedAsNeeded) {
 // Without a GPU the window's own pixels are filled by our rasterizer, and they are what it shows.
 TEST(SoftwareWindow, TheRasterizerFillsTheWindowsPixels) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  engine::sdl::WindowOptions options;
+  engine::WindowOptions options;
   options.width = 160;
   options.height = 100;
   options.forceSoftware = true;

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "backend/sdl/WindowOptions.h"
 #include "engine/core/Math.h"
+#include "engine/platform/WindowOptions.h"
 
 namespace engine::sdl {
 
