@@ -16,6 +16,7 @@
 #include "backend/sdl/FontLocator.h"
 #include "backend/sdl/OffscreenCanvas.h"
 #include "backend/sdl/Screenshot.h"
+#include "backend/sdl/SdlDesktopDevices.h"
 #include "backend/sdl/SdlGamepads.h"
 #include "backend/sdl/SdlInput.h"
 #include "backend/sdl/SdlPainter.h"
@@ -442,6 +443,7 @@ TEST(SdlGamepadsTest, APadPluggedInFeedsItsButtonsAndSticksAndUnpluggingLetsGo) 
   EXPECT_EQ(input.GetPadAxis(engine::PadAxis::RIGHT_X), 0.f);
 }
 
+// Through the devices the desktop module hands the program.
 TEST_F(Screenshot, TheWindowLoopRunsFramesOnSdlsOffscreenDisplay) {
   // SDL's offscreen video driver stands in for a display; asked for by name, it counts as one.
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -452,7 +454,8 @@ TEST_F(Screenshot, TheWindowLoopRunsFramesOnSdlsOffscreenDisplay) {
   options.maxFrames = 3;
   options.targetFrameRate = 0;
   const long long before = world.Engine().time.frameCount;
-  EXPECT_EQ(engine::sdl::RunWindow(world.Engine(), nullptr, options), 0);
+  engine::sdl::SdlDesktopDevices devices;
+  EXPECT_EQ(devices.RunWindow(world.Engine(), nullptr, options), 0);
   unsetenv("SDL_VIDEODRIVER");
   EXPECT_EQ(world.Engine().time.frameCount, before + 3);
   EXPECT_EQ(world.Engine().input.ScreenSize(), (Vector2{320, 200}))
