@@ -7,6 +7,7 @@
 
 #include "engine/platform/DesktopDevices.h"
 
+#ifdef STICKSIEGE_DESKTOP_MODULE
 namespace {
 
 using EntryPoint = engine::DesktopDevices* (*)();
@@ -37,10 +38,16 @@ engine::DesktopDevices* Open(std::string& error) {
 }
 
 }  // namespace
+#endif
 
 engine::DesktopDevices* DesktopModule::Load(std::string& error) {
+#ifdef STICKSIEGE_DESKTOP_MODULE
   static std::string loadError;
   static engine::DesktopDevices* const DEVICES = Open(loadError);
   if (!DEVICES) error = loadError;
   return DEVICES;
+#else
+  error = "this build has no desktop backend";
+  return nullptr;
+#endif
 }
