@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "content/JsonFileCache.h"
+
 namespace content {
 namespace {
 
@@ -82,10 +84,7 @@ void CheckNumbers(const nlohmann::json& root, const std::string& file) {
                            ", outside -" + LIMIT_TEXT + ".." + LIMIT_TEXT);
 }
 
-}  // namespace
-
-nlohmann::json LoadJson(std::string_view relativePath) {
-  const auto path = AssetsDirectory() / "data" / std::filesystem::path(relativePath);
+nlohmann::json ReadJsonFile(const std::filesystem::path& path) {
   const std::string file = path.string();
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error(file + ": missing or unreadable");
@@ -101,6 +100,13 @@ nlohmann::json LoadJson(std::string_view relativePath) {
   }
   CheckNumbers(json, file);
   return json;
+}
+
+}  // namespace
+
+const nlohmann::json& LoadJson(std::string_view relativePath) {
+  static JsonFileCache cache;
+  return cache.Load(AssetsDirectory() / "data" / std::filesystem::path(relativePath), &ReadJsonFile);
 }
 
 }  // namespace content
