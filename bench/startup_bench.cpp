@@ -23,7 +23,9 @@ namespace {
 double CpuSecondsOfChildren() {
   rusage usage{};
   getrusage(RUSAGE_CHILDREN, &usage);
-  const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; };
+  const auto seconds = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+  };
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
@@ -62,7 +64,7 @@ void TimeRuns(benchmark::State& state, const std::vector<std::string>& extra) {
     return;
   }
   const double cpuBefore = CpuSecondsOfChildren();
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     if (!RunOnce(args)) {
       state.SkipWithError("the program did not run to its end");
       break;
