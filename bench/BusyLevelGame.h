@@ -3,6 +3,8 @@
 // record on a data directory of its own, the busiest level (the most enemies in its data), that
 // level crowded with extra walkers, and its busiest moment (every wave on at once).
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -15,6 +17,7 @@
 #include "backend/headless/DesktopPlatform.h"
 #include "content/SceneRegistry.h"
 #include "content/level/LevelDef.h"
+#include "content/level/LevelGround.h"
 #include "content/level/LevelScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -39,6 +42,9 @@ constexpr const char* CROWD_KIND = "Zombie1";
 // The crowd comes on from both sides, beyond the waves' own entries, this far apart.
 constexpr float CROWD_START = 18.f;
 constexpr float CROWD_SPACING = 0.06f;
+// Where the ground ends, less a walker's foot: a crowd kept on the ground starts again from
+// CROWD_START at this distance (the plain crowd goes on beyond it, and those past it fall).
+constexpr float GROUND_END = content::LevelGround::WIDTH / 2.f - 0.5f;
 // Frames played after the crowd and the waves came on, before frames are timed.
 constexpr int CROWD_WARM_UP_FRAMES = 60;
 constexpr unsigned SEED = 11;
@@ -72,6 +78,29 @@ inline Busiest FindBusiest() {
 inline const Busiest& BusiestLevel() {
   static const Busiest BUSIEST = FindBusiest();
   return BUSIEST;
+}
+
+// The themes' names in the order of the levels.
+inline std::vector<std::string> Themes() {
+  std::vector<std::string> themes;
+  for (int level = 1; level <= content::LAST_LEVEL_SCENE - 1; ++level) {
+    std::string theme = content::LevelDef::Load(level).theme;
+    if (std::find(themes.begin(), themes.end(), theme) == themes.end()) themes.push_back(std::move(theme));
+  }
+  return themes;
+}
+
+// The level of a theme with the most enemies over its waves (the later one of a tie).
+inline Busiest FindBusiestOfTheme(const std::string& theme) {
+  Busiest busiest;
+  for (int level = 1; level <= content::LAST_LEVEL_SCENE - 1; ++level) {
+    const content::LevelDef def = content::LevelDef::Load(level);
+    if (def.theme != theme) continue;
+    int enemies = 0;
+    for (const content::WaveDef& wave : def.waves) enemies += static_cast<int>(wave.enemies.size());
+    if (enemies >= busiest.enemies) busiest = {level, enemies};
+  }
+  return busiest;
 }
 
 // The game as the command line runs it headless, on a data directory of its own with a record that
@@ -110,14 +139,17 @@ class Game {
   engine::Engine& Engine() { return engine_; }
   engine::UiSystem& Ui() { return ui_; }
   void Load(int level) { engine_.sceneManager.LoadSceneImmediately(level + 1); }
-  // The level with walkers more walkers in a wave of their own after its waves.
-  void LoadCrowded(int level, int walkers) {
+  // The level with walkers more walkers in a wave of their own after its waves; kept on the
+  // ground, they stand closer as they are more.
+  void LoadCrowded(int level, int walkers, bool onTheGround = false) {
     content::LevelDef def = content::LevelDef::Load(level);
     content::WaveDef crowd;
     for (int i = 0; i < walkers; ++i) {
       const float side = i % 2 == 0 ? 1.f : -1.f;
       const int pair = i / 2;
-      crowd.enemies.push_back({CROWD_KIND, side * (CROWD_START + static_cast<float>(pair) * CROWD_SPACING)});
+      float out = static_cast<float>(pair) * CROWD_SPACING;
+      if (onTheGround) out = std::fmod(out, GROUND_END - CROWD_START);
+      crowd.enemies.push_back({CROWD_KIND, side * (CROWD_START + out)});
     }
     def.waves.push_back(std::move(crowd));
     engine_.sceneManager.Register(CROWD_SCENE, "Crowd",

@@ -4,9 +4,10 @@
 // game seconds per second of the one core it runs on; the slowest level is named at the end);
 // (3) one frame of the busiest level at its busiest, every enemy of every wave on its feet while the
 // bot's shots, shells and hit effects fly (goal: at most 1 ms, and no heap allocation of any kind per
-// frame in steady play); (4) a frame of that level crowded with N more walkers (goals: 1,000 at most
-// 8 ms, 3,000 at most 33 ms, growing no faster than n log n); (5) building the level scene (goal: at
-// most 50 ms). The busiest level is the one with the most enemies in its data.
+// frame in steady play); (4) a frame of that level crowded with N more walkers, and the same with
+// all of them kept on the ground (goals: 1,000 at most 8 ms, 3,000 at most 33 ms, growing no faster
+// than n log n); (5) building the level scene (goal: at most 50 ms). The busiest level is the one with the
+// most enemies in its data.
 
 #include <benchmark/benchmark.h>
 #include <time.h>
@@ -141,7 +142,9 @@ void BM_BusiestFrame(benchmark::State& state) {
 
 // The busiest level with range(0) more walkers: every wave and the crowd on at once, the bot
 // fighting. Frames are timed while the stickman stands; the crowd is set up again when he falls.
-void BM_CrowdedBusiestLevel(benchmark::State& state) {
+// The crowd goes out from both sides 0.06 apart, so past a few hundred most of it starts beyond
+// the ground's ends and falls; kept on the ground, it starts again nearer, standing closer.
+void PlayCrowded(benchmark::State& state, bool onTheGround) {
   const Busiest& busiest = BusiestLevel();
   const int walkers = static_cast<int>(state.range(0));
   auto game = std::make_unique<Game>();
@@ -154,7 +157,7 @@ void BM_CrowdedBusiestLevel(benchmark::State& state) {
     if (!driver || PlayEnded(*driver)) {
       state.PauseTiming();
       driver.reset();
-      game->LoadCrowded(busiest.level, walkers);
+      game->LoadCrowded(busiest.level, walkers, onTheGround);
       driver = std::make_unique<AutoplayDriver>(game->Engine());
       StartBusiestMoment(*driver, CROWD_WARM_UP_FRAMES);
       standing = std::make_unique<StandingCount>();
@@ -173,6 +176,9 @@ void BM_CrowdedBusiestLevel(benchmark::State& state) {
   state.counters["set_ups"] = static_cast<double>(setUps);
   driver.reset();
 }
+
+void BM_CrowdedBusiestLevel(benchmark::State& state) { PlayCrowded(state, false); }
+void BM_CrowdedBusiestLevelOnTheGround(benchmark::State& state) { PlayCrowded(state, true); }
 
 // Every level played to its end by the bot, by the veteran, as in the busiest level's case, one
 // seed per round (SEED, SEED + 1, ...). Each round's result goes to the error stream without its
@@ -295,6 +301,13 @@ int main(int argc, char** argv) {
       ->Iterations(3);
   benchmark::RegisterBenchmark("BusiestFrame", BM_BusiestFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
   benchmark::RegisterBenchmark("CrowdedBusiestLevel", BM_CrowdedBusiestLevel)
+      ->Arg(100)
+      ->Arg(300)
+      ->Arg(1000)
+      ->Arg(3000)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
+  benchmark::RegisterBenchmark("CrowdedBusiestLevelOnTheGround", BM_CrowdedBusiestLevelOnTheGround)
       ->Arg(100)
       ->Arg(300)
       ->Arg(1000)

@@ -1,6 +1,7 @@
 // Frames per second of the software painter offscreen: (1) the busiest level at its busiest moment
 // (every wave on, the bot fighting: scenery, zombies, effects and the interface), composed and
-// painted at 1920×1080 (goal: 120 frames per second on one core) and 1280×720 (goal: 200); (2) a
+// painted at 1920×1080 (goal: 120 frames per second on one core) and 1280×720 (goal: 200), and the
+// busiest level of each theme the same way (STICKSIEGE_RENDER_FRAMES=DIR keeps their frames); (2) a
 // made-up busy level of 200 stick-figure sprites and 50 interface texts at 1280×720 (SDL's software
 // renderer for the turned texts, triangles filled span by span, or through SDL's geometry for
 // comparison).
@@ -8,9 +9,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "AllocationCounter.h"
 #include "BusyLevelGame.h"
@@ -147,14 +151,24 @@ void TessellateBusyLevel(benchmark::State& state) {
 }
 BENCHMARK(TessellateBusyLevel)->Unit(benchmark::kMicrosecond);
 
-// The busiest level's frame as the window would paint it: the world and the interface composed,
-// then painted. The game stands still while timed, so every round paints the same frame.
-void PaintBusiestLevel(benchmark::State& state) {
-  const int width = static_cast<int>(state.range(0));
-  const int height = static_cast<int>(state.range(1));
+// Where the painted frames go when STICKSIEGE_RENDER_FRAMES names a directory: the last frame each
+// case paints, as <level>-<width>x<height>.png, so the pictures of two builds can be compared.
+void SaveFrame(const engine::sdl::OffscreenCanvas& canvas, int level, int width, int height) {
+  const char* dir = std::getenv("STICKSIEGE_RENDER_FRAMES");
+  if (!dir || !*dir) return;
+  const std::string name =
+      "level" + std::to_string(level) + "-" + std::to_string(width) + "x" + std::to_string(height) + ".png";
+  std::string error;
+  if (!canvas.SavePng((std::filesystem::path(dir) / name).string(), error))
+    std::fprintf(stderr, "render_bench: %s: %s\n", name.c_str(), error.c_str());
+}
+
+// A level's frame as the window would paint it at its busiest moment: the world and the interface
+// composed, then painted. The game stands still while timed, so every round paints the same frame.
+void PaintLevel(benchmark::State& state, int level, int width, int height) {
   bench::Game game;
   game.Engine().input.SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
-  game.Load(bench::BusiestLevel().level);
+  game.Load(level);
   AutoplayDriver driver(game.Engine());
   bench::StartBusiestMoment(driver);
   engine::sdl::OffscreenCanvas canvas(width, height);
@@ -177,12 +191,37 @@ void PaintBusiestLevel(benchmark::State& state) {
   state.counters["triangles"] = static_cast<double>(triangles);
   state.counters["allocations/frame"] = static_cast<double>(bench::AllocationCount() - allocationsBefore) /
                                         static_cast<double>(state.iterations());
+  state.SetLabel("level " + std::to_string(level));
   Report(state);
+  SaveFrame(canvas, level, width, height);
+}
+
+// The busiest level of all: the goals are 120 frames per second at 1920×1080, 200 at 1280×720.
+void PaintBusiestLevel(benchmark::State& state) {
+  PaintLevel(state, bench::BusiestLevel().level, static_cast<int>(state.range(0)),
+             static_cast<int>(state.range(1)));
 }
 BENCHMARK(PaintBusiestLevel)
     ->ArgNames({"width", "height"})
     ->Args({1920, 1080})
     ->Args({1280, 720})
+    ->Unit(benchmark::kMillisecond);
+
+// The busiest level of each theme (in the levels' order), for the other landscapes' costs.
+void PaintBusiestOfTheme(benchmark::State& state) {
+  const std::vector<std::string> themes = bench::Themes();
+  const auto theme = static_cast<std::size_t>(state.range(0));
+  if (theme >= themes.size()) {
+    state.SkipWithError("no such theme");
+    return;
+  }
+  PaintLevel(state, bench::FindBusiestOfTheme(themes[theme]).level, static_cast<int>(state.range(1)),
+             static_cast<int>(state.range(2)));
+}
+BENCHMARK(PaintBusiestOfTheme)
+    ->ArgNames({"theme", "width", "height"})
+    ->ArgsProduct({{0, 1, 2, 3}, {1280}, {720}})
+    ->ArgsProduct({{0, 1, 2, 3}, {1920}, {1080}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

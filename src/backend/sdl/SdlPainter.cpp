@@ -29,8 +29,8 @@ void SdlPainter::Paint(const DrawList& list) {
   const Color clear = list.ClearColor();
   if (direct_) {
     SDL_RenderFlush(renderer_);
-    rasterizer_.SetClip(nullptr);
-    SDL_FillRect(direct_, nullptr, SDL_MapRGB(direct_->format, Byte(clear.r), Byte(clear.g), Byte(clear.b)));
+    queue_.SetClip(nullptr);
+    queue_.Clear(SDL_MapRGB(direct_->format, Byte(clear.r), Byte(clear.g), Byte(clear.b)));
   } else {
     SDL_SetRenderDrawColor(renderer_, Byte(clear.r), Byte(clear.g), Byte(clear.b), 255);
     SDL_RenderClear(renderer_);
@@ -60,6 +60,7 @@ void SdlPainter::Paint(const DrawList& list) {
         break;
     }
   }
+  if (direct_) PaintQueued();
   if (!clips_.empty()) SDL_RenderSetClipRect(renderer_, nullptr);
   if (text_) text_->EndFrame();
   rendererBusy_ = false;
@@ -67,9 +68,7 @@ void SdlPainter::Paint(const DrawList& list) {
 
 void SdlPainter::PaintTriangles(const DrawList& list, std::uint32_t first, std::uint32_t count) {
   if (direct_) {
-    if (rendererBusy_) SDL_RenderFlush(renderer_);  // texts queued before these triangles land first
-    rendererBusy_ = false;
-    rasterizer_.Fill(list, first, count);
+    queue_.Triangles(list, first, count);
     return;
   }
   // Opaque runs are painted without blending: SDL's software renderer blends each translucent
@@ -98,15 +97,21 @@ void SdlPainter::PaintText(const TextDraw& text) {
   SdlText::Placement placed;
   if (direct_ && text.rotation == 0.f) {
     // Blended straight into the pixels too; only turned texts need the renderer.
+    // The text's surface stays in the cache until the frame ends, after the queue is painted.
     if (!text_->Place(text, placed)) return;
-    if (rendererBusy_) SDL_RenderFlush(renderer_);
-    rendererBusy_ = false;
-    rasterizer_.BlendImage(static_cast<const std::uint32_t*>(placed.surface->pixels), placed.surface->w,
-                           placed.surface->h, placed.surface->pitch / 4, placed.x, placed.y, placed.tint);
+    queue_.Image(static_cast<const std::uint32_t*>(placed.surface->pixels), placed.surface->w,
+                 placed.surface->h, placed.surface->pitch / 4, placed.x, placed.y, placed.tint);
     return;
   }
+  if (direct_) PaintQueued();  // what came before lands first
   text_->Draw(text);
   rendererBusy_ = true;
+}
+
+void SdlPainter::PaintQueued() {
+  if (rendererBusy_) SDL_RenderFlush(renderer_);  // texts the renderer drew before these fills land first
+  rendererBusy_ = false;
+  queue_.Flush();
 }
 
 void SdlPainter::PushClip(Rect rect) {
@@ -137,13 +142,13 @@ void SdlPainter::PopClip() {
 void SdlPainter::ApplyClip() {
   if (clips_.empty() || clips_.back().empty) {
     SDL_RenderSetClipRect(renderer_, nullptr);
-    rasterizer_.SetClip(nullptr);
+    queue_.SetClip(nullptr);
   } else {
     const SDL_Rect& r = clips_.back().rect;
     SDL_RenderSetClipRect(renderer_, &r);
     const Rect clip{static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w),
                     static_cast<float>(r.h)};
-    rasterizer_.SetClip(&clip);
+    queue_.SetClip(&clip);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Box2DChunkArena.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/LayerPrunedPairs.h"
 #include "engine/physics/QuietBox2DTimers.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -106,6 +107,9 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
   static const bool CHUNK_ARENA = Box2DChunkArena::Active();
   (void)CHUNK_ARENA;
   std::fill(std::begin(layerMatrix_), std::end(layerMatrix_), ALL_LAYERS);
+  // The filter passes a pair exactly when the matrix has its layers meet: the search for new
+  // contacts may leave out what the matrix keeps apart.
+  LayerPrunedPairs::Register(&world_->GetContactManager(), listener_.get(), layerMatrix_, MAX_LAYERS);
   events_.reserve(256);
   dispatching_.reserve(256);
   bodies_.reserve(256);
@@ -120,6 +124,7 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
 }
 
 PhysicsWorld::~PhysicsWorld() {
+  LayerPrunedPairs::Unregister(&world_->GetContactManager());
   // Box2D may report ends of contacts while the world goes; nobody listens any more.
   world_->SetContactListener(nullptr);
 }

@@ -175,12 +175,31 @@ void TriangleRasterizer::SetClip(const Rect* clip) {
   clipY1_ = std::min(clipY1_, FirstCentre(clip->y + clip->height));
 }
 
+void TriangleRasterizer::SetClipBox(Box box) {
+  clipX0_ = std::max(0, box.x0);
+  clipY0_ = std::max(0, box.y0);
+  clipX1_ = std::min(target_.width, box.x1);
+  clipY1_ = std::min(target_.height, box.y1);
+}
+
 void TriangleRasterizer::Clear(Color color) {
-  const std::uint32_t packed = Pack({color.r, color.g, color.b, 1.f});
-  for (int y = 0; y < target_.height; ++y) {
+  const Box clip = ClipBox();
+  SetClip(nullptr);
+  FillClip(Pack({color.r, color.g, color.b, 1.f}));
+  SetClipBox(clip);
+}
+
+void TriangleRasterizer::FillClip(std::uint32_t word) {
+  if (!target_.pixels || clipX0_ >= clipX1_) return;
+  for (int y = clipY0_; y < clipY1_; ++y) {
     std::uint32_t* row = target_.pixels + static_cast<std::ptrdiff_t>(y) * target_.pitch;
-    FillSpan(row, 0, target_.width, packed);
+    FillSpan(row, clipX0_, clipX1_, word);
   }
+}
+
+void TriangleRasterizer::Rows(Vector2 a, Vector2 b, Vector2 c, int& first, int& last) const {
+  first = std::max(clipY0_, FirstCentre(std::min(a.y, std::min(b.y, c.y))));
+  last = std::min(clipY1_, FirstCentre(std::max(a.y, std::max(b.y, c.y))));
 }
 
 void TriangleRasterizer::Fill(const DrawList& list, std::uint32_t first, std::uint32_t count) {

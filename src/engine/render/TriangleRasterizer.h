@@ -19,10 +19,23 @@ class TriangleRasterizer {
     int pitch = 0;  // words from one row to the next
   };
 
+  // A half-open box of pixels: columns [x0, x1), rows [y0, y1).
+  struct Box {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  };
+
   void SetTarget(Target target);
+  const Target& GetTarget() const { return target_; }
   // Only pixels inside clip are painted; nullptr paints the whole target.
   void SetClip(const Rect* clip);
+  // The pixels painted now, and the same set as a box (kept inside the target).
+  Box ClipBox() const { return {clipX0_, clipY0_, clipX1_, clipY1_}; }
+  void SetClipBox(Box box);
   void Clear(Color color);
+  // Sets every pixel inside the clip to word as it is (already in the target's format).
+  void FillClip(std::uint32_t word);
+  // The rows a triangle covers inside the clip, [first, last); first >= last when none.
+  void Rows(Vector2 a, Vector2 b, Vector2 c, int& first, int& last) const;
   // Fills the triangles whose indices are [first, first + count) of the list's indices.
   void Fill(const DrawList& list, std::uint32_t first, std::uint32_t count);
   void FillTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c);

@@ -1,0 +1,231 @@
+#include "engine/physics/LayerPrunedPairs.h"
+
+#include <box2d/box2d.h>
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The search reads the broad phase's list of moved proxies and walks its tree, which Box2D keeps
+// private. A member pointer named in an explicit instantiation may name a private member, so each
+// one is reached once through a tag.
+template <typename Tag, typename Tag::Type MEMBER>
+struct Reach {
+  friend typename Tag::Type MemberOf(Tag /*tag*/) { return MEMBER; }
+};
+struct TreeOfBroadPhase {
+  using Type = b2DynamicTree b2BroadPhase::*;
+  friend Type MemberOf(TreeOfBroadPhase tag);
+};
+struct MoveBufferOfBroadPhase {
+  using Type = int32* b2BroadPhase::*;
+  friend Type MemberOf(MoveBufferOfBroadPhase tag);
+};
+struct MoveCountOfBroadPhase {
+  using Type = int32 b2BroadPhase::*;
+  friend Type MemberOf(MoveCountOfBroadPhase tag);
+};
+struct RootOfTree {
+  using Type = int32 b2DynamicTree::*;
+  friend Type MemberOf(RootOfTree tag);
+};
+struct NodesOfTree {
+  using Type = b2TreeNode* b2DynamicTree::*;
+  friend Type MemberOf(NodesOfTree tag);
+};
+struct NodeCapacityOfTree {
+  using Type = int32 b2DynamicTree::*;
+  friend Type MemberOf(NodeCapacityOfTree tag);
+};
+template struct Reach<TreeOfBroadPhase, &b2BroadPhase::m_tree>;
+template struct Reach<MoveBufferOfBroadPhase, &b2BroadPhase::m_moveBuffer>;
+template struct Reach<MoveCountOfBroadPhase, &b2BroadPhase::m_moveCount>;
+template struct Reach<RootOfTree, &b2DynamicTree::m_root>;
+template struct Reach<NodesOfTree, &b2DynamicTree::m_nodes>;
+template struct Reach<NodeCapacityOfTree, &b2DynamicTree::m_nodeCapacity>;
+
+// Layers as bits; a fixture whose layer lies outside the rows meets everything, and so does any
+// subtree holding one.
+using LayerBits = std::uint64_t;
+constexpr LayerBits ANY_LAYER = LayerBits{1} << 32;
+
+struct FilteredWorld {
+  const b2ContactManager* manager;
+  const b2ContactFilter* filter;
+  const unsigned* matrix;
+  int layers;
+};
+
+std::vector<FilteredWorld>& Worlds() {
+  static std::vector<FilteredWorld> worlds;
+  return worlds;
+}
+
+bool g_enabled = true;
+
+// The library's own search, behind ours.
+using FindNewContactsFunction = void (*)(b2ContactManager*);
+FindNewContactsFunction LibrarySearch() {
+  static const auto SEARCH =
+      reinterpret_cast<FindNewContactsFunction>(  // NOLINT(bugprone-casting-through-void)
+          dlsym(RTLD_NEXT, "_ZN16b2ContactManager15FindNewContactsEv"));
+  return SEARCH;
+}
+
+// Scratch of the search, kept from step to step: it grows only when a world holds more than ever.
+struct Scratch {
+  std::vector<LayerBits> subtree;  // by node: the layers of the leaves under it
+  std::vector<int32> stack;
+  std::vector<std::pair<int32, int32>> pairs;
+};
+Scratch& TheScratch() {
+  static Scratch scratch = [] {
+    Scratch s;
+    constexpr std::size_t ROOM = 1024;
+    s.subtree.reserve(ROOM);
+    s.stack.reserve(ROOM);
+    s.pairs.reserve(ROOM);
+    return s;
+  }();
+  return scratch;
+}
+
+class PrunedSearch {
+ public:
+  PrunedSearch(b2ContactManager& manager, const FilteredWorld& world, Scratch& scratch)
+      : manager_(manager),
+        broadPhase_(manager.m_broadPhase),
+        tree_(broadPhase_.*MemberOf(TreeOfBroadPhase{})),
+        nodes_(tree_.*MemberOf(NodesOfTree{})),
+        world_(world),
+        scratch_(scratch) {}
+
+  void Run() {
+    int32* moveBuffer = broadPhase_.*MemberOf(MoveBufferOfBroadPhase{});
+    int32& moveCount = broadPhase_.*MemberOf(MoveCountOfBroadPhase{});
+    const int32 root = tree_.*MemberOf(RootOfTree{});
+    scratch_.pairs.clear();
+    if (moveCount > 0 && root != b2_nullNode) {
+      scratch_.subtree.resize(static_cast<std::size_t>(tree_.*MemberOf(NodeCapacityOfTree{})));
+      FillSubtreeLayers(root);
+      for (int32 i = 0; i < moveCount; ++i) {
+        const int32 proxy = moveBuffer[i];
+        if (proxy == b2BroadPhase::e_nullProxy) continue;
+        Query(root, proxy);
+      }
+    }
+    // As the library does: the pairs in the order found, then the moves forgotten.
+    for (const auto& [a, b] : scratch_.pairs) manager_.AddPair(tree_.GetUserData(a), tree_.GetUserData(b));
+    for (int32 i = 0; i < moveCount; ++i) {
+      if (moveBuffer[i] != b2BroadPhase::e_nullProxy) tree_.ClearMoved(moveBuffer[i]);
+    }
+    moveCount = 0;
+  }
+
+ private:
+  LayerBits LeafLayer(int32 node) const {
+    const auto* proxy = static_cast<const b2FixtureProxy*>(nodes_[node].userData);
+    const int layer = proxy->fixture->GetFilterData().groupIndex;
+    return layer >= 0 && layer < world_.layers ? LayerBits{1} << layer : ANY_LAYER;
+  }
+
+  // The layers a proxy meets: its row of the matrix, and the fixtures of no row.
+  LayerBits MetBy(int32 proxy) const {
+    const LayerBits own = LeafLayer(proxy);
+    if (own == ANY_LAYER) return ~LayerBits{0};
+    const int layer = std::countr_zero(own);
+    return LayerBits{world_.matrix[layer]} | ANY_LAYER;
+  }
+
+  LayerBits FillSubtreeLayers(int32 node) {
+    const b2TreeNode& n = nodes_[node];
+    const LayerBits bits =
+        n.IsLeaf() ? LeafLayer(node) : FillSubtreeLayers(n.child1) | FillSubtreeLayers(n.child2);
+    scratch_.subtree[static_cast<std::size_t>(node)] = bits;
+    return bits;
+  }
+
+  // The library's tree query (the same stack order, so the pairs come in the same order) with
+  // the subtrees of layers the proxy does not meet left out.
+  void Query(int32 root, int32 proxy) {
+    const b2AABB& box = tree_.GetFatAABB(proxy);
+    const LayerBits met = MetBy(proxy);
+    std::vector<int32>& stack = scratch_.stack;
+    stack.clear();
+    stack.push_back(root);
+    while (!stack.empty()) {
+      const int32 id = stack.back();
+      stack.pop_back();
+      if (id == b2_nullNode || (scratch_.subtree[static_cast<std::size_t>(id)] & met) == 0) continue;
+      const b2TreeNode& node = nodes_[id];
+      if (!b2TestOverlap(node.aabb, box)) continue;
+      if (!node.IsLeaf()) {
+        stack.push_back(node.child1);
+        stack.push_back(node.child2);
+        continue;
+      }
+      // Not with itself; two moved proxies pair once, from the query of the lower one.
+      if (id == proxy || (tree_.WasMoved(id) && id > proxy)) continue;
+      scratch_.pairs.emplace_back(std::min(id, proxy), std::max(id, proxy));
+    }
+  }
+
+  b2ContactManager& manager_;
+  b2BroadPhase& broadPhase_;
+  b2DynamicTree& tree_;
+  const b2TreeNode* nodes_;
+  const FilteredWorld& world_;
+  Scratch& scratch_;
+};
+
+const FilteredWorld* FilteredOne(const b2ContactManager* manager) {
+  for (const FilteredWorld& world : Worlds()) {
+    if (world.manager == manager) return manager->m_contactFilter == world.filter ? &world : nullptr;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+// The library's calls to find new contacts come here.
+void b2ContactManager::FindNewContacts() {
+  const FilteredWorld* world = g_enabled ? FilteredOne(this) : nullptr;
+  if (!world) {
+    LibrarySearch()(this);
+    return;
+  }
+  PrunedSearch(*this, *world, TheScratch()).Run();
+}
+
+namespace engine {
+
+bool LayerPrunedPairs::Active() {
+  void* resolved = dlsym(RTLD_DEFAULT, "_ZN16b2ContactManager15FindNewContactsEv");
+  Dl_info found{};
+  Dl_info ours{};
+  if (!resolved || !LibrarySearch() || !dladdr(resolved, &found) ||
+      !dladdr(reinterpret_cast<void*>(&LayerPrunedPairs::Active), &ours)) {
+    return false;
+  }
+  return found.dli_fbase == ours.dli_fbase;
+}
+
+void LayerPrunedPairs::Register(const b2ContactManager* manager, const b2ContactFilter* filter,
+                                const unsigned* matrix, int layers) {
+  Unregister(manager);
+  Worlds().push_back({manager, filter, matrix, std::min(layers, 32)});
+}
+
+void LayerPrunedPairs::Unregister(const b2ContactManager* manager) {
+  std::erase_if(Worlds(), [manager](const FilteredWorld& w) { return w.manager == manager; });
+}
+
+void LayerPrunedPairs::SetEnabled(bool enabled) { g_enabled = enabled; }
+bool LayerPrunedPairs::Enabled() { return g_enabled; }
+
+}  // namespace engine
