@@ -183,9 +183,19 @@ class PrunedSearch {
   Scratch& scratch_;
 };
 
+// Whether some layers of the world are kept apart: while every layer meets every other, there is
+// nothing to leave out, and the library's search costs less than gathering the layers.
+bool KeepsLayersApart(const FilteredWorld& world) {
+  for (int layer = 0; layer < world.layers; ++layer) {
+    if (world.matrix[layer] != ~0u) return true;
+  }
+  return false;
+}
+
 const FilteredWorld* FilteredOne(const b2ContactManager* manager) {
   for (const FilteredWorld& world : Worlds()) {
-    if (world.manager == manager) return manager->m_contactFilter == world.filter ? &world : nullptr;
+    if (world.manager != manager) continue;
+    return manager->m_contactFilter == world.filter && KeepsLayersApart(world) ? &world : nullptr;
   }
   return nullptr;
 }
