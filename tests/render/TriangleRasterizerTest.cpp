@@ -67,4 +67,41 @@ TEST(TriangleRasterizer, AnAlmostLevelEdgeEndsItsRowWhereItCrossesIt) {
   EXPECT_FALSE(lit(98, 11));
 }
 
+// Triangles reaching far beyond the target, across it or beside it, light exactly the pixels whose
+// centres lie inside them (none of the centres lies on an edge).
+TEST(TriangleRasterizer, TrianglesReachingFarBeyondTheTargetLightOnlyTheCentresInside) {
+  constexpr int SIDE = 40;
+  struct Case {
+    engine::Vector2 a, b, c;
+  };
+  const Case cases[] = {
+      {{-1e8f, -7.3f}, {1e8f, -7.3f}, {0.3f, 1e8f}},    // covers the whole target
+      {{-3e9f, 2.1f}, {25.7f, 2.1f}, {25.7f, 31.7f}},   // from far left to inside
+      {{13.3f, -5e8f}, {30.9f, 1e9f}, {13.3f, 38.2f}},  // from far above and below
+      {{5e8f, 3.3f}, {6e8f, 3.3f}, {5.5e8f, 30.1f}},    // wholly right of the target
+      {{-2e7f, 10.2f}, {2e7f, 10.4f}, {0.1f, 11.9f}},   // one row long past both sides
+  };
+  const auto inside = [](const Case& t, double x, double y) {
+    const auto side = [&](engine::Vector2 p, engine::Vector2 q) {
+      return (static_cast<double>(q.x) - p.x) * (y - p.y) - (static_cast<double>(q.y) - p.y) * (x - p.x);
+    };
+    const double s1 = side(t.a, t.b), s2 = side(t.b, t.c), s3 = side(t.c, t.a);
+    return (s1 > 0 && s2 > 0 && s3 > 0) || (s1 < 0 && s2 < 0 && s3 < 0);
+  };
+  for (const Case& t : cases) {
+    std::vector<std::uint32_t> pixels(std::size_t{SIDE} * SIDE, 0u);
+    engine::TriangleRasterizer rasterizer;
+    rasterizer.SetTarget({pixels.data(), SIDE, SIDE, SIDE});
+    const engine::Color white = engine::Color::White();
+    rasterizer.FillTriangle({t.a, white}, {t.b, white}, {t.c, white});
+    for (int y = 0; y < SIDE; ++y) {
+      for (int x = 0; x < SIDE; ++x) {
+        const bool lit = pixels[static_cast<std::size_t>(y) * SIDE + static_cast<std::size_t>(x)] != 0u;
+        ASSERT_EQ(lit, inside(t, x + 0.5, y + 0.5))
+            << "pixel " << x << "," << y << " of the triangle from " << t.a.x << "," << t.a.y;
+      }
+    }
+  }
+}
+
 }  // namespace

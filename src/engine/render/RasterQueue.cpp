@@ -26,6 +26,9 @@ void RasterQueue::Triangles(const DrawList& list, std::uint32_t first, std::uint
   if (list_ && list_ != &list) Flush();
   list_ = &list;
   const std::uint32_t clip = CurrentClip();
+  // Room for every band of the target at once, so filing a triangle only appends.
+  const auto bands = static_cast<std::size_t>((rasterizer_.GetTarget().height + BAND_ROWS - 1) / BAND_ROWS);
+  if (bands_.size() < bands) bands_.resize(bands);
   const auto& vertices = list.Vertices();
   const auto& indices = list.Indices();
   const std::size_t end = std::min<std::size_t>(std::size_t{first} + count, indices.size());

@@ -17,15 +17,6 @@ int Channel(float v) {
   return static_cast<int>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
 }
 
-// The first pixel whose centre is at or right of x (centres sit at +0.5): ceil(x - 0.5), without
-// the library call that ceil is on plain x86-64.
-// Far-off coordinates are clamped first, so the conversion stays defined.
-int FirstCentre(float x) {
-  const float v = std::min(std::max(x - 0.5f, -1e7f), 1e7f);
-  const int i = static_cast<int>(v);
-  return i + (v > static_cast<float>(i) ? 1 : 0);
-}
-
 void FillSpan(std::uint32_t* row, int x0, int x1, std::uint32_t colour) {
   int x = x0;
 #if defined(__SSE2__)
@@ -129,10 +120,7 @@ struct FixedEdge {
 };
 
 // The first pixel whose centre is at or right of a 16.16 x: ceil(x - 0.5).
-int FirstCentreFixed(std::int64_t x) {
-  const std::int64_t pixel = (x - 0x8000 + 0xffff) >> 16;
-  return static_cast<int>(std::clamp<std::int64_t>(pixel, -(1 << 30), 1 << 30));
-}
+std::int64_t CentreAtOrRight(std::int64_t x) { return (x - 0x8000 + 0xffff) >> 16; }
 
 // A span of a smoothly shaded triangle: colour = base + ddx * (x - originX) + ddy * fy.
 void ShadeSpan(std::uint32_t* row, int x0, int x1, float fy, float originX, const float base[4],
@@ -197,11 +185,6 @@ void TriangleRasterizer::FillClip(std::uint32_t word) {
   }
 }
 
-void TriangleRasterizer::Rows(Vector2 a, Vector2 b, Vector2 c, int& first, int& last) const {
-  first = std::max(clipY0_, FirstCentre(std::min(a.y, std::min(b.y, c.y))));
-  last = std::min(clipY1_, FirstCentre(std::max(a.y, std::max(b.y, c.y))));
-}
-
 void TriangleRasterizer::Fill(const DrawList& list, std::uint32_t first, std::uint32_t count) {
   const auto& vertices = list.Vertices();
   const auto& indices = list.Indices();
@@ -229,6 +212,16 @@ void TriangleRasterizer::BlendImage(const std::uint32_t* pixels, int width, int 
     const std::uint32_t* src = pixels + static_cast<std::ptrdiff_t>(row - y) * pitch - x;
     std::uint32_t* dst = target_.pixels + static_cast<std::ptrdiff_t>(row) * target_.pitch;
     for (int col = x0; col < x1; ++col) {
+#if defined(__SSE2__)
+      // Most of a text's box is fully transparent: skip it four pixels at a time.
+      while (col + 4 <= x1) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + col));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(four, 24), _mm_setzero_si128())) != 0xffff)
+          break;
+        col += 4;
+      }
+      if (col >= x1) break;
+#endif
       const std::uint32_t s = src[col];
       const std::uint32_t sa = s >> 24;
       if (sa == 0) continue;
@@ -272,7 +265,12 @@ void TriangleRasterizer::FillTriangle(const DrawVertex& va, const DrawVertex& vb
   if (FirstCentre(maxX) <= clipX0_ || FirstCentre(minX) >= clipX1_) return;
 
   const bool uniform = va.color == vb.color && vb.color == vc.color;
-  const std::uint32_t packed = Pack(va.color);
+  // Neighbouring triangles are mostly of one colour: pack it once for them all.
+  if (!(va.color == packedColour_)) {
+    packedColour_ = va.color;
+    packedWord_ = Pack(va.color);
+  }
+  const std::uint32_t packed = packedWord_;
   const std::uint32_t alpha = packed >> 24;
   if (uniform && alpha == 0) return;
   // Shading plane for three colours: colour = base + dx * (x - a.x) + dy * (y - a.y).
@@ -288,27 +286,31 @@ void TriangleRasterizer::FillTriangle(const DrawVertex& va, const DrawVertex& vb
     }
   }
 
-  // The long edge runs from top to bottom; it is on the left when mid lies to its right.
-  const FixedEdge longEdge(Edge(top, bottom)), upper(Edge(top, mid)), lower(Edge(mid, bottom));
+  // The long edge runs from top to bottom; it is on the left when mid lies to its right. A short
+  // edge is set up only when rows of its half are painted.
+  const FixedEdge longEdge(Edge(top, bottom));
   const bool longOnLeft = (mid.x - top.x) * (bottom.y - top.y) - (mid.y - top.y) * (bottom.x - top.x) > 0.f;
   const int yMid = std::clamp(FirstCentre(mid.y), y0, y1);
-  for (int half = 0; half < 2; ++half) {
-    const FixedEdge& shortEdge = half == 0 ? upper : lower;
-    const int from = half == 0 ? y0 : yMid;
-    const int to = half == 0 ? yMid : y1;
-    if (from >= to) continue;
+  const auto paintRows = [&](const FixedEdge& shortEdge, int from, int to) {
     const FixedEdge& left = longOnLeft ? longEdge : shortEdge;
     const FixedEdge& right = longOnLeft ? shortEdge : longEdge;
+    const bool stepped = !left.level && !right.level;
     std::int64_t xl = left.At(from);
     std::int64_t xr = right.At(from);
     std::uint32_t* row = target_.pixels + static_cast<std::ptrdiff_t>(from) * target_.pitch;
     for (int y = from; y < to; ++y, row += target_.pitch) {
       if (y > from) {
-        xl = left.level ? left.At(y) : xl + left.step;
-        xr = right.level ? right.At(y) : xr + right.step;
+        if (stepped) {
+          xl += left.step;
+          xr += right.step;
+        } else {
+          xl = left.level ? left.At(y) : xl + left.step;
+          xr = right.level ? right.At(y) : xr + right.step;
+        }
       }
-      const int x0 = std::max(clipX0_, FirstCentreFixed(xl));
-      const int x1 = std::min(clipX1_, FirstCentreFixed(xr));
+      // Clipped while still 64-bit: a span's ends far outside the clip need no clamp of their own.
+      const auto x0 = static_cast<int>(std::max<std::int64_t>(clipX0_, CentreAtOrRight(xl)));
+      const auto x1 = static_cast<int>(std::min<std::int64_t>(clipX1_, CentreAtOrRight(xr)));
       if (x0 >= x1) continue;
       if (uniform) {
         if (alpha == 255) {
@@ -321,7 +323,9 @@ void TriangleRasterizer::FillTriangle(const DrawVertex& va, const DrawVertex& vb
       const float yc = static_cast<float>(y) + 0.5f;
       ShadeSpan(row, x0, x1, yc - a.y, a.x, base, ddx, ddy);
     }
-  }
+  };
+  if (y0 < yMid) paintRows(FixedEdge(Edge(top, mid)), y0, yMid);
+  if (yMid < y1) paintRows(FixedEdge(Edge(mid, bottom)), yMid, y1);
 }
 
 }  // namespace engine

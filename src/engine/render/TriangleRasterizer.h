@@ -4,6 +4,7 @@
 // sampled with a half-open rule, so triangles that share an edge neither overlap nor leave a gap. Colours
 // blend by their alpha over opaque pixels; a triangle with three different colours is shaded smoothly.
 
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/render/DrawList.h"
@@ -35,7 +36,24 @@ class TriangleRasterizer {
   // Sets every pixel inside the clip to word as it is (already in the target's format).
   void FillClip(std::uint32_t word);
   // The rows a triangle covers inside the clip, [first, last); first >= last when none.
-  void Rows(Vector2 a, Vector2 b, Vector2 c, int& first, int& last) const;
+  void Rows(Vector2 a, Vector2 b, Vector2 c, int& first, int& last) const {
+    const float high = std::min(a.y, std::min(b.y, c.y));
+    const float low = std::max(a.y, std::max(b.y, c.y));
+    if (!(high <= low)) {  // not a number
+      first = last = 0;
+      return;
+    }
+    first = std::max(clipY0_, FirstCentre(high));
+    last = std::min(clipY1_, FirstCentre(low));
+  }
+  // The first pixel whose centre is at or right of x (centres sit at +0.5): ceil(x - 0.5), without
+  // the library call that ceil is on plain x86-64. Far-off coordinates are clamped first, so the
+  // conversion stays defined.
+  static int FirstCentre(float x) {
+    const float v = std::min(std::max(x - 0.5f, -1e7f), 1e7f);
+    const int i = static_cast<int>(v);
+    return i + (v > static_cast<float>(i) ? 1 : 0);
+  }
   // Fills the triangles whose indices are [first, first + count) of the list's indices.
   void Fill(const DrawList& list, std::uint32_t first, std::uint32_t count);
   void FillTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c);
@@ -48,6 +66,8 @@ class TriangleRasterizer {
  private:
   Target target_{};
   int clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;  // half-open pixel box
+  Color packedColour_{-1.f, -1.f, -1.f, -1.f};             // the colour last packed, and its word
+  std::uint32_t packedWord_ = 0;
 };
 
 }  // namespace engine
