@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -99,6 +100,29 @@ TEST(TriangleRasterizer, TrianglesReachingFarBeyondTheTargetLightOnlyTheCentresI
         const bool lit = pixels[static_cast<std::size_t>(y) * SIDE + static_cast<std::size_t>(x)] != 0u;
         ASSERT_EQ(lit, inside(t, x + 0.5, y + 0.5))
             << "pixel " << x << "," << y << " of the triangle from " << t.a.x << "," << t.a.y;
+      }
+    }
+  }
+}
+
+// An opaque span of any length, from any pixel, fills exactly its own pixels: the short spans stored
+// four at a time, the last four overlapping, and the long ones left to the library alike.
+TEST(TriangleRasterizer, OpaqueSpansOfEveryLengthFillExactlyTheirPixels) {
+  constexpr int WIDTH = 150;
+  constexpr std::uint32_t BACKGROUND = 0xff000000u;
+  std::vector<std::uint32_t> pixels(WIDTH);
+  engine::TriangleRasterizer rasterizer;
+  rasterizer.SetTarget({pixels.data(), WIDTH, 1, WIDTH});
+  for (int from = 0; from < 5; ++from) {
+    for (int length = 0; from + length <= WIDTH; ++length) {
+      std::fill(pixels.begin(), pixels.end(), BACKGROUND);
+      engine::DrawList list;
+      list.AddRect({static_cast<float>(from), 0.f, static_cast<float>(length), 1.f}, engine::Color::White());
+      rasterizer.Fill(list, 0, static_cast<std::uint32_t>(list.Indices().size()));
+      for (int x = 0; x < WIDTH; ++x) {
+        const bool inside = x >= from && x < from + length;
+        ASSERT_EQ(pixels[static_cast<std::size_t>(x)], inside ? 0xffffffffu : BACKGROUND)
+            << "span of " << length << " from " << from << ", pixel " << x;
       }
     }
   }

@@ -16,7 +16,7 @@ namespace engine {
 
 class RasterQueue {
  public:
-  static constexpr int BAND_ROWS = 32;
+  static constexpr int BAND_ROWS = 64;
 
   explicit RasterQueue(TriangleRasterizer& rasterizer) : rasterizer_(rasterizer) {}
 

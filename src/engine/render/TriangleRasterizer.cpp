@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cwchar>
 #include <utility>
 
 #if defined(__SSE2__)
@@ -17,22 +18,36 @@ int Channel(float v) {
   return static_cast<int>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
 }
 
+// Long spans go to the C library's wmemset (a 32-bit fill it picks the widest stores for at run time);
+// shorter ones are stored four at a time, the last four overlapping the ones before (the same colour).
+constexpr int LIBRARY_FILL = 64;
+
 void FillSpan(std::uint32_t* row, int x0, int x1, std::uint32_t colour) {
-  int x = x0;
+  static_assert(sizeof(wchar_t) == sizeof(std::uint32_t));
+  const int n = x1 - x0;
+  if (n >= LIBRARY_FILL) {
+    std::wmemset(reinterpret_cast<wchar_t*>(row + x0), static_cast<wchar_t>(colour),
+                 static_cast<std::size_t>(n));
+    return;
+  }
 #if defined(__SSE2__)
-  const __m128i four = _mm_set1_epi32(static_cast<int>(colour));
-  for (; x + 8 <= x1; x += 8) {
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), four);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x + 4), four);
+  if (n >= 4) {
+    const __m128i four = _mm_set1_epi32(static_cast<int>(colour));
+    std::uint32_t* at = row + x0;
+    std::uint32_t* const end = row + x1;
+    for (; at + 8 <= end; at += 8) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(at), four);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(at + 4), four);
+    }
+    if (at + 4 <= end) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(at), four);
+      at += 4;
+    }
+    if (at < end) _mm_storeu_si128(reinterpret_cast<__m128i*>(end - 4), four);
+    return;
   }
 #endif
-  for (; x + 4 <= x1; x += 4) {
-    row[x] = colour;
-    row[x + 1] = colour;
-    row[x + 2] = colour;
-    row[x + 3] = colour;
-  }
-  for (; x < x1; ++x) row[x] = colour;
+  for (int x = x0; x < x1; ++x) row[x] = colour;
 }
 
 // Blends one channel of src over dst by alpha (0..255), rounding to nearest.
