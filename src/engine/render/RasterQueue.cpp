@@ -17,6 +17,18 @@ std::uint32_t RasterQueue::CurrentClip() {
   return static_cast<std::uint32_t>(clips_.size() - 1);
 }
 
+// Every fill is filed whole under each band it touches (a few words), so painting a band reads its
+// list straight through.
+inline void RasterQueue::Add(Fill fill, int first, int last) {
+  if (first >= last || first < 0) return;
+  const int from = first / BAND_ROWS;
+  const int to = (last - 1) / BAND_ROWS + 1;
+  if (static_cast<int>(bands_.size()) < to) bands_.resize(static_cast<std::size_t>(to));
+  for (int band = from; band < to; ++band) bands_[static_cast<std::size_t>(band)].push_back(fill);
+  usedBands_ = std::max(usedBands_, to);
+  empty_ = false;
+}
+
 void RasterQueue::Clear(std::uint32_t word) {
   const std::uint32_t clip = CurrentClip();
   Add({Kind::CLEAR, clip, word}, clips_[clip].y0, clips_[clip].y1);
@@ -52,17 +64,6 @@ void RasterQueue::Image(const std::uint32_t* pixels, int width, int height, int 
   Add({Kind::IMAGE, clip, static_cast<std::uint32_t>(images_.size() - 1)}, top, bottom);
 }
 
-void RasterQueue::Add(Fill fill, int first, int last) {
-  if (first >= last || first < 0) return;
-  const auto number = static_cast<std::uint32_t>(fills_.size());
-  fills_.push_back(fill);
-  const int from = first / BAND_ROWS;
-  const int to = (last - 1) / BAND_ROWS + 1;
-  if (static_cast<int>(bands_.size()) < to) bands_.resize(static_cast<std::size_t>(to));
-  for (int band = from; band < to; ++band) bands_[static_cast<std::size_t>(band)].push_back(number);
-  usedBands_ = std::max(usedBands_, to);
-}
-
 void RasterQueue::Flush() {
   const TriangleRasterizer::Box last = clips_.empty() ? rasterizer_.ClipBox() : clips_.back();
   for (int band = 0; band < usedBands_; ++band) {
@@ -70,7 +71,7 @@ void RasterQueue::Flush() {
     bands_[static_cast<std::size_t>(band)].clear();
   }
   usedBands_ = 0;
-  fills_.clear();
+  empty_ = true;
   images_.clear();
   clips_.clear();
   list_ = nullptr;
@@ -81,8 +82,7 @@ void RasterQueue::PaintBand(int band) {
   const int top = band * BAND_ROWS;
   const int bottom = top + BAND_ROWS;
   std::uint32_t clipNow = UINT32_MAX;
-  for (const std::uint32_t number : bands_[static_cast<std::size_t>(band)]) {
-    const Fill& fill = fills_[number];
+  for (const Fill& fill : bands_[static_cast<std::size_t>(band)]) {
     if (fill.clip != clipNow) {
       TriangleRasterizer::Box box = clips_[fill.clip];
       box.y0 = std::max(box.y0, top);

@@ -31,7 +31,7 @@ class RasterQueue {
   void Image(const std::uint32_t* pixels, int width, int height, int pitch, int x, int y, Color tint);
   // Paints everything recorded and forgets it. The rasterizer's clip is left as SetClip last set it.
   void Flush();
-  bool Empty() const { return fills_.empty(); }
+  bool Empty() const { return empty_; }
 
  private:
   enum class Kind : std::uint8_t { CLEAR, TRIANGLE, IMAGE };
@@ -53,11 +53,11 @@ class RasterQueue {
 
   TriangleRasterizer& rasterizer_;
   const DrawList* list_ = nullptr;
-  std::vector<Fill> fills_;
   std::vector<TriangleRasterizer::Box> clips_;
   std::vector<ImageFill> images_;
-  std::vector<std::vector<std::uint32_t>> bands_;  // each band's fills, in painting order
-  int usedBands_ = 0;                              // bands_ with anything in them are below this
+  std::vector<std::vector<Fill>> bands_;  // each band's fills, in painting order
+  int usedBands_ = 0;                     // bands_ with anything in them are below this
+  bool empty_ = true;
 };
 
 }  // namespace engine
