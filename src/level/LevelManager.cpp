@@ -194,12 +194,14 @@ void LevelManager::OnButtonPausePressed() {
   if (isWon) return;
   GetEngine().SetTimeScale(0.f);
   SetShown(pauseBackground, true);
+  if (SoundManager::Instance) SoundManager::Instance->HoldMusic(SoundManager::MusicHold::PAUSE_PANEL, true);
   // At home the hub also learns that the pause panel is open (HouseManager, with the home scene).
 }
 
 void LevelManager::OnButtonResumePressed() {
   GetEngine().SetTimeScale(1.f);
   SetShown(pauseBackground, false);
+  if (SoundManager::Instance) SoundManager::Instance->HoldMusic(SoundManager::MusicHold::PAUSE_PANEL, false);
   if (level == 0 && GameInfoManager::Instance) GameInfoManager::Instance->SaveGame();
 }
 

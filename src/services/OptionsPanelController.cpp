@@ -54,7 +54,8 @@ void OptionsPanelController::Refresh() {
   const GameSettings defaults;
   const GameSettings& s = SettingsManager::Instance ? SettingsManager::Instance->Settings() : defaults;
   SetText(textFullscreen, OnOff(s.fullscreen));
-  SetText(textWindowSize, std::to_string(s.window.width) + " x " + std::to_string(s.window.height));
+  shownWindow_ = SettingsManager::Instance ? SettingsManager::Instance->ShownWindowSize() : s.window;
+  SetText(textWindowSize, std::to_string(shownWindow_.width) + " x " + std::to_string(shownWindow_.height));
   SetText(textVsync, OnOff(s.vsync));
   SetText(textMouseAim, OnOff(s.mouseAim));
   for (const KeyActionDef& def : KEY_ACTIONS) {
@@ -103,6 +104,7 @@ void OptionsPanelController::OnResetKeysPressed() {
 
 void OptionsPanelController::Update() {
   if (!IsOpen()) return;
+  if (SettingsManager::Instance && SettingsManager::Instance->ShownWindowSize() != shownWindow_) Refresh();
   const engine::Input& input = GetEngine().input;
   if (!listening_) {
     const GameSettings defaults;

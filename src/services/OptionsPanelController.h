@@ -9,6 +9,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneInstance.h"
+#include "services/GameSettings.h"
 #include "services/KeyAction.h"
 
 namespace engine {
@@ -49,7 +50,8 @@ class OptionsPanelController final : public engine::Behaviour,
   void OnResetKeysPressed();
 
   void Awake() override { RegisterInstance(this); }
-  // Runs while the game stands still too: Update is not scaled.
+  // Runs while the game stands still too: Update is not scaled. Shows the window's new size when
+  // the window moved to a display that fits it otherwise.
   void Update() override;
 
  private:
@@ -57,5 +59,6 @@ class OptionsPanelController final : public engine::Behaviour,
   static void Click();
 
   std::optional<KeyAction> listening_;
+  WindowSize shownWindow_;  // the size the window-size button shows
   long long closedAtFrame_ = -1;
 };

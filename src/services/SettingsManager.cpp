@@ -1,8 +1,10 @@
 #include "services/SettingsManager.h"
 
+#include <string>
+
 #include "engine/core/Engine.h"
-#include "engine/platform/Platform.h"
 #include "services/SettingsFile.h"
+#include "services/WindowFit.h"
 #include "state/GameInfoManager.h"
 
 void SettingsManager::Awake() {
@@ -15,14 +17,35 @@ void SettingsManager::Start() { Apply(); }
 void SettingsManager::Update() {
   const bool fullscreen = GetEngine().display.fullscreen;
   if (fullscreen != settings_.fullscreen) SetFullscreen(fullscreen);
+  if (GetEngine().platform.UsableDisplay() != display_) Apply();
+}
+
+WindowSize SettingsManager::ShownWindowSize() const {
+  return WindowFit(GetEngine().platform.UsableDisplay()).Clamp(settings_.window);
 }
 
 void SettingsManager::Apply() {
+  display_ = GetEngine().platform.UsableDisplay();
+  const WindowSize window = ShownWindowSize();
   engine::DisplaySettings& display = GetEngine().display;
   display.fullscreen = settings_.fullscreen;
-  display.windowWidth = settings_.window.width;
-  display.windowHeight = settings_.window.height;
+  display.windowWidth = window.width;
+  display.windowHeight = window.height;
   display.vSyncCount = settings_.vsync ? 1 : 0;
+  TellIfClamped();
+}
+
+void SettingsManager::TellIfClamped() {
+  const WindowSize shown = ShownWindowSize();
+  if (shown == settings_.window || toldFor_ == display_) return;
+  toldFor_ = display_;
+  const auto text = [](int width, int height) {
+    return std::to_string(width) + "x" + std::to_string(height);
+  };
+  GetLog().Warning(
+      "settings: the chosen window size " + text(settings_.window.width, settings_.window.height) +
+      " does not fit the display (" + text(display_.width, display_.height) + " usable); the window takes " +
+      text(shown.width, shown.height) + " and the settings keep the choice for a larger display");
 }
 
 void SettingsManager::Changed() {
@@ -41,15 +64,7 @@ void SettingsManager::SetWindowSize(WindowSize size) {
 }
 
 void SettingsManager::NextWindowSize() {
-  const auto& sizes = GameSettings::WINDOW_SIZES;
-  WindowSize next = sizes.front();
-  for (std::size_t i = 0; i < sizes.size(); ++i) {
-    if (sizes[i].width * sizes[i].height > settings_.window.width * settings_.window.height) {
-      next = sizes[i];
-      break;
-    }
-  }
-  SetWindowSize(next);
+  SetWindowSize(WindowFit(GetEngine().platform.UsableDisplay()).Next(ShownWindowSize()));
 }
 
 void SettingsManager::SetVsync(bool vsync) {

@@ -1,6 +1,10 @@
 #include "services/SoundManager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iterator>
+#include <numbers>
+#include <utility>
 
 #include "engine/audio/AudioLibrary.h"
 #include "engine/audio/AudioSource.h"
@@ -78,7 +82,8 @@ void SoundManager::Init() {
   }
   if (sliderMusic) sliderMusic->SetValueWithoutNotify(record.musicVolume);
   if (sliderSFX) sliderSFX->SetValueWithoutNotify(record.sfxVolume);
-  if (musicSource) musicSource->SetVolume(record.musicVolume);
+  musicVolume_ = record.musicVolume;
+  ApplyMusicVolume();
   if (sfxSource) sfxSource->SetVolume(record.sfxVolume);
 
   // Levels start their track with the first wave; only the home scene (level 0) plays at once.
@@ -88,6 +93,7 @@ void SoundManager::Init() {
   if (!musicSource) return;
   musicSource->SetClip(now == TIME_OF_DAY::EVENING ? nightAmbience : dayAmbience);
   musicSource->Play();
+  ApplyHolds();
 }
 
 engine::AudioClipRef SoundManager::EffectClip(std::string_view sfxName) const {
@@ -105,22 +111,70 @@ void SoundManager::PlaySoundEffect(std::string_view sfxName) {
 
 void SoundManager::PlayMusic(std::string_view musicName) {
   if (musicName != SoundConstant::MUSIC_BACKGROUND_1 || !musicSource) return;
+  if (fadingSource) fadingSource->Stop();
+  fade_ = 1.f;
   musicSource->SetClip(backgroundMusic1);
   musicSource->Play();
+  ApplyMusicVolume();
+  ApplyHolds();
 }
 
 void SoundManager::PlayBossMusic() {
   if (!musicSource || !bossMusic || (musicSource->Clip() == bossMusic && musicSource->IsPlaying())) return;
+  fade_ = 1.f;
+  if (fadingSource) {
+    // The track playing goes on where it is and fades out; the other source brings the boss in.
+    fadingSource->Stop();
+    const bool mute = musicSource->Mute();
+    std::swap(musicSource, fadingSource);
+    musicSource->SetMute(mute);
+    if (fadingSource->IsPlaying() || fadingSource->IsPaused()) fade_ = 0.f;
+  }
   musicSource->SetClip(bossMusic);
   musicSource->Play();
+  ApplyMusicVolume();
+  ApplyHolds();
+}
+
+void SoundManager::Update() {
+  if (fade_ >= 1.f) return;
+  fade_ = std::min(1.f, fade_ + GetTime().deltaTime / CROSSFADE_SECONDS);
+  if (fade_ >= 1.f && fadingSource) fadingSource->Stop();
+  ApplyMusicVolume();
+}
+
+void SoundManager::ApplyMusicVolume() {
+  // Equal power: the two together sound as loud as one all through the fade.
+  const float angle = fade_ * std::numbers::pi_v<float> * 0.5f;
+  if (musicSource) musicSource->SetVolume(fade_ >= 1.f ? musicVolume_ : musicVolume_ * std::sin(angle));
+  if (fadingSource && fade_ < 1.f) fadingSource->SetVolume(musicVolume_ * std::cos(angle));
+}
+
+void SoundManager::HoldMusic(MusicHold reason, bool held) {
+  const auto bit = static_cast<unsigned>(reason);
+  holds_ = held ? (holds_ | bit) : (holds_ & ~bit);
+  ApplyHolds();
+}
+
+void SoundManager::ApplyHolds() {
+  for (engine::AudioSource* source : {musicSource, fadingSource}) {
+    if (!source) continue;
+    if (holds_ != 0) {
+      source->Pause();
+    } else {
+      source->UnPause();
+    }
+  }
 }
 
 void SoundManager::MuteMusicSource() {
   if (musicSource) musicSource->SetMute(true);
+  if (fadingSource) fadingSource->SetMute(true);
 }
 
 void SoundManager::UnMuteMusicSource() {
   if (musicSource) musicSource->SetMute(false);
+  if (fadingSource) fadingSource->SetMute(false);
 }
 
 void SoundManager::OnSliderMusicChange(const engine::Slider& slider) { OnSliderMusicChange(slider.Value()); }
@@ -128,7 +182,8 @@ void SoundManager::OnSliderMusicChange(const engine::Slider& slider) { OnSliderM
 void SoundManager::OnSliderSFXChange(const engine::Slider& slider) { OnSliderSFXChange(slider.Value()); }
 
 void SoundManager::OnSliderMusicChange(float value) {
-  if (musicSource) musicSource->SetVolume(value);
+  musicVolume_ = std::clamp(value, 0.f, 1.f);
+  ApplyMusicVolume();
   if (GameInfoManager::Instance) GameInfoManager::Instance->musicVolume = value;
 }
 

@@ -134,4 +134,79 @@ TEST_F(LevelMusic, ABusyFightOverTheMusicStaysUnderTheCeilingAndAShotHasRoom) {
   EXPECT_GT(peak, 0.5f) << "the barrage was heard";
 }
 
+// The pause panel holds the track where it is (silent, its place kept) and RESUME goes on from
+// there; a lost focus pauses the level, and the music stays held after the focus comes back, until
+// the player resumes.
+TEST_F(LevelMusic, ThePausePanelAndALostFocusHoldTheMusicWhereItIs) {
+  StartWithItsSounds(Level(3, {1, 1}));
+  Pull(engine::Mixer::SAMPLE_RATE / 2);
+  ASSERT_GT(Pull(engine::Mixer::SAMPLE_RATE / 2).first, 0.05f) << "the track is heard";
+  const int before = Music().TimeSamples();
+
+  Tap(FindButton("btnPause"));
+  EXPECT_TRUE(SoundManager::Instance->IsMusicHeld());
+  Pull(engine::Mixer::SAMPLE_RATE / 2);  // the button's click dies away
+  EXPECT_EQ(Pull(engine::Mixer::SAMPLE_RATE).first, 0.f) << "silence under the pause panel";
+  EXPECT_NEAR(Music().TimeSamples(), before, 0.1 * engine::Mixer::SAMPLE_RATE) << "the track stood still";
+
+  Tap(FindButton("btnResume"));
+  EXPECT_GT(Pull(engine::Mixer::SAMPLE_RATE / 2).first, 0.05f);
+  EXPECT_GT(Music().TimeSamples(), before);
+
+  world.Engine().SetApplicationFocus(false);
+  world.Frames(1);
+  ASSERT_TRUE(Shown(Level().pauseBackground)) << "the level paused itself";
+  Pull(engine::Mixer::SAMPLE_RATE / 2);
+  EXPECT_EQ(Pull(engine::Mixer::SAMPLE_RATE / 2).first, 0.f);
+  world.Engine().SetApplicationFocus(true);
+  world.Frames(1);
+  EXPECT_EQ(Pull(engine::Mixer::SAMPLE_RATE / 2).first, 0.f) << "still paused: still silent";
+  Tap(FindButton("btnResume"));
+  EXPECT_FALSE(SoundManager::Instance->IsMusicHeld());
+  EXPECT_GT(Pull(engine::Mixer::SAMPLE_RATE / 2).first, 0.05f);
+}
+
+// The boss track comes in over the crossfade while the level's track goes on and fades out, each
+// step no louder than the one before for the one and no quieter for the other; then the level's
+// track stops. A pause in the middle holds the fade.
+TEST_F(LevelMusic, TheBossTrackComesInOverACrossfade) {
+  StartWithItsSounds(Level(12, {1, 1}, true));
+  SoundManager& sound = *SoundManager::Instance;
+  const float volume = Music().Volume();
+  engine::AudioSource* level = &Music();
+  KillWave(0);
+  UntilWave(1);
+  ASSERT_EQ(Music().Clip(), content::TrackClip(SoundManager::BOSS_MUSIC));
+  ASSERT_NE(sound.fadingSource, &Music());
+  ASSERT_EQ(sound.fadingSource, level) << "the level's track fades out where it was";
+  EXPECT_TRUE(level->IsPlaying());
+  EXPECT_EQ(level->Clip(), content::TrackClip("meadow music"));
+  EXPECT_LT(Music().Volume(), 0.2f * volume);
+  EXPECT_GT(level->Volume(), 0.9f * volume);
+
+  float lastIn = Music().Volume();
+  float lastOut = level->Volume();
+  bool paused = false;
+  while (sound.CrossfadeProgress() < 1.f && world.Engine().time.frameCount < 100000) {
+    world.Frames(1);
+    EXPECT_GE(Music().Volume(), lastIn);
+    EXPECT_LE(level->Volume(), lastOut);
+    lastIn = Music().Volume();
+    lastOut = level->Volume();
+    if (!paused && sound.CrossfadeProgress() > 0.5f) {
+      paused = true;
+      Tap(FindButton("btnPause"));
+      const float progress = sound.CrossfadeProgress();
+      world.Frames(30);
+      EXPECT_EQ(sound.CrossfadeProgress(), progress) << "the pause holds the fade";
+      EXPECT_TRUE(level->IsPaused());
+      EXPECT_TRUE(Music().IsPaused());
+      Tap(FindButton("btnResume"));
+    }
+  }
+  EXPECT_FALSE(level->IsPlaying()) << "the level's track is gone";
+  EXPECT_FLOAT_EQ(Music().Volume(), volume);
+  EXPECT_TRUE(Music().IsPlaying());
+}
+
 }  // namespace

@@ -201,4 +201,20 @@ TEST_F(SoundManagerTest, HomePlaysTheNightAmbienceInTheEveningAndBeforeSix) {
   world.Platform().SetClock(nullptr);
 }
 
+// At home nothing pauses on a lost focus, but the ambience holds still until the focus comes back.
+TEST_F(SoundManagerTest, AtHomeALostFocusHoldsTheAmbienceUntilItComesBack) {
+  Build(0);
+  ASSERT_TRUE(sound->musicSource->IsPlaying());
+  Pull(0.2f);
+  world.Engine().SetApplicationFocus(false);
+  world.Frames(1);
+  const float at = sound->musicSource->Time();
+  EXPECT_EQ(Peak(Pull(0.5f)), 0.f);
+  EXPECT_FLOAT_EQ(sound->musicSource->Time(), at);
+  world.Engine().SetApplicationFocus(true);
+  world.Frames(1);
+  EXPECT_GT(Peak(Pull(0.5f)), 0.f);
+  EXPECT_GT(sound->musicSource->Time(), at);
+}
+
 }  // namespace

@@ -30,6 +30,8 @@ class DesktopPlatform : public Platform {
   const LocalClock& Clock() const override { return clock_ ? *clock_ : systemClock_; }
   bool IsInternetReachable() override;
   bool OpenUrl(std::string_view url) override;
+  DisplayArea UsableDisplay() const override { return usableDisplay_; }
+  void SetUsableDisplay(DisplayArea area) override { usableDisplay_ = area; }
   AdsSdk* Ads() override { return ads_.get(); }
   void SetAds(std::unique_ptr<AdsSdk> ads) { ads_ = std::move(ads); }
 
@@ -53,6 +55,7 @@ class DesktopPlatform : public Platform {
   int reachability_ = -1;
   bool launchBrowser_ = false;
   std::vector<std::string> openedUrls_;
+  DisplayArea usableDisplay_;
   std::unique_ptr<AdsSdk> ads_;
 };
 

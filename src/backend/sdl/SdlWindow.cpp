@@ -1,5 +1,6 @@
 #include "backend/sdl/SdlWindow.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 
@@ -25,7 +26,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
         "no display to open a window on (SDL found only its \"" + std::string(driver) + "\" video driver)";
     return nullptr;
   }
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 options.width, options.height, flags);
@@ -34,6 +35,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
     return nullptr;
   }
   SDL_SetWindowMinimumSize(w->window_, 320, 180);
+  // SDL centres on the whole display, which puts a window larger than it past its top left edge.
+  if (!options.fullscreen) w->Centre(options.width, options.height);
   if (!options.forceSoftware) {
     Uint32 rendererFlags = SDL_RENDERER_ACCELERATED;
     if (options.vsync) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
@@ -84,7 +87,39 @@ void SdlWindow::SetFullscreen(bool fullscreen) {
 
 void SdlWindow::SetSize(int width, int height) {
   SDL_SetWindowSize(window_, width, height);
-  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  Centre(width, height);
+}
+
+void SdlWindow::Centre(int width, int height) {
+  const SDL_Rect usable = UsableBounds();
+  const Frame frame = Borders();
+  const int outerWidth = width + frame.left + frame.right;
+  const int outerHeight = height + frame.top + frame.bottom;
+  // Too big for the display, the window hangs past the bottom right: its title bar stays reachable.
+  const int x = usable.x + std::max(0, (usable.w - outerWidth) / 2) + frame.left;
+  const int y = usable.y + std::max(0, (usable.h - outerHeight) / 2) + frame.top;
+  SDL_SetWindowPosition(window_, x, y);
+}
+
+void SdlWindow::Show() { SDL_ShowWindow(window_); }
+
+SDL_Rect SdlWindow::UsableBounds() const {
+  SDL_Rect bounds{0, 0, 0, 0};
+  const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+  if (SDL_GetDisplayUsableBounds(display, &bounds) != 0) SDL_GetDisplayBounds(display, &bounds);
+  return bounds;
+}
+
+SdlWindow::Frame SdlWindow::Borders() const {
+  Frame frame;
+  if (SDL_GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return {};
+  return frame;
+}
+
+DisplayArea SdlWindow::UsableArea() const {
+  const SDL_Rect usable = UsableBounds();
+  const Frame frame = Borders();
+  return {std::max(0, usable.w - frame.left - frame.right), std::max(0, usable.h - frame.top - frame.bottom)};
 }
 
 bool SdlWindow::SetVsync(bool vsync) {

@@ -1,6 +1,7 @@
 #pragma once
 // The desktop window and its renderer: hardware with vertical sync when the system has one, else
-// SDL's software renderer. Owns SDL's video subsystem while it lives.
+// SDL's software renderer. Owns SDL's video subsystem while it lives. The window opens hidden, so
+// the game can fit its size to the display before anyone sees it (Show).
 
 #include <SDL.h>
 
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/WindowOptions.h"
 
 namespace engine::sdl {
@@ -28,8 +30,13 @@ class SdlWindow {
   Vector2 PixelRatio() const;
   void SetFullscreen(bool fullscreen);
   bool IsFullscreen() const;
-  // The window's size out of full screen, in screen coordinates; it stays centred.
+  // The window's size out of full screen, in screen coordinates; it stays centred on the usable
+  // part of its display, its frame's top left corner never past the top left of that part.
   void SetSize(int width, int height);
+  void Show();
+  // The largest inside a window may have on the window's display: the display's usable bounds
+  // less the window's frame (the frame counts as none while the system does not say it).
+  DisplayArea UsableArea() const;
   // Turns vertical sync on or off; false when the renderer cannot.
   bool SetVsync(bool vsync);
   bool IsSoftware() const { return software_; }
@@ -43,6 +50,15 @@ class SdlWindow {
 
  private:
   SdlWindow() = default;
+  // Places a window of that inside centred on the usable part of its display (see SetSize).
+  void Centre(int width, int height);
+  // The usable bounds of the window's display, in screen coordinates.
+  SDL_Rect UsableBounds() const;
+  // The window frame's thickness on each side (0 when unknown).
+  struct Frame {
+    int top = 0, left = 0, bottom = 0, right = 0;
+  };
+  Frame Borders() const;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool software_ = false;

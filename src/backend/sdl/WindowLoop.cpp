@@ -62,6 +62,8 @@ int RunWindow(Engine& engine, UiSystem* ui, const WindowOptions& options) {
   FrameComposer composer;
   DrawList list;
   engine.input.SetScreenSize(window->OutputSize());
+  // The game fits its window to the display at its first frame; the window shows after it.
+  engine.platform.SetUsableDisplay(window->UsableArea());
 
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   bool capped = !window->HasVsync() && options.targetFrameRate > 0;
@@ -100,10 +102,15 @@ int RunWindow(Engine& engine, UiSystem* ui, const WindowOptions& options) {
           case SDL_WINDOWEVENT_FOCUS_GAINED:
             engine.SetApplicationFocus(true);
             break;
+          case SDL_WINDOWEVENT_SHOWN:  // the system may know the window's frame by now
+          case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            engine.platform.SetUsableDisplay(window->UsableArea());
+            break;
           default:
             break;
         }
       }
+      if (event.type == SDL_DISPLAYEVENT) engine.platform.SetUsableDisplay(window->UsableArea());
       if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET)
         text.ClearTextures();
       if (event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.scancode == SDL_SCANCODE_F11) {
@@ -119,6 +126,7 @@ int RunWindow(Engine& engine, UiSystem* ui, const WindowOptions& options) {
     engine.Frame(delta);
     ++frames;
     ApplyDisplay(engine.display, applied, *window, capped);
+    if (frames == 1) window->Show();
 
     if (!minimised) {
       composer.Compose(engine, ui, engine.input.ScreenSize(), list);

@@ -33,6 +33,8 @@ SoundManager* AddSoundManager(engine::Scene& scene, std::string_view theme) {
   auto* manager = object->AddComponent<SoundManager>();
   manager->musicSource = object->AddComponent<engine::AudioSource>();
   manager->musicSource->loop = true;
+  manager->fadingSource = object->AddComponent<engine::AudioSource>();
+  manager->fadingSource->loop = true;
   manager->sfxSource = object->AddComponent<engine::AudioSource>();
   manager->AssignClips(library);
   // "background music 1" is the track of the level's landscape.
