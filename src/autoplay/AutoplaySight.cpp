@@ -25,7 +25,7 @@ constexpr std::string_view RELOAD_BAR = "ReloadBackground";
 constexpr std::string_view MAGAZINE = "TextCurrentBullets";
 constexpr std::string_view ENEMY_HEAD = "head";
 constexpr std::string_view ENEMY_BODY = "body";
-constexpr std::string_view HEALTH_BAR = "HealthBar";
+constexpr std::string_view HEALTH_BAR_NAME = "HealthBar";
 constexpr std::string_view ENEMY_SHADOW = "shadow";
 constexpr std::string_view DROP_SHADOW = "Shadow";
 constexpr std::string_view BOSS = "EvilHorn";
@@ -150,7 +150,7 @@ void AutoplaySight::Look(const ScreenView& view, float now) {
     }
   }
   for (const ScreenView::Element& element : view.Elements()) {
-    if (element.figure == 0 || element.name != HEALTH_BAR) continue;
+    if (element.figure == 0 || element.name != HEALTH_BAR_NAME) continue;
     for (Seen& seen : seen_) {
       if (seen.figure == element.figure) seen.alive = true;
     }

@@ -20,7 +20,7 @@ namespace {
 
 constexpr int HOME_SCENE = 1;
 // How long the campaign waits between two looks at an advertisement on the screen.
-constexpr std::chrono::milliseconds AD_POLL{2};
+constexpr std::chrono::milliseconds AD_POLL_STEP{2};
 // Game seconds between two taps on the levels' result panels.
 constexpr float TAP_GAP = 0.4f;
 
@@ -34,7 +34,7 @@ int StarsOf(const GameInfo& record, int level) {
 }
 
 // Seconds to the millisecond, as the level lines give them.
-double Milliseconds(double seconds) { return std::round(seconds * 1000.0) / 1000.0; }
+double RoundedToMilliseconds(double seconds) { return std::round(seconds * 1000.0) / 1000.0; }
 
 }  // namespace
 
@@ -106,7 +106,7 @@ bool CampaignDriver::Step() {
   }
   if (AutoplayDriver::AdCovers(engine_) && !AutoplayDriver::FramesAnswerTheNetwork(engine_)) {
     const Clock::time_point waitStart = Clock::now();
-    std::this_thread::sleep_for(AD_POLL);
+    std::this_thread::sleep_for(AD_POLL_STEP);
     waitedSeconds_ += std::chrono::duration<double>(Clock::now() - waitStart).count();
     return true;
   }
@@ -232,8 +232,8 @@ void CampaignDriver::Finish(std::string problem) {
   line["levels_won"] = won;
   line["attempts"] = progress_.TotalAttempts();
   line["interrupted"] = progress_.Interrupted();
-  line["game_seconds"] = Milliseconds(progress_.GameSeconds());
-  line["wall_seconds"] = Milliseconds(progress_.WallSeconds());
+  line["game_seconds"] = RoundedToMilliseconds(progress_.GameSeconds());
+  line["wall_seconds"] = RoundedToMilliseconds(progress_.WallSeconds());
   out_ << line.dump() << std::endl;
 }
 

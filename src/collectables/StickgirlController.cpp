@@ -1,7 +1,5 @@
 #include "collectables/StickgirlController.h"
 
-#include <algorithm>
-
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -77,7 +75,8 @@ void StickgirlController::SpawnFireworkRocket() { SpawnEffect("FireworkRocket", 
 
 void StickgirlController::ShowConfettis() {
   const int stars = LevelManager::Instance ? LevelManager::Instance->GetLevelStars() : 0;
-  bool shown[3] = {false, false, false};
+  constexpr int CONFETTI_KINDS = 3;
+  bool shown[CONFETTI_KINDS] = {false, false, false};
   if (stars == 3) {
     shown[0] = shown[1] = shown[2] = true;
   } else if (stars == 2) {
@@ -86,8 +85,9 @@ void StickgirlController::ShowConfettis() {
     shown[0] = true;
   }
   if (confettis) {
-    const int count = std::min(confettis->transform->ChildCount(), 3);
-    for (int i = 0; i < count; ++i) {
+    // The bound on the flags stands in the loop itself, where the analyzer sees it.
+    const int children = confettis->transform->ChildCount();
+    for (int i = 0; i < CONFETTI_KINDS && i < children; ++i) {
       if (shown[i]) confettis->transform->GetChild(i)->gameObject->SetActive(true);
     }
   }

@@ -25,7 +25,7 @@ std::string Seconds(std::string_view pattern, float basic, float decrease, int l
   return TextFormat::Format(pattern, at(level), at(level + 1));
 }
 
-int LevelOf(std::string_view skill) {
+int SkillLevelOf(std::string_view skill) {
   const GameInfoManager* record = GameInfoManager::Instance;
   const int* level = record ? record->skillLevel.Find(skill) : nullptr;
   return level ? *level : 0;
@@ -61,7 +61,7 @@ void HomeSkills::LoadSkills() {
   for (const auto& [key, unlocked] : record->skillUnlocked) {
     for (const SkillBackground& cell : home_.skillBackgrounds) {
       if (cell.name != key || !cell.background) continue;
-      home_panel::ShowUpgradeCell(cell.background, unlocked, LevelOf(key));
+      home_panel::ShowUpgradeCell(cell.background, unlocked, SkillLevelOf(key));
       break;
     }
   }
@@ -81,7 +81,7 @@ void HomeSkills::ShowSkillDetail(std::string_view skillName) {
   if (home_.imgSkill) {
     home_.imgSkill->picture = home_.Picture(std::string(PICTURE_PATH) + std::string(skillName));
   }
-  const int level = LevelOf(skillName);
+  const int level = SkillLevelOf(skillName);
   home_panel::SetText(home_.textSkillLevel, TextFormat::Format("LVL : {0}/30", level));
   const std::string description = Description(skillName, level);
   if (!description.empty()) home_panel::SetText(home_.textSkillUpgradeDescription, description);
@@ -96,7 +96,7 @@ void HomeSkills::UpgradeSkill() {
   GameInfoManager* record = GameInfoManager::Instance;
   if (!record || home_.IsSkillUpgrading() || home_.currentSkill.empty()) return;
   const std::string skill = home_.currentSkill;
-  const int level = LevelOf(skill);
+  const int level = SkillLevelOf(skill);
   if (record->skillPoints <= 0 || level >= MAX_LEVEL) return;
   record->skillPoints -= 1;
   record->skillLevel[skill] = level + 1;

@@ -13,7 +13,7 @@
 
 namespace {
 
-void SetShown(const engine::Component* c, bool shown) {
+void SetTutorialShown(const engine::Component* c, bool shown) {
   if (c) c->gameObject->SetActive(shown);
 }
 
@@ -30,7 +30,7 @@ void HomeTutorialManager::Start() {
 }
 
 void HomeTutorialManager::ShowTutorial() {
-  SetShown(imgTutorial, true);
+  SetTutorialShown(imgTutorial, true);
   if (touchTutorial) touchTutorial->SetActive(true);
   messageIndex_ = 0;
   ShowText();
@@ -61,7 +61,7 @@ void HomeTutorialManager::CloseTutorial() {
     info->isHomeTutorialShowed = true;
     info->SaveGame();
   }
-  SetShown(imgTutorial, false);
+  SetTutorialShown(imgTutorial, false);
   if (touchTutorial) touchTutorial->SetActive(false);
   PlayClick();
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-void PlaySound(const char* name) {
+void PlayHouseSound(const char* name) {
   if (SoundManager::Instance) SoundManager::Instance->PlaySoundEffect(name);
 }
 
@@ -70,7 +70,7 @@ void HouseManager::OpenHouse(std::string_view houseName) {
   opened_ = panel;
   panel->OpenPanel();
   isHouseOpened = true;
-  PlaySound("button click");
+  PlayHouseSound("button click");
 }
 
 void HouseManager::SetHouseClosed() {
@@ -78,5 +78,5 @@ void HouseManager::SetHouseClosed() {
   opened_ = nullptr;
   // The shop, the gym and the miner show the purse in their own panel; the HUD follows on the way out.
   if (HomeManager::Instance) HomeManager::Instance->ShowTotals();
-  PlaySound("button close");
+  PlayHouseSound("button close");
 }

@@ -25,7 +25,7 @@ using engine::TextFormat;
 
 namespace {
 
-void PlaySound(const char* name) {
+void PlayRewardSound(const char* name) {
   if (SoundManager::Instance) SoundManager::Instance->PlaySoundEffect(name);
 }
 
@@ -76,7 +76,7 @@ void RewardManager::OpenDailyRewardPanel() {
   HomeLook::SetShown(rewardBackground, true);
   HomeLook::SetShown(panelDailyReward, true);
   SetPauseLock(true);
-  PlaySound("button click");
+  PlayRewardSound("button click");
   LoadDailyRewardInfo();
 }
 
@@ -168,7 +168,7 @@ void RewardManager::CloseDailyRewardPanel() {
   HomeLook::SetShown(rewardBackground, false);
   HomeLook::SetShown(panelDailyReward, false);
   SetPauseLock(false);
-  PlaySound("button close");
+  PlayRewardSound("button close");
 }
 
 void RewardManager::OnAdRewardEarned(REWARD_TYPE type) {

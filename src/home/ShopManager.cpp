@@ -20,9 +20,10 @@
 #include "tables/ShopItemsConstant.h"
 
 using engine::TextFormat;
-using SIC = ShopItemsConstant;
 
 namespace {
+
+using SIC = ShopItemsConstant;
 
 constexpr std::array<ShopManager::Tab, 7> TABS{{
     {"Gun", ITEM_TYPE::GUN, "gun{0}", 2},

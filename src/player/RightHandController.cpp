@@ -14,6 +14,7 @@
 #include "level/LevelManager.h"
 #include "player/GunAim.h"
 #include "player/GunsManager.h"
+#include "player/NullSafe.h"
 #include "player/StickmanController.h"
 #include "pools/BulletPooler.h"
 #include "services/SoundConstant.h"
@@ -24,7 +25,7 @@ namespace {
 
 constexpr const char* POWER_BULLET = "power bullet";
 
-bool InLevel() { return LevelManager::Instance && LevelManager::Instance->level != 0; }
+bool PlayingALevel() { return LevelManager::Instance && LevelManager::Instance->level != 0; }
 
 // The sound of a shot by the gun's name; the SUV's gun fires silently.
 std::string_view ShotSound(std::string_view gunName) {
@@ -36,9 +37,7 @@ std::string_view ShotSound(std::string_view gunName) {
   return {};
 }
 
-void SetActive(engine::GameObject* object, bool active) {
-  if (object) object->SetActive(active);
-}
+using null_safe::SetActive;
 
 }  // namespace
 
@@ -230,7 +229,7 @@ void RightHandController::LoadCurrentGun() {
   remainingBulletCount = info.remainingBulletCount;
   bulletType = info.bulletType;
   shellType = info.shellType;
-  if (InLevel()) SetReloadInteractable(remainingBulletCount < clipCount);
+  if (PlayingALevel()) SetReloadInteractable(remainingBulletCount < clipCount);
   ShowMagazine();
   if (remainingBulletCount <= 0) StartReload(false);
 }
@@ -246,7 +245,7 @@ void RightHandController::SetUsePower() {
 
 void RightHandController::OnSliderAimChange(const engine::Slider& slider) {
   const float value = slider.Value();
-  if (InLevel() && aim) {
+  if (PlayingALevel() && aim) {
     aim->transform->SetLocalPosition({minAimPosX + (maxAimPosX - minAimPosX) * value, 0.37f, 0.f});
     aim->SetActive(value > 0.f);
   }

@@ -8,14 +8,13 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "player/NullSafe.h"
 #include "player/WheelController.h"
 #include "services/SettingsManager.h"
 
 namespace {
 
-void SetActive(engine::GameObject* object, bool active) {
-  if (object) object->SetActive(active);
-}
+using null_safe::SetActive;
 
 }  // namespace
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr float FAINT = 150.f / 255.f;
+constexpr float FAINT_ALPHA = 150.f / 255.f;
 
 class RewardTest : public HomeFixture {
  protected:
@@ -38,8 +38,8 @@ TEST_F(RewardTest, ALevelOnePlayerGetsTheFreeAmountsAndTheDayIsStored) {
   // Taken: both buttons give up and the two-line message shows.
   EXPECT_FALSE(Rewards().btnGetFree->Interactable());
   EXPECT_FALSE(Rewards().btnGetDouble->Interactable());
-  EXPECT_FLOAT_EQ(Rewards().textGetFree->color.a, FAINT);
-  EXPECT_FLOAT_EQ(Rewards().textDouble->color.a, FAINT);
+  EXPECT_FLOAT_EQ(Rewards().textGetFree->color.a, FAINT_ALPHA);
+  EXPECT_FLOAT_EQ(Rewards().textDouble->color.a, FAINT_ALPHA);
   EXPECT_EQ(TextOf(Rewards().textMessage), "YOU HAVE RECEIVED TODAY REWARD\nCOMEBACK NEXT DAY TO GET MORE");
   Tap("btnCloseDailyReward");
   EXPECT_FALSE(Houses().isPanelPauseOpened);

@@ -45,7 +45,7 @@ engine::Rect OpaqueWorldBounds(const engine::SpriteRenderer& sprite) {
   return {at.x + x0 * scale.x, at.y + y0 * scale.y, (x1 - x0) * scale.x, (y1 - y0) * scale.y};
 }
 
-bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+bool RectsOverlap(const engine::Rect& a, const engine::Rect& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
@@ -152,7 +152,7 @@ TEST_F(LevelBackdrop, NothingInTheSkyHidesBehindTheDisplay) {
       ++inSky;
       const engine::Rect shown = OnScreen(OpaqueWorldBounds(*sprite));
       for (const auto& [name, rect] : pieces) {
-        EXPECT_FALSE(Overlap(shown, rect))
+        EXPECT_FALSE(RectsOverlap(shown, rect))
             << "level " << level << ": " << sprite->gameObject->name << " at " << shown.x << "," << shown.y
             << " " << shown.width << "x" << shown.height << " behind " << name;
       }

@@ -257,7 +257,9 @@ TEST_F(Scenery, AFarStripIsNotPaintedWhereANearerSolidStripCoversIt) {
     if (strip.look == "mountains") mountains = &strip;
     if (strip.look == "hills") hills = &strip;
   }
-  ASSERT_TRUE(mountains && hills && hills->sortingOrder > mountains->sortingOrder);
+  ASSERT_NE(mountains, nullptr);
+  ASSERT_NE(hills, nullptr);
+  ASSERT_GT(hills->sortingOrder, mountains->sortingOrder);
   Start([&](engine::Scene& scene) { content::BuildLevelScenery(scene, def, "night"); });
   const engine::Vector2 screen{640.f, 360.f};
   engine::DrawList list;

@@ -83,8 +83,8 @@ TEST_F(DamagedCorpusTest, HostileStreamsAreRefusedWithinTheirMemoryAllowance) {
   for (const Hostile& hostile : HostileStreams()) {
     SCOPED_TRACE(hostile.name);
     Outcome outcome;
-    const std::size_t peak = PeakHeapBytes([&] { outcome = Decode(hostile.bytes); });
-    EXPECT_LE(peak, hostile.bytes.size() + Allowance(hostile.bytes.size()) + SLACK);
+    const std::size_t peakBytes = PeakHeapBytes([&] { outcome = Decode(hostile.bytes); });
+    EXPECT_LE(peakBytes, hostile.bytes.size() + Allowance(hostile.bytes.size()) + SLACK);
     if (hostile.mayBeNoRecord) {
       EXPECT_EQ(outcome.kind, Outcome::NO_RECORD) << outcome.error;
     } else {

@@ -10,12 +10,6 @@ namespace {
 
 using Step = FaultyFileSystem::Step;
 
-GameInfo WithCoins(std::int32_t coins) {
-  GameInfo g = sample::DefaultRecord();
-  g.totalCoins = coins;
-  return g;
-}
-
 }  // namespace
 
 class SaveFailureTest : public SaveFixture {};

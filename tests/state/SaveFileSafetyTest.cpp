@@ -15,12 +15,6 @@ namespace {
 
 using engine::LogLevel;
 
-GameInfo WithCoins(std::int32_t coins) {
-  GameInfo g = sample::DefaultRecord();
-  g.totalCoins = coins;
-  return g;
-}
-
 void MakeFifo(const std::filesystem::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }
 
 }  // namespace

@@ -9,6 +9,13 @@
 #include "engine/core/Log.h"
 #include "state/SaveLoadSystem.h"
 
+// The default record with another coin count, so a test tells which save landed.
+inline GameInfo WithCoins(std::int32_t coins) {
+  GameInfo g = sample::DefaultRecord();
+  g.totalCoins = coins;
+  return g;
+}
+
 class SaveFixture : public ::testing::Test {
  protected:
   SaveLoadSystem System(SaveFileSystem& files = SaveFileSystem::Native()) {

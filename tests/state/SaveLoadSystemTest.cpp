@@ -10,12 +10,6 @@ namespace {
 
 using engine::LogLevel;
 
-GameInfo WithCoins(std::int32_t coins) {
-  GameInfo g = sample::DefaultRecord();
-  g.totalCoins = coins;
-  return g;
-}
-
 }  // namespace
 
 class SaveLoadSystemTest : public SaveFixture {};

@@ -5,16 +5,6 @@
 #include "state/GameInfoEncoder.h"
 #include "state/SaveWriter.h"
 
-namespace {
-
-GameInfo WithCoins(std::int32_t coins) {
-  GameInfo g = sample::DefaultRecord();
-  g.totalCoins = coins;
-  return g;
-}
-
-}  // namespace
-
 class SaveWriterTest : public SaveFixture {};
 
 TEST_F(SaveWriterTest, SavesLandInOrderAndALoadWaitsForThem) {

@@ -8,9 +8,11 @@
 namespace engine::sdl {
 namespace {
 
-Uint8 Byte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.f, 1.f) * 255.f)); }
+Uint8 ChannelByte(float channel) {
+  return static_cast<Uint8>(std::lround(std::clamp(channel, 0.f, 1.f) * 255.f));
+}
 
-SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), 255}; }
+SDL_Color ToSdl(Color c) { return {ChannelByte(c.r), ChannelByte(c.g), ChannelByte(c.b), 255}; }
 
 enum class Column { LEFT, CENTER, RIGHT };
 enum class Row { TOP, MIDDLE, BOTTOM };
@@ -330,8 +332,8 @@ void SdlText::Draw(const TextDraw& text) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     entry->texture.reset(texture);
   }
-  SDL_SetTextureColorMod(entry->texture.get(), Byte(tint.r), Byte(tint.g), Byte(tint.b));
-  SDL_SetTextureAlphaMod(entry->texture.get(), Byte(tint.a));
+  SDL_SetTextureColorMod(entry->texture.get(), ChannelByte(tint.r), ChannelByte(tint.g), ChannelByte(tint.b));
+  SDL_SetTextureAlphaMod(entry->texture.get(), ChannelByte(tint.a));
 
   const auto w = static_cast<float>(entry->surface->w);
   const auto h = static_cast<float>(entry->surface->h);

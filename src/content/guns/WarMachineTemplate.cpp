@@ -132,8 +132,8 @@ engine::AnimatorControllerRef CannonController() {
   return c;
 }
 
-engine::GameObject* Sprite(engine::Scene& scene, std::string name, engine::Transform* parent, Vector2 at,
-                           engine::PictureRef picture, int order) {
+engine::GameObject* MachineSprite(engine::Scene& scene, std::string name, engine::Transform* parent,
+                                  Vector2 at, engine::PictureRef picture, int order) {
   engine::GameObject* object = scene.CreateObject(std::move(name), parent);
   object->transform->SetLocalPosition(at);
   object->AddComponent<engine::SpriteRenderer>(std::move(picture), order);
@@ -143,9 +143,9 @@ engine::GameObject* Sprite(engine::Scene& scene, std::string name, engine::Trans
 engine::GameObject* BuildCannon(engine::Scene& scene, const char* name, engine::Transform* mount, int order,
                                 const WarMachineDef& d, bool playsSound) {
   engine::GameObject* gun = scene.CreateObject(name);
-  engine::GameObject* barrel = Sprite(scene, "Barrel", gun->transform, {}, Cannon(d), order);
-  engine::GameObject* flash = Sprite(scene, "MuzzleFlash", barrel->transform, {d.gunLength, 0.f},
-                                     GunPictures::MuzzleFlash(0.45f, d.glowColor), order + 1);
+  engine::GameObject* barrel = MachineSprite(scene, "Barrel", gun->transform, {}, Cannon(d), order);
+  engine::GameObject* flash = MachineSprite(scene, "MuzzleFlash", barrel->transform, {d.gunLength, 0.f},
+                                            GunPictures::MuzzleFlash(0.45f, d.glowColor), order + 1);
   flash->SetActive(false);
   engine::GameObject* muzzle = scene.CreateObject("BulletPos", barrel->transform);
   muzzle->transform->SetLocalPosition({d.gunLength, 0.f, 0.f});
@@ -184,13 +184,13 @@ WarMachineParts BuildWarMachine(engine::Scene& scene, engine::Transform* stickma
   const int order = d.sortingOrder;
   engine::GameObject* machine = scene.CreateObject("Machine", stickman);
   const Color farShade = Color::Lerp(d.hullColor, Color::Black(), 0.35f);
-  Sprite(scene, "LegFar", machine->transform, {-0.3f, d.hipY}, Leg(d, farShade), order - 2);
-  engine::GameObject* hull = Sprite(scene, "Hull", machine->transform, {}, Hull(d), order);
-  Sprite(scene, "LegNear", machine->transform, {0.3f, d.hipY}, Leg(d, d.hullColor), order + 1);
+  MachineSprite(scene, "LegFar", machine->transform, {-0.3f, d.hipY}, Leg(d, farShade), order - 2);
+  engine::GameObject* hull = MachineSprite(scene, "Hull", machine->transform, {}, Hull(d), order);
+  MachineSprite(scene, "LegNear", machine->transform, {0.3f, d.hipY}, Leg(d, d.hullColor), order + 1);
   engine::GameObject* rightMount =
-      Sprite(scene, "MountRight", hull->transform, d.rightMount, Mount(d), order + 2);
+      MachineSprite(scene, "MountRight", hull->transform, d.rightMount, Mount(d), order + 2);
   engine::GameObject* leftMount =
-      Sprite(scene, "MountLeft", hull->transform, d.leftMount, Mount(d), order - 1);
+      MachineSprite(scene, "MountLeft", hull->transform, d.leftMount, Mount(d), order - 1);
   parts.machineAnimator = machine->AddComponent<engine::Animator>(MachineController(d));
   machine->SetActive(false);
   parts.machine = machine;

@@ -18,8 +18,8 @@ namespace Kit = home_panel_kit;
 using engine::Vector2;
 
 // A detail card of the frame, or a new hidden one of size.
-engine::Image* Card(engine::Scene& scene, engine::Image* existing, const char* name,
-                    engine::Transform* parent, Vector2 size) {
+engine::Image* DetailsCard(engine::Scene& scene, engine::Image* existing, const char* name,
+                           engine::Transform* parent, Vector2 size) {
   return existing ? existing : Kit::Panel(scene, name, parent, size);
 }
 
@@ -52,7 +52,8 @@ void Price(engine::Scene& scene, engine::Transform* panel, const char* name, Vec
 
 void SkillDetail(engine::Scene& scene, HomeManager& home, engine::Transform* panelHome) {
   HomeManager* m = &home;
-  engine::Image* panel = Card(scene, home.panelSkillUpgrade, "panelSkillUpgrade", panelHome, {1000.f, 620.f});
+  engine::Image* panel =
+      DetailsCard(scene, home.panelSkillUpgrade, "panelSkillUpgrade", panelHome, {1000.f, 620.f});
   home.panelSkillUpgrade = panel;
   const Vector2 size = SizeOf(panel);
   Kit::CloseButton(scene, panel->transform, size, [m] { m->HideDetails(); });
@@ -70,7 +71,7 @@ void SkillDetail(engine::Scene& scene, HomeManager& home, engine::Transform* pan
 void AbilityDetail(engine::Scene& scene, HomeManager& home, engine::Transform* panelHome) {
   HomeManager* m = &home;
   engine::Image* panel =
-      Card(scene, home.panelAbilityUpgrade, "panelAbilityUpgrade", panelHome, {1000.f, 620.f});
+      DetailsCard(scene, home.panelAbilityUpgrade, "panelAbilityUpgrade", panelHome, {1000.f, 620.f});
   home.panelAbilityUpgrade = panel;
   const Vector2 size = SizeOf(panel);
   Kit::CloseButton(scene, panel->transform, size, [m] { m->HideDetails(); });
@@ -95,7 +96,8 @@ void AbilityDetail(engine::Scene& scene, HomeManager& home, engine::Transform* p
 
 void ItemDetail(engine::Scene& scene, HomeManager& home, engine::Transform* panelHome) {
   HomeManager* m = &home;
-  engine::Image* panel = Card(scene, home.panelUpgradeSell, "panelUpgradeSell", panelHome, {1100.f, 700.f});
+  engine::Image* panel =
+      DetailsCard(scene, home.panelUpgradeSell, "panelUpgradeSell", panelHome, {1100.f, 700.f});
   home.panelUpgradeSell = panel;
   const Vector2 size = SizeOf(panel);
   Kit::CloseButton(scene, panel->transform, size, [m] { m->HideDetails(); });
@@ -127,7 +129,7 @@ void ItemDetail(engine::Scene& scene, HomeManager& home, engine::Transform* pane
 
 void RowDetail(engine::Scene& scene, HomeManager& home, engine::Transform* panelHome) {
   HomeManager* m = &home;
-  engine::Image* panel = Card(scene, home.panelUnlockRow, "panelUnlockRow", panelHome, {900.f, 520.f});
+  engine::Image* panel = DetailsCard(scene, home.panelUnlockRow, "panelUnlockRow", panelHome, {900.f, 520.f});
   home.panelUnlockRow = panel;
   const Vector2 size = SizeOf(panel);
   Kit::CloseButton(scene, panel->transform, size, [m] { m->HideDetails(); });

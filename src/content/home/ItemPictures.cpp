@@ -38,7 +38,7 @@ Color Tier(int n, Color first, Color second, Color third, Color fourth) {
   }
 }
 
-constexpr Color GOLD = Color::Bytes(245, 196, 48);
+constexpr Color ITEM_GOLD = Color::Bytes(245, 196, 48);
 
 std::shared_ptr<Picture> Helmet(int n) {
   auto p = std::make_shared<Picture>("helmet");
@@ -52,9 +52,10 @@ std::shared_ptr<Picture> Helmet(int n) {
   p->Polygon(dome, shell);
   p->RoundedRect({50.f, 38.f}, {92.f, 12.f}, 5.f, INK);
   if (n == 3) p->RoundedRect({50.f, 52.f}, {60.f, 14.f}, 6.f, Color::Bytes(90, 200, 230));
-  if (n == 2 || n == 4) p->Line({50.f, 82.f}, {50.f, 44.f}, 6.f, n == 4 ? Color::Bytes(230, 60, 50) : GOLD);
+  if (n == 2 || n == 4)
+    p->Line({50.f, 82.f}, {50.f, 44.f}, 6.f, n == 4 ? Color::Bytes(230, 60, 50) : ITEM_GOLD);
   if (n == 4) {
-    for (float x : {30.f, 50.f, 70.f}) p->Polygon({{x - 7.f, 80.f}, {x + 7.f, 80.f}, {x, 96.f}}, GOLD);
+    for (float x : {30.f, 50.f, 70.f}) p->Polygon({{x - 7.f, 80.f}, {x + 7.f, 80.f}, {x, 96.f}}, ITEM_GOLD);
   }
   p->Polyline(dome, 3.f, INK);
   return p;
@@ -81,7 +82,7 @@ std::shared_ptr<Picture> Armor(int n) {
 
 std::shared_ptr<Picture> Ring(int n) {
   auto p = std::make_shared<Picture>("ring");
-  const Color band = Tier(n, Color::Bytes(190, 190, 200), GOLD, Color::Bytes(200, 200, 215), GOLD);
+  const Color band = Tier(n, Color::Bytes(190, 190, 200), ITEM_GOLD, Color::Bytes(200, 200, 215), ITEM_GOLD);
   const Color gem = Tier(n, Color::Bytes(220, 60, 60), Color::Bytes(60, 160, 230), Color::Bytes(70, 210, 110),
                          Color::Bytes(180, 80, 230));
   p->Ring({50.f, 40.f}, 30.f, 10.f, band);
@@ -94,7 +95,7 @@ std::shared_ptr<Picture> Ring(int n) {
 
 std::shared_ptr<Picture> Necklace(int n) {
   auto p = std::make_shared<Picture>("necklace");
-  const Color chain = Tier(n, Color::Bytes(180, 180, 190), GOLD, Color::Bytes(180, 180, 190), GOLD);
+  const Color chain = Tier(n, Color::Bytes(180, 180, 190), ITEM_GOLD, Color::Bytes(180, 180, 190), ITEM_GOLD);
   const Color stone = Tier(n, Color::Bytes(70, 120, 230), Color::Bytes(60, 200, 90),
                            Color::Bytes(150, 70, 220), Color::Bytes(230, 50, 70));
   std::vector<Vector2> arc;
@@ -120,7 +121,7 @@ std::shared_ptr<Picture> Boot(int n) {
   outline.push_back(shape.front());
   p->Polyline(outline, 3.f, INK);
   p->RoundedRect({58.f, 8.f}, {72.f, 8.f}, 3.f, INK);
-  if (n >= 2) p->Line({26.f, 86.f}, {60.f, 86.f}, 5.f, n == 4 ? GOLD : Color::Bytes(220, 220, 220));
+  if (n >= 2) p->Line({26.f, 86.f}, {60.f, 86.f}, 5.f, n == 4 ? ITEM_GOLD : Color::Bytes(220, 220, 220));
   if (n >= 3) {
     // Wings of a fast boot.
     p->Polygon({{28.f, 70.f}, {4.f, 84.f}, {10.f, 72.f}, {2.f, 64.f}, {26.f, 60.f}},
@@ -137,8 +138,8 @@ std::shared_ptr<Picture> Backpack(int n) {
   p->RoundedRect({50.f, 70.f}, {70.f, 30.f}, 12.f, Color::Bytes(0, 0, 0, 60));
   p->RoundedRect({50.f, 26.f}, {44.f, 24.f}, 6.f, Color::Bytes(0, 0, 0, 50));
   p->Ring({50.f, 92.f}, 9.f, 4.f, INK);
-  p->Line({50.f, 60.f}, {50.f, 52.f}, 6.f, n >= 3 ? GOLD : Color::Bytes(220, 220, 220));
-  for (int i = 0; i < n - 1; ++i) p->Circle({26.f + 8.f * static_cast<float>(i), 12.f}, 3.f, GOLD);
+  p->Line({50.f, 60.f}, {50.f, 52.f}, 6.f, n >= 3 ? ITEM_GOLD : Color::Bytes(220, 220, 220));
+  for (int i = 0; i < n - 1; ++i) p->Circle({26.f + 8.f * static_cast<float>(i), 12.f}, 3.f, ITEM_GOLD);
   return p;
 }
 
@@ -239,7 +240,7 @@ PictureRef ItemPictures::SkillIcon(std::string_view skill) {
     outline.push_back(shield.front());
     p->Polyline(outline, 4.f, INK);
   } else if (skill == "Gold") {
-    p->Circle({50.f, 50.f}, 44.f, GOLD);
+    p->Circle({50.f, 50.f}, 44.f, ITEM_GOLD);
     p->Ring({50.f, 50.f}, 34.f, 4.f, Color::Bytes(200, 150, 20));
     p->Rectangle({50.f, 50.f}, {10.f, 40.f}, Color::Bytes(200, 150, 20));
   } else if (skill == "Exp") {
@@ -327,7 +328,7 @@ PictureRef ItemPictures::Coin() {
   static const PictureRef COIN = [] {
     auto p = std::make_shared<Picture>("coin");
     p->Circle({50.f, 50.f}, 48.f, Color::Bytes(200, 150, 20));
-    p->Circle({50.f, 50.f}, 40.f, GOLD);
+    p->Circle({50.f, 50.f}, 40.f, ITEM_GOLD);
     p->Rectangle({50.f, 50.f}, {12.f, 44.f}, Color::Bytes(200, 150, 20));
     return p;
   }();

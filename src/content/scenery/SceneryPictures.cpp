@@ -14,7 +14,7 @@ using engine::Color;
 using engine::Picture;
 using engine::Vector2;
 
-Color Shade(Color c, float f) {
+Color Shaded(Color c, float f) {
   return {engine::Clamp01(c.r * f), engine::Clamp01(c.g * f), engine::Clamp01(c.b * f), c.a};
 }
 
@@ -68,7 +68,7 @@ void Hills(Picture& p, const StripDef& d, float fillBelow) {
 
 void Trees(Picture& p, const StripDef& d, float fillBelow) {
   const float half = d.partWidth * 0.5f;
-  p.Rectangle({0.f, -fillBelow * 0.5f + 0.15f}, {d.partWidth, fillBelow + 0.3f}, Shade(d.color, 0.8f));
+  p.Rectangle({0.f, -fillBelow * 0.5f + 0.15f}, {d.partWidth, fillBelow + 0.3f}, Shaded(d.color, 0.8f));
   const int count = static_cast<int>(d.partWidth / 1.6f);
   for (int i = 0; i < count; ++i) {
     const float x = -half + (static_cast<float>(i) + 0.3f + 0.4f * Scatter(i, d.seed)) * d.partWidth /
@@ -78,12 +78,12 @@ void Trees(Picture& p, const StripDef& d, float fillBelow) {
     if (Scatter(i, d.seed + 2) < 0.5f) {
       // A round tree.
       p.Circle({x, h * 0.7f}, h * 0.3f, d.color);
-      p.Circle({x - h * 0.12f, h * 0.8f}, h * 0.12f, Shade(d.color, 1.15f));
+      p.Circle({x - h * 0.12f, h * 0.8f}, h * 0.12f, Shaded(d.color, 1.15f));
     } else {
       // A fir.
       p.Polygon({{x - h * 0.28f, h * 0.25f}, {x + h * 0.28f, h * 0.25f}, {x, h * 0.75f}},
-                Shade(d.color, 0.85f));
-      p.Polygon({{x - h * 0.22f, h * 0.55f}, {x + h * 0.22f, h * 0.55f}, {x, h}}, Shade(d.color, 0.85f));
+                Shaded(d.color, 0.85f));
+      p.Polygon({{x - h * 0.22f, h * 0.55f}, {x + h * 0.22f, h * 0.55f}, {x, h}}, Shaded(d.color, 0.85f));
     }
   }
 }
@@ -115,7 +115,7 @@ void Buildings(Picture& p, const StripDef& d, float fillBelow, bool near) {
   while (x < half - 0.05f) {
     const float w = std::fmin(half - x, (near ? 1.6f : 1.1f) + 1.2f * Scatter(i, d.seed));
     const float h = d.height * (0.35f + 0.65f * Scatter(i, d.seed + 3));
-    const Color wall = Shade(d.color, 0.85f + 0.3f * Scatter(i, d.seed + 4));
+    const Color wall = Shaded(d.color, 0.85f + 0.3f * Scatter(i, d.seed + 4));
     p.Rectangle({x + w * 0.5f, h * 0.5f}, {w - 0.06f, h}, wall);
     // Rows of windows.
     const float cell = near ? 0.45f : 0.3f;
@@ -158,7 +158,7 @@ void Rails(Picture& p, const StripDef& d, float fillBelow) {
   const int sleepers = static_cast<int>(d.partWidth / 0.6f);
   for (int i = 0; i < sleepers; ++i) {
     const float x = -half + (static_cast<float>(i) + 0.5f) * d.partWidth / static_cast<float>(sleepers);
-    p.Rectangle({x, -0.05f}, {0.22f, 0.12f}, Shade(d.accent, 0.7f));
+    p.Rectangle({x, -0.05f}, {0.22f, 0.12f}, Shaded(d.accent, 0.7f));
   }
   p.Rectangle({0.f, 0.03f}, {d.partWidth, 0.06f}, d.accent);
 }
@@ -298,8 +298,8 @@ engine::PictureRef SceneryPictures::Moon(Color color) {
   auto p = std::make_shared<Picture>("Moon");
   p->Circle({0.f, 0.f}, 1.1f, Color{color.r, color.g, color.b, 0.15f});
   p->Circle({0.f, 0.f}, 0.75f, color);
-  p->Circle({-0.25f, 0.2f}, 0.14f, Shade(color, 0.85f));
-  p->Circle({0.2f, -0.25f}, 0.1f, Shade(color, 0.85f));
+  p->Circle({-0.25f, 0.2f}, 0.14f, Shaded(color, 0.85f));
+  p->Circle({0.2f, -0.25f}, 0.1f, Shaded(color, 0.85f));
   // A sky full of stars around it.
   for (int i = 0; i < 40; ++i) {
     const Vector2 at{-22.f + 36.f * Scatter(i, 3), -4.f + 7.f * Scatter(i, 4)};
@@ -317,7 +317,7 @@ engine::PictureRef SceneryPictures::Locomotive(const VehicleDef& def) {
   p->Rectangle({-l * 0.3f, base + 1.35f}, {l * 0.35f, 0.7f}, def.color);
   p->Rectangle({-l * 0.3f, base + 1.35f}, {l * 0.22f, 0.35f}, Color::Bytes(200, 230, 250));
   p->Polygon({{l * 0.4f, base}, {l * 0.55f, base}, {l * 0.4f, base + 0.6f}}, def.accent);
-  p->Rectangle({l * 0.25f, base + 1.25f}, {0.22f, 0.5f}, Shade(def.color, 0.6f));
+  p->Rectangle({l * 0.25f, base + 1.25f}, {0.22f, 0.5f}, Shaded(def.color, 0.6f));
   p->Rectangle({0.f, base + 0.05f}, {l * 0.92f, 0.1f}, def.accent);
   p->Circle({l * 0.42f, base + 0.7f}, 0.12f, Color::Bytes(255, 240, 170));
   return p;
@@ -327,10 +327,10 @@ engine::PictureRef SceneryPictures::Wagon(const VehicleDef& def) {
   auto p = std::make_shared<Picture>("Wagon");
   const float l = WAGON_LENGTH;
   const float base = WHEEL_RADIUS * 1.4f;
-  p->Rectangle({0.f, base + 0.6f}, {l - WAGON_GAP, 1.2f}, Shade(def.color, 0.9f));
+  p->Rectangle({0.f, base + 0.6f}, {l - WAGON_GAP, 1.2f}, Shaded(def.color, 0.9f));
   for (int i = 0; i < 4; ++i) {
     const float x = -l * 0.36f + l * 0.24f * static_cast<float>(i);
-    p->Rectangle({x, base + 0.6f}, {l * 0.16f, 0.8f}, Shade(def.color, 0.75f));
+    p->Rectangle({x, base + 0.6f}, {l * 0.16f, 0.8f}, Shaded(def.color, 0.75f));
   }
   p->Rectangle({0.f, base + 0.05f}, {l - WAGON_GAP, 0.1f}, def.accent);
   p->Line({l * 0.5f - WAGON_GAP, base + 0.25f}, {l * 0.5f, base + 0.25f}, 0.08f, Color::Bytes(60, 60, 60));
@@ -343,17 +343,17 @@ engine::PictureRef SceneryPictures::Truck(const VehicleDef& def) {
   p->Rectangle({-0.5f, base + 0.75f}, {2.8f, 1.5f}, def.color);
   p->RoundedRect({1.35f, base + 0.55f}, {0.9f, 1.1f}, 0.15f, def.accent);
   p->Rectangle({1.45f, base + 0.8f}, {0.5f, 0.4f}, Color::Bytes(200, 230, 250));
-  p->Rectangle({0.3f, base + 0.05f}, {3.8f, 0.1f}, Shade(def.color, 0.6f));
+  p->Rectangle({0.3f, base + 0.05f}, {3.8f, 0.1f}, Shaded(def.color, 0.6f));
   return p;
 }
 
 engine::PictureRef SceneryPictures::Wheel(float radius, Color color) {
   auto p = std::make_shared<Picture>("Wheel");
   p->Circle({0.f, 0.f}, radius, color);
-  p->Ring({0.f, 0.f}, radius * 0.7f, radius * 0.12f, Shade(color, 1.8f));
-  p->Line({-radius * 0.7f, 0.f}, {radius * 0.7f, 0.f}, radius * 0.15f, Shade(color, 1.8f));
-  p->Line({0.f, -radius * 0.7f}, {0.f, radius * 0.7f}, radius * 0.15f, Shade(color, 1.8f));
-  p->Circle({0.f, 0.f}, radius * 0.2f, Shade(color, 2.2f));
+  p->Ring({0.f, 0.f}, radius * 0.7f, radius * 0.12f, Shaded(color, 1.8f));
+  p->Line({-radius * 0.7f, 0.f}, {radius * 0.7f, 0.f}, radius * 0.15f, Shaded(color, 1.8f));
+  p->Line({0.f, -radius * 0.7f}, {0.f, radius * 0.7f}, radius * 0.15f, Shaded(color, 1.8f));
+  p->Circle({0.f, 0.f}, radius * 0.2f, Shaded(color, 2.2f));
   return p;
 }
 
@@ -368,7 +368,7 @@ engine::PictureRef SceneryPictures::Deck(const DeckDef& def) {
   const int seams = static_cast<int>(std::ceil((l - 1.5f) / 1.5f));
   for (int i = 0; i < seams; ++i) {
     const float x = -l * 0.5f + 1.5f + 1.5f * static_cast<float>(i);
-    p->Line({x, -0.14f}, {x, -h + 0.16f}, 0.05f, Shade(def.color, 0.8f));
+    p->Line({x, -0.14f}, {x, -h + 0.16f}, 0.05f, Shaded(def.color, 0.8f));
     p->Circle({x, -0.3f}, 0.04f, def.trim);
     p->Circle({x, -h + 0.3f}, 0.04f, def.trim);
   }

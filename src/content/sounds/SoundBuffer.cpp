@@ -25,7 +25,7 @@ const float* SineTable() {
 }
 
 // phase in [0, 1).
-float Oscillator(Wave wave, float phase, const float* sine) {
+float WaveValue(Wave wave, float phase, const float* sine) {
   switch (wave) {
     case Wave::SINE: {
       const float x = phase * TABLE_SIZE;
@@ -125,7 +125,7 @@ void SoundBuffer::Add(float start, float duration, const Tone& tone) {
     step *= glide;
     if (vibratoStep > 0.f) {
       vibrato = Advance(vibrato, vibratoStep);
-      inc *= 1.f + tone.vibratoDepth * Oscillator(Wave::SINE, vibrato, sine);
+      inc *= 1.f + tone.vibratoDepth * WaveValue(Wave::SINE, vibrato, sine);
     }
     phase = Advance(phase, inc);
     float level = fall * envelope.At(i);
@@ -133,9 +133,9 @@ void SoundBuffer::Add(float start, float duration, const Tone& tone) {
     if (fall < 1e-4f * tone.gain) break;  // faded out
     if (tremoloStep > 0.f) {
       tremolo = Advance(tremolo, tremoloStep);
-      level *= 0.5f + 0.5f * Oscillator(Wave::SINE, tremolo, sine);
+      level *= 0.5f + 0.5f * WaveValue(Wave::SINE, tremolo, sine);
     }
-    low += (Oscillator(tone.wave, phase, sine) - low) * filter;
+    low += (WaveValue(tone.wave, phase, sine) - low) * filter;
     samples_[static_cast<std::size_t>(at)] += low * level;
   }
 }
@@ -166,7 +166,7 @@ void SoundBuffer::Add(float start, float duration, const Noise& noise) {
     if (fall < 1e-4f * noise.gain) break;  // faded out
     if (tremoloStep > 0.f) {
       tremolo = Advance(tremolo, tremoloStep);
-      level *= 0.5f + 0.5f * Oscillator(Wave::SINE, tremolo, sine);
+      level *= 0.5f + 0.5f * WaveValue(Wave::SINE, tremolo, sine);
     }
     samples_[static_cast<std::size_t>(at)] += value * level;
   }

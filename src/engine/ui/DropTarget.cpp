@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-std::vector<DropTarget*>& Registry() {
+std::vector<DropTarget*>& LiveDropTargets() {
   static std::vector<DropTarget*> live;
   return live;
 }
@@ -32,13 +32,13 @@ float SqrDistance(const DropTarget* target, Vector3 point) {
 
 }  // namespace
 
-DropTarget::~DropTarget() { std::erase(Registry(), this); }
+DropTarget::~DropTarget() { std::erase(LiveDropTargets(), this); }
 
-const std::vector<DropTarget*>& DropTarget::Live() { return Registry(); }
+const std::vector<DropTarget*>& DropTarget::Live() { return LiveDropTargets(); }
 
-void DropTarget::OnBecameLive() { Registry().push_back(this); }
+void DropTarget::OnBecameLive() { LiveDropTargets().push_back(this); }
 
-void DropTarget::OnBecameDead() { std::erase(Registry(), this); }
+void DropTarget::OnBecameDead() { std::erase(LiveDropTargets(), this); }
 
 bool DropTarget::VisibleScreenRect(Rect& out) const {
   const auto* own = gameObject->GetComponent<RectTransform>();
@@ -58,7 +58,7 @@ bool DropTarget::Overlaps(const Rect& pixels) const {
 }
 
 void DropTarget::Overlapping(const Rect& pixels, int kind, std::vector<DropTarget*>& out) {
-  for (DropTarget* target : Registry()) {
+  for (DropTarget* target : LiveDropTargets()) {
     if (target->kind == kind && target->Overlaps(pixels)) out.push_back(target);
   }
 }
