@@ -123,7 +123,7 @@ int GameApp::RunHeadless(const CommandLine& cl) {
   // --sound: the device hears the game as a window's player would, frame by frame in real time.
   std::unique_ptr<engine::SoundOutput> audio;
   if (cl.sound) {
-    audio = devices->OpenSound(run.engine);
+    if (devices != nullptr) audio = devices->OpenSound(run.engine);
     run.engine.AddSystem(&pacer);
     paced.system = &pacer;
   }
@@ -163,7 +163,8 @@ int GameApp::RunHeadless(const CommandLine& cl) {
   if (!cl.screenshot.empty()) {
 #if STICKSIEGE_HAS_SDL
     std::string error;
-    if (!devices->SaveScreenshot(run.engine, &run.ui, 1280, 720, cl.screenshot, error)) {
+    if (devices == nullptr ||
+        !devices->SaveScreenshot(run.engine, &run.ui, 1280, 720, cl.screenshot, error)) {
       std::cerr << "sticksiege: no screenshot: " << error << "\n";
       return 1;
     }
