@@ -38,6 +38,12 @@ void TutorialManager::Start() {
 }
 
 void TutorialManager::ShowMessage() {
+  // Past the last page there is nothing more to show: the next control closes the tutorial, so a
+  // player who keeps pressing it gets into the level.
+  if (messageIndex >= LAST_MESSAGE) {
+    CloseTutorial();
+    return;
+  }
   ++messageIndex;
   HideArrows();
   switch (messageIndex) {
@@ -64,7 +70,6 @@ void TutorialManager::ShowMessage() {
     case LAST_MESSAGE:
       SetText(textInstruction, MessageConstant::MESSAGE_TUTORIAL_SUPPLY);
       Show(imgPig, true);
-      if (btnNext) btnNext->SetInteractable(false);
       if (textNext) textNext->color = DONE_NEXT_COLOR;
       break;
     default:

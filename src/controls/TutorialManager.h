@@ -16,7 +16,7 @@ class TutorialManager final : public engine::Behaviour, public engine::SceneInst
  public:
   // The last step, the supply pig's.
   static constexpr int LAST_MESSAGE = 6;
-  // The label of the next control once there is nothing more to show.
+  // The label of the next control on the last step, where it closes the tutorial.
   static constexpr engine::Color DONE_NEXT_COLOR = engine::Color::Bytes(210, 210, 5, 255);
 
   // Scene data.
@@ -40,7 +40,7 @@ class TutorialManager final : public engine::Behaviour, public engine::SceneInst
   void Awake() override { RegisterInstance(this); }
   void Start() override;
 
-  // The next control: the next step.
+  // The next control: the next step; on the last step, the close.
   void ShowMessage();
   // The close control: the record remembers the tutorial, and the level starts.
   void CloseTutorial();

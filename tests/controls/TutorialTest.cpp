@@ -46,10 +46,7 @@ TEST_F(TutorialTest, SevenStepsPointAtTheControlsAndTheLevelStartsOnlyOnClose) {
         << "step " << step;
   }
   EXPECT_TRUE(Shown(Tutorial().imgPig));
-  EXPECT_FALSE(Tutorial().btnNext->Interactable());
   EXPECT_EQ(Tutorial().textNext->color, engine::Color::Bytes(210, 210, 5));
-  Tap(Tutorial().btnNext);
-  EXPECT_EQ(Tutorial().messageIndex, 6) << "the next control no longer acts";
   EXPECT_FALSE(LevelManager::Instance->isLevelStarted);
 
   Tap(Close());
@@ -57,6 +54,39 @@ TEST_F(TutorialTest, SevenStepsPointAtTheControlsAndTheLevelStartsOnlyOnClose) {
   EXPECT_TRUE(ShownArrows().empty());
   EXPECT_TRUE(Info().isTutorialShowed);
   EXPECT_TRUE(LevelManager::Instance->isLevelStarted);
+}
+
+// On the last page there is nothing more to show: the next control, still live, closes the tutorial as
+// the close control does, so a player who keeps pressing it gets into the level.
+TEST_F(TutorialTest, TheNextControlOfTheLastPageClosesTheTutorial) {
+  StartLevel(1);
+  for (int step = 1; step <= TutorialManager::LAST_MESSAGE; ++step) Tap(Tutorial().btnNext);
+  ASSERT_EQ(Tutorial().textInstruction->text, MessageConstant::MESSAGE_TUTORIAL_SUPPLY);
+  EXPECT_TRUE(Tutorial().btnNext->Interactable());
+  EXPECT_FALSE(LevelManager::Instance->isLevelStarted);
+
+  Tap(Tutorial().btnNext);
+  EXPECT_EQ(Tutorial().messageIndex, TutorialManager::LAST_MESSAGE);
+  EXPECT_FALSE(Shown(Tutorial().imgTutorial));
+  EXPECT_TRUE(ShownArrows().empty());
+  EXPECT_TRUE(Info().isTutorialShowed);
+  EXPECT_TRUE(LevelManager::Instance->isLevelStarted);
+}
+
+// The card is modal: its backdrop covers the whole screen, dims what is under it at least as much as
+// the level's other modal panels do (the pause panel's backdrop, 170 of 255), and takes every press.
+TEST_F(TutorialTest, TheBackdropDimsTheScreenAsTheOtherModalPanelsDo) {
+  constexpr float PAUSE_DIMMING = 170.f / 255.f;
+  StartLevel(1);
+  const engine::GameObject* backdrop = Tutorial().imgTutorial->transform->Find("Backdrop")->gameObject;
+  const auto* image = backdrop->GetComponent<engine::Image>();
+  EXPECT_GE(image->color.a, PAUSE_DIMMING);
+  EXPECT_TRUE(image->raycastTarget);
+  const engine::Rect covered = backdrop->GetComponent<engine::RectTransform>()->ScreenRect();
+  EXPECT_LE(covered.x, 0.f);
+  EXPECT_LE(covered.y, 0.f);
+  EXPECT_GE(covered.x + covered.width, SCREEN.x);
+  EXPECT_GE(covered.y + covered.height, SCREEN.y);
 }
 
 TEST_F(TutorialTest, HoldsTheTransformAndPowerCoolDownsBackUntilItCloses) {

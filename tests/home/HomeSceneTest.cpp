@@ -18,6 +18,7 @@
 #include "home/HomeTutorialManager.h"
 #include "level/LevelManager.h"
 #include "services/RateManager.h"
+#include "services/SunController.h"
 #include "services/TimeManager.h"
 #include "tables/TimeConstant.h"
 
@@ -212,6 +213,7 @@ TEST_F(HomeSceneTest, TheMorningSunRisesToItsLimitAndStays) {
   clock.Set({2026, 12, 25, 7, 0});
   Start();
   engine::GameObject* sun = Find("Morning")->transform->Find("Sun")->gameObject;
+  const float limit = sun->GetComponent<SunController>()->limitPosY;
   const float startY = sun->transform->Position().y;
   world.Seconds(2.f);
   EXPECT_GT(sun->transform->Position().y, startY);
@@ -219,8 +221,8 @@ TEST_F(HomeSceneTest, TheMorningSunRisesToItsLimitAndStays) {
   const float top = sun->transform->Position().y;
   world.Seconds(2.f);
   EXPECT_FLOAT_EQ(sun->transform->Position().y, top);
-  EXPECT_GT(top, 6.2f);
-  EXPECT_LT(top, 6.3f);
+  EXPECT_GT(top, limit);
+  EXPECT_LT(top, limit + 0.1f);
 }
 
 }  // namespace

@@ -88,4 +88,35 @@ TEST_F(MapTest, AfterTheLastLevelEveryLevelIsOpenAndNothingPastItLoads) {
   EXPECT_EQ(SceneAfter(1.f), 25);
 }
 
+engine::Rect RectOf(const engine::Transform* t) {
+  return t->gameObject->GetComponent<engine::RectTransform>()->ScreenRect();
+}
+
+// The open map leaves the card's title whole: the title's box and the map's frame do not meet.
+TEST_F(MapTest, TheOpenMapLiesUnderTheTitle) {
+  Start();
+  OpenForest();
+  ASSERT_TRUE(Shown(Map().mapBackground));
+  const engine::Rect title = RectOf(Map().panelMap->transform->Find("Title"));
+  const engine::Rect map = RectOf(Map().mapBackground->transform);
+  // Screen rectangles grow downwards: the map's top edge is under the title's bottom edge.
+  EXPECT_GE(map.y, title.y + title.height);
+}
+
+// Each level's stars read as its own: a level's three stars stand closer to one another than to the
+// next level's, which are at least a star's width away.
+TEST_F(MapTest, TheStarsOfNeighbouringLevelsStandApart) {
+  record.mapLevel = 3;
+  for (int i = 0; i < 2; ++i) record.levelStars[static_cast<std::size_t>(i)] = 3;
+  Start();
+  OpenForest();
+  const engine::Rect last = RectOf(Button(1)->transform->Find("Face/Stars/Star3"));
+  const engine::Rect middle = RectOf(Button(1)->transform->Find("Face/Stars/Star2"));
+  const engine::Rect next = RectOf(Button(2)->transform->Find("Face/Stars/Star1"));
+  const float within = last.x - (middle.x + middle.width);
+  const float between = next.x - (last.x + last.width);
+  EXPECT_GE(between, last.width);
+  EXPECT_GT(between, 4.f * within);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // The backdrops of the levels, as the level builder makes them: the six levels of a theme each look
-// their own (sky, sun or moon, landmarks, the shapes of the landscape), and what stands in the sky
-// (the sun or moon, kites, balloons) never hides behind a piece of the display.
+// their own (sky, sun or moon, landmarks, the shapes of the landscape), and neither what stands in the
+// sky (the sun or moon, kites, balloons) nor a landmark (windmills, barns, towers, wheels) ever hides
+// behind a piece of the display or a control, wherever the camera stands as the stickman walks.
 
 #include <algorithm>
 #include <set>
@@ -8,46 +9,15 @@
 #include <vector>
 
 #include "LevelFixture.h"
+#include "ShownBounds.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "scenery/CameraFollow.h"
 
 namespace {
 
 constexpr int LEVELS_PER_THEME = 6;
 constexpr int LEVELS = 24;
-
-// The world rectangle of the opaque shapes of a sprite (glows and faint stars left out).
-engine::Rect OpaqueWorldBounds(const engine::SpriteRenderer& sprite) {
-  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-  auto grow = [&](engine::Vector2 p, float r) {
-    x0 = std::min(x0, p.x - r);
-    y0 = std::min(y0, p.y - r);
-    x1 = std::max(x1, p.x + r);
-    y1 = std::max(y1, p.y + r);
-  };
-  for (const engine::Shape& shape : sprite.picture->shapes) {
-    if (shape.color.a < 0.9f) continue;
-    switch (shape.kind) {
-      case engine::Shape::Kind::CIRCLE:
-      case engine::Shape::Kind::RING:
-        grow(shape.center, shape.radius);
-        break;
-      case engine::Shape::Kind::ROUNDED_RECT:
-        grow(shape.center - shape.size * 0.5f, 0.f);
-        grow(shape.center + shape.size * 0.5f, 0.f);
-        break;
-      default:
-        for (const engine::Vector2 p : shape.points) grow(p, shape.width * 0.5f);
-    }
-  }
-  const engine::Vector3 at = sprite.transform->Position();
-  const engine::Vector3 scale = sprite.transform->LossyScale();
-  return {at.x + x0 * scale.x, at.y + y0 * scale.y, (x1 - x0) * scale.x, (y1 - y0) * scale.y};
-}
-
-bool RectsOverlap(const engine::Rect& a, const engine::Rect& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
 
 bool StandsInTheSky(const engine::GameObject& object) {
   const std::string& name = object.name;
@@ -58,6 +28,15 @@ bool StandsInTheSky(const engine::GameObject& object) {
 
 bool IsLandmark(const std::string& name) {
   return name.rfind("Prop ", 0) == 0 || name.rfind("Kite ", 0) == 0 || name.rfind("Windmill ", 0) == 0;
+}
+
+// A landmark's picture or one of its parts (a windmill's sails, a big wheel's rim); a kite's rope, a
+// hairline down to the ground, is left out.
+bool PartOfALandmark(const engine::GameObject& object) {
+  for (const engine::Transform* t = object.transform; t; t = t->Parent()) {
+    if (IsLandmark(t->gameObject->name)) return object.name.rfind("KiteRope", 0) != 0;
+  }
+  return false;
 }
 
 class LevelBackdrop : public LevelFixture {
@@ -75,27 +54,26 @@ class LevelBackdrop : public LevelFixture {
     }
     return sprites;
   }
-  engine::Rect OnScreen(const engine::Rect& w) {
-    const engine::Camera* camera = engine::Camera::Main(world.Engine());
-    const engine::Vector2 a = camera->WorldToScreenPoint({w.x, w.y + w.height}, SCREEN);
-    const engine::Vector2 b = camera->WorldToScreenPoint({w.x + w.width, w.y}, SCREEN);
-    return {a.x, a.y, b.x - a.x, b.y - a.y};
+  // The camera where the stickman's walk may take it, x in its range.
+  void CameraAt(float x) {
+    engine::Camera* camera = engine::Camera::Main(world.Engine());
+    camera->gameObject->GetComponent<CameraFollow>()->SetEnabled(false);
+    const engine::Vector3 at = camera->transform->Position();
+    camera->transform->SetPosition({x, at.y, at.z});
+    world.Frames(1);
   }
-  // Every shown picture or text of the in-play display that does not lie over the whole screen.
-  void DisplayPieces(const engine::Transform& at, std::vector<std::pair<std::string, engine::Rect>>& out) {
-    for (int i = 0; i < at.ChildCount(); ++i) {
-      engine::GameObject* child = at.GetChild(i)->gameObject;
-      if (!child->ActiveInHierarchy()) continue;
-      auto* rect = child->GetComponent<engine::RectTransform>();
-      const auto* image = child->GetComponent<engine::Image>();
-      const auto* text = child->GetComponent<engine::Text>();
-      const bool drawn = (image && image->color.a > 0.f) || (text && !text->text.empty());
-      if (rect && drawn) {
-        const engine::Rect r = rect->ScreenRect();
-        if (r.width < SCREEN.x || r.height < SCREEN.y) out.emplace_back(child->name, r);
-      }
-      DisplayPieces(*child->transform, out);
+  // The screen rectangles of what stands in the sky and of the landmarks, in the scene's order.
+  std::vector<std::pair<std::string, engine::Rect>> ShownBackdrop() {
+    std::vector<std::pair<std::string, engine::Rect>> shownNow;
+    const engine::Camera& camera = *engine::Camera::Main(world.Engine());
+    for (engine::SpriteRenderer* sprite : Sprites()) {
+      const engine::GameObject& object = *sprite->gameObject;
+      if (!StandsInTheSky(object) && !PartOfALandmark(object)) continue;
+      const engine::Transform* parent = object.transform->Parent();
+      const std::string name = parent ? parent->gameObject->name + "/" + object.name : object.name;
+      shownNow.emplace_back(name, shown::OnScreen(camera, shown::OpaqueWorldBounds(*sprite), SCREEN));
     }
+    return shownNow;
   }
 };
 
@@ -140,24 +118,65 @@ TEST_F(LevelBackdrop, TheSixLevelsOfEveryThemeEachLookTheirOwn) {
   }
 }
 
-TEST_F(LevelBackdrop, NothingInTheSkyHidesBehindTheDisplay) {
+TEST_F(LevelBackdrop, NothingOfTheBackdropHidesBehindTheDisplayOrAControl) {
   for (int level = 1; level <= LEVELS; ++level) {
     StartLevel(level);
     std::vector<std::pair<std::string, engine::Rect>> pieces;
-    DisplayPieces(*Level().UIBackground->transform, pieces);
+    shown::InterfacePieces(*Level().UIBackground->transform, SCREEN, pieces);
     ASSERT_GT(pieces.size(), 8u);
+    const auto* follow = engine::Camera::Main(world.Engine())->gameObject->GetComponent<CameraFollow>();
+    const float left = follow->xMin;
+    const float right = follow->xMax;
+    CameraAt(left);
+    const auto atLeft = ShownBackdrop();
+    CameraAt(right);
+    const auto atRight = ShownBackdrop();
+    ASSERT_EQ(atLeft.size(), atRight.size());
     int inSky = 0;
-    for (engine::SpriteRenderer* sprite : Sprites()) {
-      if (!StandsInTheSky(*sprite->gameObject)) continue;
-      ++inSky;
-      const engine::Rect shown = OnScreen(OpaqueWorldBounds(*sprite));
+    for (std::size_t i = 0; i < atLeft.size(); ++i) {
+      const std::string& what = atLeft[i].first;
+      const std::size_t slash = what.rfind('/');
+      const std::string own = slash == std::string::npos ? what : what.substr(slash + 1);
+      inSky += own == "Sun" || own == "Moon" ? 1 : 0;
+      // Between the camera's ends a piece of the backdrop sweeps the hull of where it stands at the two.
+      const engine::Rect swept = shown::Hull(atLeft[i].second, atRight[i].second);
       for (const auto& [name, rect] : pieces) {
-        EXPECT_FALSE(RectsOverlap(shown, rect))
-            << "level " << level << ": " << sprite->gameObject->name << " at " << shown.x << "," << shown.y
-            << " " << shown.width << "x" << shown.height << " behind " << name;
+        EXPECT_FALSE(shown::Overlap(swept, rect))
+            << "level " << level << ": " << what << " at " << swept.x << "," << swept.y << " " << swept.width
+            << "x" << swept.height << " behind " << name << " at " << rect.x << "," << rect.y << " "
+            << rect.width << "x" << rect.height;
       }
     }
     EXPECT_GE(inSky, 1) << "level " << level;
+  }
+}
+
+// In the city the towers of the skyline run past behind the sun, never over it, and the nearer
+// buildings stay under it: as the strips run past, every part of them comes by, so no part of a strip
+// drawn in front of the sun may reach as high as the sun's disc. (The poles along the track, thin and
+// near, pass in front of everything.)
+TEST_F(LevelBackdrop, NoStripOfTheCityHidesTheSun) {
+  constexpr int FIRST_CITY_LEVEL = 13;
+  for (int level = FIRST_CITY_LEVEL; level < FIRST_CITY_LEVEL + LEVELS_PER_THEME; ++level) {
+    StartLevel(level);
+    const engine::SpriteRenderer* sun = nullptr;
+    for (engine::SpriteRenderer* sprite : Sprites()) {
+      if (sprite->gameObject->name == "Sun") sun = sprite;
+    }
+    ASSERT_NE(sun, nullptr) << "level " << level;
+    const engine::Rect disc = shown::OpaqueWorldBounds(*sun);
+    int inFront = 0;
+    for (engine::SpriteRenderer* sprite : Sprites()) {
+      if (sprite->gameObject->name.rfind("Part ", 0) != 0 || sprite->sortingOrder <= sun->sortingOrder)
+        continue;
+      if (sprite->transform->Parent()->gameObject->name == "Strip Poles") continue;
+      ++inFront;
+      const engine::Rect part = shown::OpaqueWorldBounds(*sprite);
+      EXPECT_LT(part.y + part.height, disc.y)
+          << "level " << level << ": " << sprite->transform->Parent()->gameObject->name << " reaches "
+          << part.y + part.height << ", the sun's disc starts at " << disc.y;
+    }
+    EXPECT_GT(inFront, 0) << "level " << level;
   }
 }
 

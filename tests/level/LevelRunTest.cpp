@@ -77,6 +77,38 @@ TEST_F(LevelRun, AWatchedAdRevivesOnceAndTheNextDeathOffersOnlyRetryAndHome) {
   EXPECT_FALSE(Shown(Level().btnRevive));
 }
 
+// The revive question is a modal card over the lost panel: every piece of that panel (its card and
+// buttons) lies under the question's opaque card, so none shows beside it, and a finger anywhere on them
+// reaches the question's card, not the button under it.
+TEST_F(LevelRun, TheReviveQuestionCoversTheLostPanelWhole) {
+  Start(Level(3, {2}));
+  DieAndWaitForTheButtons();
+  Tap(Level().btnRevive);
+  ASSERT_TRUE(Shown(Level().AdBackground));
+  const engine::Transform* card = Level().AdBackground->transform->Find("Card");
+  ASSERT_NE(card, nullptr);
+  const engine::Rect top = card->gameObject->GetComponent<engine::RectTransform>()->ScreenRect();
+  const engine::Transform* lost = Level().LoseBackground->transform;
+  int pieces = 0;
+  for (int i = 0; i < lost->ChildCount(); ++i) {
+    engine::GameObject* piece = lost->GetChild(i)->gameObject;
+    if (!piece->ActiveInHierarchy()) continue;
+    ++pieces;
+    const engine::Rect r = piece->GetComponent<engine::RectTransform>()->ScreenRect();
+    EXPECT_GE(r.x, top.x) << piece->name;
+    EXPECT_GE(r.y, top.y) << piece->name;
+    EXPECT_LE(r.x + r.width, top.x + top.width) << piece->name;
+    EXPECT_LE(r.y + r.height, top.y + top.height) << piece->name;
+    for (const engine::Vector2 corner : {engine::Vector2{r.x + 2.f, r.y + 2.f},
+                                         engine::Vector2{r.x + r.width - 2.f, r.y + r.height - 2.f}}) {
+      engine::GameObject* target = nullptr;
+      ASSERT_TRUE(world.Engine().FindPointerTarget(corner, target));
+      EXPECT_NE(target, piece) << piece->name << " takes a finger through the question";
+    }
+  }
+  EXPECT_GE(pieces, 5);  // the card, the title and the three buttons
+}
+
 TEST_F(LevelRun, DecliningKeepsTheOfferButClosingTheAdEarlyWithdrawsIt) {
   Start(Level(3, {2}));
   DieAndWaitForTheButtons();

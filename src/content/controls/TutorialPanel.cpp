@@ -36,7 +36,8 @@ constexpr float ARROW_BOB = 24.f;  // canvas units the arrows bob
 constexpr Vector2 JOYSTICK_POS{-50.f, 20.f};
 constexpr Vector2 JOYSTICK_SIZE{275.f, 275.f};
 const Color PANEL_COLOR = Color::Bytes(18, 20, 26);
-const Color BACKDROP_COLOR = Color::Bytes(8, 10, 20, 150);
+// As dark as the options panel's: the level under the card reads as stopped.
+const Color BACKDROP_COLOR = Color::Bytes(8, 10, 20, 200);
 // The backdrop's edges beyond the panel's: far past the screen's on every side, so it covers a
 // window of any shape (a 4:3 one shows more canvas above and below the 1920×1080 design).
 constexpr float BACKDROP_REACH = 4000.f;

@@ -367,7 +367,7 @@ engine::PictureRef HomePictures::RateSign() {
 engine::PictureRef HomePictures::StarPlaces() {
   auto p = std::make_shared<Picture>("StarPlaces");
   for (int i = 0; i < 3; ++i)
-    p->Polygon(StarOutline({-46.f + 46.f * static_cast<float>(i), 0.f}, 21.f), Color::Bytes(60, 60, 80));
+    p->Polygon(StarOutline({-36.f + 36.f * static_cast<float>(i), 0.f}, 17.f), Color::Bytes(60, 60, 80));
   return p;
 }
 

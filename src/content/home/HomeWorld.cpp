@@ -18,6 +18,7 @@
 #include "home/HouseController.h"
 #include "scenery/CameraFollow.h"
 #include "scenery/ForegroundController.h"
+#include "scenery/ScreenSideAnchor.h"
 #include "services/SunController.h"
 #include "services/TimeManager.h"
 #include "tables/Tags.h"
@@ -107,36 +108,51 @@ void BuildHouses(engine::Scene& scene, engine::Transform* root, TimeManager& tim
   time.commonObjects.push_back(houses);
 }
 
-// The sky's companions of each time of day.
+// The sun or the moon keeps its place on the screen (it is far away) beside the display's corner
+// controls: the left column under the sky left of the counters, or the right side under the buttons.
+void KeepBesideTheDisplay(GameObject& body, bool fromRight, float inset) {
+  auto* anchor = body.AddComponent<ScreenSideAnchor>();
+  anchor->fromRight = fromRight;
+  anchor->inset = inset;
+}
+
+// The sky's companions of each time of day. What stands in the sky keeps under the display's top row
+// (its lowest piece ends 4.9 units up) and above the roofs (2.6), or beside the display.
 void BuildTimeProps(engine::Scene& scene, engine::Transform* root, TimeManager& time) {
   GameObject* morning = scene.CreateObject("Morning", root);
-  GameObject* sun = Sprite(scene, "Sun", morning->transform, {-7.f, 4.5f, 0.f},
+  GameObject* sun = Sprite(scene, "Sun", morning->transform, {-7.5f, 4.3f, 0.f},
                            SceneryPictures::Sun(Color::Bytes(255, 230, 120)), -150);
   auto* rise = sun->AddComponent<SunController>();
   rise->speed = 0.12f;
-  rise->limitPosY = 6.2f;
+  rise->limitPosY = 5.9f;
+  KeepBesideTheDisplay(*sun, false, 150.f);
   BirdsDef birds;
   birds.count = 4;
   BuildBirds(scene, morning->transform, birds);
   KiteDef kite;
-  kite.position = {9.f, 6.5f};
+  kite.position = {9.f, 4.1f};
   BuildKite(scene, morning->transform, kite, 0);
   time.morningObjects.push_back(morning);
 
   GameObject* afternoon = scene.CreateObject("Afternoon", root);
-  Sprite(scene, "Sun", afternoon->transform, {-3.5f, 6.1f, 0.f},
-         SceneryPictures::Sun(Color::Bytes(255, 200, 90)), -150);
+  GameObject* afternoonSun = Sprite(scene, "Sun", afternoon->transform, {6.6f, 4.1f, 0.f},
+                                    SceneryPictures::Sun(Color::Bytes(255, 200, 90)), -150);
+  KeepBesideTheDisplay(*afternoonSun, true, 204.f);
   CloudsDef clouds;
   clouds.count = 6;
+  clouds.heights = {3.3f, 3.7f};
+  clouds.sizes = {1.4f, 2.2f};
   BuildClouds(scene, afternoon->transform, clouds);
   KiteDef afternoonKite;
-  afternoonKite.position = {-9.f, 6.8f};
+  afternoonKite.position = {-9.f, 4.2f};
   afternoonKite.color = Color::Bytes(80, 140, 230);
   BuildKite(scene, afternoon->transform, afternoonKite, 1);
   time.afternoonObjects.push_back(afternoon);
 
   GameObject* evening = scene.CreateObject("Evening", root);
-  Sprite(scene, "Moon", evening->transform, {6.f, 6.4f, 0.f}, HomePictures::Moon(), -150);
+  GameObject* moon =
+      Sprite(scene, "Moon", evening->transform, {-7.5f, 5.6f, 0.f}, HomePictures::Moon(), -150);
+  KeepBesideTheDisplay(*moon, false, 150.f);
   for (int i = 0; i < 24; ++i) {
     Sprite(scene, "Star " + std::to_string(i), evening->transform,
            {-18.f + 36.f * Scatter(i, 31), 3.5f + 4.f * Scatter(i, 32), 0.f},

@@ -37,6 +37,13 @@ constexpr Vector2 MAP_CARD{1820.f, 860.f};
 constexpr Vector2 FOREST_SIZE{1740.f, 620.f};
 constexpr Vector2 LEVEL_BUTTON{130.f, 160.f};
 constexpr float LEVEL_STEP = 142.f;
+// A level's three stars stand close together and a star's width or more from the next level's, so
+// each level's row of stars reads as its own.
+constexpr float STAR_SIZE = 34.f;
+constexpr float STAR_STEP = 36.f;
+constexpr Vector2 STARS_SIZE{2.f * STAR_STEP + STAR_SIZE, STAR_SIZE};
+// The open map lies under the card's title.
+constexpr float MAP_VIEW_Y = -90.f;
 
 engine::Image* HouseCard(engine::Scene& scene, const char* name, engine::Transform* canvas, const char* title,
                          Color titleColor, Vector2 size = HOUSE_CARD) {
@@ -150,13 +157,13 @@ void LevelButton(engine::Scene& scene, engine::Transform* row, int level, float 
                                   Color::Bytes(90, 160, 90), 58.f);
   open->raycastTarget = false;
   engine::RectTransform* stars = engine::RectTransform::Create(scene, "Stars", open->transform);
-  stars->Place(CENTER, {0.f, -78.f}, {140.f, 42.f});
+  stars->Place(CENTER, {0.f, -76.f}, STARS_SIZE);
   // The holder draws the three empty places; the earned stars show over them.
   auto* places = stars->gameObject->AddComponent<engine::Image>(Color::White(), HomePictures::StarPlaces());
   places->raycastTarget = false;
   for (int i = 0; i < 3; ++i) {
     Icon(scene, ("Star" + std::to_string(i + 1)).c_str(), stars->transform, CENTER,
-         {-44.f + 44.f * static_cast<float>(i), 0.f}, {40.f, 40.f}, LevelPictures::Star(GOLD));
+         {STAR_STEP * static_cast<float>(i - 1), 0.f}, {STAR_SIZE, STAR_SIZE}, LevelPictures::Star(GOLD));
   }
   MakeText(scene, "Number", open->transform, CENTER, {}, {120.f, 90.f}, std::to_string(level), 60.f)
       ->raycastTarget = false;
@@ -194,8 +201,8 @@ void BuildMapPanel(engine::Scene& scene, engine::Transform* canvas, engine::Imag
   Icon(scene, "Trees", forest->transform, CENTER, {0.f, 40.f}, {300.f, 240.f}, HomePictures::Tree(2.f));
 
   engine::Image* maps =
-      Hidden(MakeImage(scene, "mapBackground", c, CENTER, {0.f, -40.f}, FOREST_SIZE + Vector2{40.f, 40.f},
-                       Color::Bytes(40, 70, 50, 255), 24.f));
+      Hidden(MakeImage(scene, "mapBackground", c, CENTER, {0.f, MAP_VIEW_Y},
+                       FOREST_SIZE + Vector2{40.f, 40.f}, Color::Bytes(40, 70, 50, 255), 24.f));
   map.mapBackground = maps;
   engine::Image* forestView = Hidden(MakeImage(scene, "forestBackground", maps->transform, CENTER, {0.f, 0.f},
                                                FOREST_SIZE, Color::Bytes(70, 120, 70), 20.f));

@@ -50,6 +50,9 @@ const Color GREEN = Color::Bytes(70, 170, 80);
 const Color BLUE = Color::Bytes(70, 130, 200);
 const Color RED = Color::Bytes(200, 60, 60);
 const Color GOLD = Color::Bytes(250, 200, 50);
+// The lost panel's card, which the revive question's card covers exactly.
+constexpr Vector2 LOSE_CARD_POS{0.f, -10.f};
+constexpr Vector2 LOSE_CARD_SIZE{1200.f, 680.f};
 // The faint white of a label whose button cannot act yet.
 const Color FAINT_WHITE{1.f, 1.f, 1.f, 150.f / 255.f};
 
@@ -228,7 +231,7 @@ void BuildLosePanels(engine::Scene& scene, engine::Transform* canvas, LevelManag
                      UILevelsManager& levels) {
   engine::Image* lose = Hidden(Cover(scene, "LoseBackground", canvas, Color::Bytes(40, 6, 10, 190)));
   manager.LoseBackground = lose;
-  MakeImage(scene, "Card", lose->transform, CENTER, {0.f, -10.f}, {1200.f, 680.f}, OPAQUE_CARD, 40.f);
+  MakeImage(scene, "Card", lose->transform, CENTER, LOSE_CARD_POS, LOSE_CARD_SIZE, OPAQUE_CARD, 40.f);
   // Below the wave label, which stays on the screen under the panel.
   MakeText(scene, "Title", lose->transform, CENTER, {0.f, 80.f}, {1200.f, 150.f}, "DEFEATED", 120.f, RED)
       ->outlineWidth = 5.f;
@@ -244,9 +247,11 @@ void BuildLosePanels(engine::Scene& scene, engine::Transform* canvas, LevelManag
 
   engine::Image* offer = Hidden(Cover(scene, "AdBackground", canvas, DIM));
   manager.AdBackground = offer;
+  // The question's card lies exactly over the lost panel's card, so nothing of that panel (its REVIVE
+  // button reaches lower than a smaller card would) shows beside the question.
   engine::Image* card =
-      MakeImage(scene, "Card", offer->transform, CENTER, {}, {1000.f, 520.f}, OPAQUE_CARD, 40.f);
-  MakeText(scene, "Question", card->transform, CENTER, {0.f, 110.f}, {900.f, 200.f},
+      MakeImage(scene, "Card", offer->transform, CENTER, LOSE_CARD_POS, LOSE_CARD_SIZE, OPAQUE_CARD, 40.f);
+  MakeText(scene, "Question", card->transform, CENTER, {0.f, 120.f}, {900.f, 200.f},
            "WATCH A VIDEO\nTO REVIVE?", 72.f);
   MakeButton(scene, "btnAdYes", card->transform, CENTER, {-200.f, -150.f}, {320.f, 120.f}, "YES", GREEN,
              [&manager] { manager.OnButtonAdYesPressed(); });

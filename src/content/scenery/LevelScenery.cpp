@@ -382,7 +382,7 @@ LevelScenery BuildLevelScenery(engine::Scene& scene, const SceneryDef& def, cons
     const bool sun = look->celestial == "sun";
     const Vector2 at = CelestialAt(*look, place, evening);
     Sprite(scene, sun ? "Sun" : "Moon", layers.At(look->celestialDepth), {at.x, at.y, 0.f},
-           sun ? P::Sun(look->celestialColor) : P::Moon(look->celestialColor), -100);
+           sun ? P::Sun(look->celestialColor) : P::Moon(look->celestialColor), look->celestialSortingOrder);
   }
   std::vector<StripDef> strips;
   for (const StripDef& strip : look->strips)

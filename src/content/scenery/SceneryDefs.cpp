@@ -76,6 +76,7 @@ ThemeDef ReadTheme(const nlohmann::json& object, const std::string& where) {
   theme.eveningLight = named.Color("eveningLight", theme.eveningLight);
   theme.celestialDepth = named.Float("celestialDepth", theme.celestialDepth);
   theme.celestialColor = named.Color("celestialColor", theme.celestialColor);
+  theme.celestialSortingOrder = named.Int("celestialSortingOrder", theme.celestialSortingOrder);
   ForEachIn(object, "strips", at,
             [&theme](const TemplateJson& j) { theme.strips.push_back(StripDef::FromJson(j)); });
   ReadIn(object, "clouds", at, theme.clouds);

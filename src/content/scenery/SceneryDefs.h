@@ -144,6 +144,9 @@ struct ThemeDef {
   engine::Color eveningLight = engine::Color::Bytes(235, 190, 170);
   float celestialDepth = 0.95f;
   engine::Color celestialColor = engine::Color::Bytes(255, 220, 90);
+  // Its place among the strips' sorting orders: behind them all by default; a theme whose farthest
+  // strip would hide it (a city's towers) draws it in front of that one.
+  int celestialSortingOrder = -100;
   std::vector<StripDef> strips;
   CloudsDef clouds;
   BirdsDef birds;
