@@ -1,7 +1,8 @@
 #include "app/GameApp.h"
 
 #include <iostream>
-#include <optional>
+#include <memory>
+#include <string>
 
 #include "app/AutoplayRun.h"
 #include "app/CampaignRun.h"
@@ -17,9 +18,8 @@
 #include "services/SettingsFile.h"
 #include "state/SaveInspector.h"
 #if STICKSIEGE_HAS_SDL
-#include "backend/sdl/Screenshot.h"
-#include "backend/sdl/SdlAudio.h"
-#include "backend/sdl/WindowLoop.h"
+#include "app/DesktopModule.h"
+#include "engine/platform/DesktopDevices.h"
 #endif
 
 namespace {
@@ -109,10 +109,21 @@ int GameApp::RunHeadless(const CommandLine& cl) {
     }
   } paced{run.engine};
 #if STICKSIEGE_HAS_SDL
+  // The sound device and a screenshot need the desktop backend: it loads before the run, so a broken
+  // installation stops before any frame.
+  engine::DesktopDevices* devices = nullptr;
+  if (cl.sound || !cl.screenshot.empty()) {
+    std::string error;
+    devices = DesktopModule::Load(error);
+    if (!devices) {
+      std::cerr << "sticksiege: " << (cl.sound ? "no sound device: " : "no screenshot: ") << error << "\n";
+      return 1;
+    }
+  }
   // --sound: the device hears the game as a window's player would, frame by frame in real time.
-  std::optional<engine::sdl::SdlAudio> audio;
+  std::unique_ptr<engine::SoundOutput> audio;
   if (cl.sound) {
-    audio.emplace(run.engine);
+    if (devices != nullptr) audio = devices->OpenSound(run.engine);
     run.engine.AddSystem(&pacer);
     paced.system = &pacer;
   }
@@ -152,7 +163,8 @@ int GameApp::RunHeadless(const CommandLine& cl) {
   if (!cl.screenshot.empty()) {
 #if STICKSIEGE_HAS_SDL
     std::string error;
-    if (!engine::sdl::SaveScreenshot(run.engine, &run.ui, 1280, 720, cl.screenshot, error)) {
+    if (devices == nullptr ||
+        !devices->SaveScreenshot(run.engine, &run.ui, 1280, 720, cl.screenshot, error)) {
       std::cerr << "sticksiege: no screenshot: " << error << "\n";
       return 1;
     }
@@ -171,13 +183,19 @@ int GameApp::RunWindow(const CommandLine& cl) {
   if (!CheckScene(run, cl.scene)) return 2;
   // The window opens as the player left it; the scenes' settings managers read the same file.
   const GameSettings settings = SettingsFile(run.platform.DataDirectory(), run.engine.log).Load();
-  engine::sdl::WindowOptions options;
+  std::string error;
+  engine::DesktopDevices* devices = DesktopModule::Load(error);
+  if (!devices) {
+    std::cerr << "sticksiege: no desktop window: " << error << "; run with --headless\n";
+    return 1;
+  }
+  engine::WindowOptions options;
   options.fullscreen = settings.fullscreen;
   options.width = settings.window.width;
   options.height = settings.window.height;
   options.vsync = settings.vsync;
   run.engine.sceneManager.LoadSceneImmediately(cl.scene);
-  return engine::sdl::RunWindow(run.engine, &run.ui, options);
+  return devices->RunWindow(run.engine, &run.ui, options);
 #else
   (void)cl;
   std::cerr << "sticksiege: this build has no desktop window; run with --headless\n";

@@ -95,13 +95,39 @@ void AutoplaySight::LookAtHero(const ScreenView& view) {
   hero_ = hero;
 }
 
-AutoplaySight::Seen& AutoplaySight::SeenFor(std::uintptr_t figure) {
-  for (Seen& seen : seen_) {
-    if (seen.figure == figure) return seen;
+// Each figure is listed once, and a figure's sprites (and the figures from one look to the next)
+// come in the screen's order: the search starts where the last one ended, and nearly always finds
+// it there.
+template <class T>
+T* AutoplaySight::FindFigure(std::vector<T>& list, std::size_t& cursor, std::uintptr_t figure) {
+  const std::size_t count = list.size();
+  if (cursor >= count) cursor = 0;  // the list was shorter at this look
+  for (std::size_t i = 0; i < count; ++i) {
+    std::size_t at = cursor + i;
+    if (at >= count) at -= count;
+    if (list[at].figure == figure) {
+      cursor = at;
+      return &list[at];
+    }
   }
+  return nullptr;
+}
+
+AutoplaySight::Seen& AutoplaySight::SeenFor(std::uintptr_t figure) {
+  if (Seen* seen = FindFigure(seen_, seenCursor_, figure)) return *seen;
+  seenCursor_ = seen_.size();
   seen_.push_back({});
   seen_.back().figure = figure;
   return seen_.back();
+}
+
+void AutoplaySight::Reserve(std::size_t sprites) {
+  // Each enemy and each drop shows at least one sprite.
+  seen_.reserve(sprites);
+  pickUps_.reserve(sprites);
+  enemies_.reserve(sprites);
+  tracks_.reserve(sprites);
+  nextTracks_.reserve(sprites);
 }
 
 void AutoplaySight::Look(const ScreenView& view, float now) {
@@ -111,6 +137,7 @@ void AutoplaySight::Look(const ScreenView& view, float now) {
 
   seen_.clear();
   pickUps_.clear();
+  Reserve(view.MostSprites());
   hasEgg_ = false;
   seesSuv_ = false;
   for (const ScreenView::Sprite& sprite : view.Sprites()) {
@@ -143,17 +170,14 @@ void AutoplaySight::Look(const ScreenView& view, float now) {
   // thrown up. The living carry a health bar.
   for (const ScreenView::Sprite& sprite : view.Sprites()) {
     if (sprite.name != ENEMY_SHADOW) continue;
-    for (Seen& seen : seen_) {
-      if (seen.figure != sprite.figure) continue;
-      seen.hasShadow = true;
-      seen.feet = view.ToWorld(view.PlaceOf(sprite).origin);
+    if (Seen* seen = FindFigure(seen_, seenCursor_, sprite.figure)) {
+      seen->hasShadow = true;
+      seen->feet = view.ToWorld(view.PlaceOf(sprite).origin);
     }
   }
   for (const ScreenView::Element& element : view.Elements()) {
     if (element.figure == 0 || element.name != HEALTH_BAR_NAME) continue;
-    for (Seen& seen : seen_) {
-      if (seen.figure == element.figure) seen.alive = true;
-    }
+    if (Seen* seen = FindFigure(seen_, seenCursor_, element.figure)) seen->alive = true;
   }
 
   enemies_.clear();
@@ -180,11 +204,11 @@ void AutoplaySight::Velocities(float now) {
     if (!seen.alive || (!seen.hasHead && !seen.hasBody)) continue;
     Enemy& enemy = enemies_[index++];
     // The feet move with the body; the head also bobs and lunges with every stride.
-    for (const Track& track : tracks_) {
-      if (track.figure != seen.figure || gap <= 0.f) continue;
-      const bool byFeet = track.hasShadow && seen.hasShadow;
+    const Track* track = gap > 0.f ? FindFigure(tracks_, trackCursor_, seen.figure) : nullptr;
+    if (track) {
+      const bool byFeet = track->hasShadow && seen.hasShadow;
       enemy.velocity =
-          ((byFeet ? seen.feet : enemy.aimPoint) - (byFeet ? track.feet : track.aimPoint)) * (1.f / gap);
+          ((byFeet ? seen.feet : enemy.aimPoint) - (byFeet ? track->feet : track->aimPoint)) * (1.f / gap);
     }
     nextTracks_.push_back({seen.figure, enemy.aimPoint, seen.feet, seen.hasShadow});
   }

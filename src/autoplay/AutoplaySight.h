@@ -6,6 +6,7 @@
 // It reads nothing but the screen view; places are in world units through the camera's scale.
 // Looking allocates nothing once the lists have grown to the scene's size.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -74,6 +75,11 @@ class AutoplaySight {
   };
   void LookAtHero(const engine::ScreenView& view);
   Seen& SeenFor(std::uintptr_t figure);
+  // The entry of list for figure, or nullptr; looks from cursor on, and leaves it on what it found.
+  template <class T>
+  static T* FindFigure(std::vector<T>& list, std::size_t& cursor, std::uintptr_t figure);
+  // Room for what a look at that many sprites can find, so looking does not allocate in play.
+  void Reserve(std::size_t sprites);
   void Velocities(float now);
 
   Hero hero_;
@@ -81,6 +87,8 @@ class AutoplaySight {
   std::vector<Seen> seen_;
   std::vector<Track> tracks_;  // aim points at the look before
   std::vector<Track> nextTracks_;
+  std::size_t seenCursor_ = 0;
+  std::size_t trackCursor_ = 0;
   std::vector<Enemy> enemies_;
   std::vector<engine::Vector2> pickUps_;
   float lookTime_ = 0.f;

@@ -5,8 +5,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+#include "content/JsonFileCache.h"
 
 namespace content {
 namespace {
@@ -40,41 +44,69 @@ namespace {
 // at 1e308, a speed of 1e30 tunnels through everything).
 const std::string LIMIT_TEXT = std::to_string(static_cast<long long>(ASSET_NUMBER_LIMIT));
 
-void CheckNumbers(const nlohmann::json& value, const std::string& pointer, const std::string& file) {
-  if (value.is_number()) {
-    const double number = value.get<double>();
-    if (!std::isfinite(number) || std::fabs(number) > ASSET_NUMBER_LIMIT) {
-      throw std::runtime_error(file + ": " + (pointer.empty() ? "the value" : pointer) + " is " +
-                               value.dump() + ", outside -" + LIMIT_TEXT + ".." + LIMIT_TEXT);
-    }
-  } else if (value.is_object()) {
+bool OutOfRange(const nlohmann::json& number) {
+  const double value = number.get<double>();
+  return !std::isfinite(value) || std::fabs(value) > ASSET_NUMBER_LIMIT;
+}
+
+// The first number out of range, depth first in the file's order, or nullptr. The keys and indices that lead
+// to it are added to path on the way back (innermost first), so a good file builds no path at all.
+const nlohmann::json* FindOutOfRange(const nlohmann::json& value, std::vector<std::string>& path) {
+  if (value.is_number()) return OutOfRange(value) ? &value : nullptr;
+  if (value.is_object()) {
     for (const auto& [key, item] : value.items()) {
-      std::string child = pointer;
-      child += '/';
-      child += key;
-      CheckNumbers(item, child, file);
+      if (const nlohmann::json* bad = FindOutOfRange(item, path)) {
+        path.push_back(key);
+        return bad;
+      }
     }
   } else if (value.is_array()) {
-    for (std::size_t i = 0; i < value.size(); ++i)
-      CheckNumbers(value[i], pointer + "/" + std::to_string(i), file);
+    for (std::size_t i = 0; i < value.size(); ++i) {
+      if (const nlohmann::json* bad = FindOutOfRange(value[i], path)) {
+        path.push_back(std::to_string(i));
+        return bad;
+      }
+    }
   }
+  return nullptr;
+}
+
+void CheckNumbers(const nlohmann::json& root, const std::string& file) {
+  std::vector<std::string> path;
+  const nlohmann::json* bad = FindOutOfRange(root, path);
+  if (!bad) return;
+  std::string pointer;
+  for (auto step = path.rbegin(); step != path.rend(); ++step) {
+    pointer += '/';
+    pointer += *step;
+  }
+  throw std::runtime_error(file + ": " + (pointer.empty() ? "the value" : pointer) + " is " + bad->dump() +
+                           ", outside -" + LIMIT_TEXT + ".." + LIMIT_TEXT);
+}
+
+nlohmann::json ReadJsonFile(const std::filesystem::path& path) {
+  const std::string file = path.string();
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error(file + ": missing or unreadable");
+  // The whole file at once: the parser reads a buffer several times faster than a stream, which it asks
+  // for one character at a time.
+  std::ostringstream text;
+  text << in.rdbuf();
+  nlohmann::json json;
+  try {
+    json = nlohmann::json::parse(text.view(), nullptr, true, true);
+  } catch (const nlohmann::json::exception& e) {
+    throw std::runtime_error(file + ": not valid JSON: " + e.what());
+  }
+  CheckNumbers(json, file);
+  return json;
 }
 
 }  // namespace
 
-nlohmann::json LoadJson(std::string_view relativePath) {
-  const auto path = AssetsDirectory() / "data" / std::filesystem::path(relativePath);
-  const std::string file = path.string();
-  std::ifstream in(path);
-  if (!in) throw std::runtime_error(file + ": missing or unreadable");
-  nlohmann::json json;
-  try {
-    json = nlohmann::json::parse(in, nullptr, true, true);
-  } catch (const nlohmann::json::exception& e) {
-    throw std::runtime_error(file + ": not valid JSON: " + e.what());
-  }
-  CheckNumbers(json, "", file);
-  return json;
+const nlohmann::json& LoadJson(std::string_view relativePath) {
+  static JsonFileCache cache;
+  return cache.Load(AssetsDirectory() / "data" / std::filesystem::path(relativePath), &ReadJsonFile);
 }
 
 }  // namespace content

@@ -19,6 +19,8 @@ inline constexpr double ASSET_NUMBER_LIMIT = 100000;
 // Reads a JSON file under the assets directory. A missing or malformed file, or one holding a number past
 // ASSET_NUMBER_LIMIT, is a broken build, not a player's problem: it throws std::runtime_error whose message
 // is "<file>: <what is wrong>", which the game prints as its last line before exiting with status 1.
-nlohmann::json LoadJson(std::string_view relativePath);
+// A file is parsed once while it stays unchanged on the disk (JsonFileCache); the reference stays valid
+// for the run.
+const nlohmann::json& LoadJson(std::string_view relativePath);
 
 }  // namespace content

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "autoplay/AutoplayBot.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "level/LevelFixture.h"
 #include "player/RightHandController.h"
@@ -116,6 +117,40 @@ TEST_F(AutoplayBotSight, WhatItReadsOffTheScreenAgreesWithTheGame) {
     EXPECT_FALSE(enemy.isAirborne);
     EXPECT_FALSE(enemy.isBoss);
     EXPECT_GT(enemy.aimPoint.y, enemy.position.y + 1.f);
+  }
+}
+
+// Each enemy's speed is read from where that same enemy stood at the look before, also when the
+// crowd thins between looks (the lists of two looks then differ in length).
+TEST_F(AutoplayBotSight, EachEnemysSpeedIsItsOwnAsTheCrowdThins) {
+  Start(Level(2, {4}));
+  const AutoplayBot& bot = AttachBot();
+  UntilWave(0);
+  UntilAllOnScreen(0);
+  world.Frames(AutoplayBot::LOOK_EVERY);
+  ASSERT_EQ(bot.Sight().Enemies().size(), 4u);
+  engine::Transform* wave = Wave(0)->transform;
+  Kill(wave->GetChild(0)->gameObject);
+  Kill(wave->GetChild(1)->gameObject);
+  for (int look = 0; look < 3; ++look) {
+    world.Frames(AutoplayBot::LOOK_EVERY);
+    ASSERT_EQ(bot.Sight().Enemies().size(), static_cast<std::size_t>(Standing(0))) << "look " << look;
+    for (const AutoplaySight::Enemy& enemy : bot.Sight().Enemies()) {
+      const WalkingEnemy* nearest = nullptr;
+      float distance = 1e9f;
+      for (int i = 0; i < wave->ChildCount(); ++i) {
+        const auto* zombie = wave->GetChild(i)->gameObject->GetComponent<ZombieController>();
+        if (!zombie || zombie->GetIsDead()) continue;
+        const engine::Vector3 feet = zombie->transform->Position();
+        const float d = std::fabs(feet.x - enemy.position.x);
+        if (d < distance) {
+          distance = d;
+          nearest = zombie;
+        }
+      }
+      ASSERT_NE(nearest, nullptr);
+      EXPECT_NEAR(enemy.velocity.x, nearest->rigidBody->Velocity().x, 0.5f) << "look " << look;
+    }
   }
 }
 

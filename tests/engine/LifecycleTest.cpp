@@ -142,4 +142,52 @@ TEST(Lifecycle, ObjectsSwitchedDuringAnUpdateRunOnlyIfTheyComeLaterAndAreStillOn
   EXPECT_EQ(r[2]->updates, 3);
 }
 
+// Counts its calls in two of the three phases; the class made from it adds nothing of its own.
+class Ticker : public engine::Behaviour {
+ public:
+  void Start() override { startedAtCall = fixed + late; }
+  void FixedUpdate() override { ++fixed; }
+  void LateUpdate() override { ++late; }
+  int fixed = 0, late = 0, startedAtCall = -1;
+};
+class PlainTicker final : public Ticker {};
+
+static_assert(engine::PhasesOf<PlainTicker>() ==
+                  (engine::FramePhase::FIXED_UPDATE | engine::FramePhase::LATE_UPDATE),
+              "a phase filled in by a base class counts, the ones left to Behaviour do not");
+static_assert(engine::PhasesOf<Recorder>() == engine::FramePhase::UPDATE);
+
+// In its Update it builds one object carrying a ticker, as a spawner does.
+class TickerBuilder final : public engine::Behaviour {
+ public:
+  void Update() override {
+    if (built) return;
+    built = GetScene().CreateObject("Built")->AddComponent<PlainTicker>();
+  }
+  PlainTicker* built = nullptr;
+};
+
+TEST(Lifecycle, ABehaviourBuiltInAnUpdateIsCalledInNoPhaseBeforeItsStartAndInItsBasesPhasesAfter) {
+  TestWorld world;
+  TickerBuilder* builder = nullptr;
+  world.Load(2,
+             [&](engine::Scene& s) { builder = s.CreateObject("Builder")->AddComponent<TickerBuilder>(); });
+  // Twelve frames of 1/60 s take ten fixed steps of 0.02 s: the first frame builds it, whose
+  // LateUpdate and the next frame's fixed step come before its Start.
+  world.Frames(12);
+  PlainTicker* ticker = builder->built;
+  ASSERT_NE(ticker, nullptr);
+  EXPECT_EQ(ticker->startedAtCall, 0) << "no FixedUpdate or LateUpdate before Start";
+  EXPECT_EQ(ticker->late, 11);
+  EXPECT_GE(ticker->fixed, 8);
+  ticker->SetEnabled(false);
+  const int fixed = ticker->fixed, late = ticker->late;
+  world.Frames(3);
+  EXPECT_EQ(ticker->fixed, fixed);
+  EXPECT_EQ(ticker->late, late) << "a switched-off behaviour leaves its phases";
+  ticker->SetEnabled(true);
+  world.Frames(3);
+  EXPECT_EQ(ticker->late, late + 3) << "and comes back to them without a second Start";
+}
+
 }  // namespace

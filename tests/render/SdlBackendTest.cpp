@@ -16,6 +16,7 @@
 #include "backend/sdl/FontLocator.h"
 #include "backend/sdl/OffscreenCanvas.h"
 #include "backend/sdl/Screenshot.h"
+#include "backend/sdl/SdlDesktopDevices.h"
 #include "backend/sdl/SdlGamepads.h"
 #include "backend/sdl/SdlInput.h"
 #include "backend/sdl/SdlPainter.h"
@@ -442,17 +443,19 @@ TEST(SdlGamepadsTest, APadPluggedInFeedsItsButtonsAndSticksAndUnpluggingLetsGo) 
   EXPECT_EQ(input.GetPadAxis(engine::PadAxis::RIGHT_X), 0.f);
 }
 
+// Through the devices the desktop module hands the program.
 TEST_F(Screenshot, TheWindowLoopRunsFramesOnSdlsOffscreenDisplay) {
   // SDL's offscreen video driver stands in for a display; asked for by name, it counts as one.
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   AddSprite("Box", Square(), {});
-  engine::sdl::WindowOptions options;
+  engine::WindowOptions options;
   options.width = 320;
   options.height = 200;
   options.maxFrames = 3;
   options.targetFrameRate = 0;
   const long long before = world.Engine().time.frameCount;
-  EXPECT_EQ(engine::sdl::RunWindow(world.Engine(), nullptr, options), 0);
+  engine::sdl::SdlDesktopDevices devices;
+  EXPECT_EQ(devices.RunWindow(world.Engine(), nullptr, options), 0);
   unsetenv("SDL_VIDEODRIVER");
   EXPECT_EQ(world.Engine().time.frameCount, before + 3);
   EXPECT_EQ(world.Engine().input.ScreenSize(), (Vector2{320, 200}))
@@ -477,7 +480,7 @@ TEST_F(Screenshot, TheWindowTakesTheSizeTheGameAsksForAndTheLoopEndsWhenItQuits)
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   DisplayRequests requests;
   world.Engine().AddSystem(&requests);
-  engine::sdl::WindowOptions options;
+  engine::WindowOptions options;
   options.width = 320;
   options.height = 200;
   options.targetFrameRate = 0;
@@ -528,7 +531,7 @@ TEST(SdlTextFonts, OneFontPerFileSizedAsNeeded) {
 // Without a GPU the window's own pixels are filled by our rasterizer, and they are what it shows.
 TEST(SoftwareWindow, TheRasterizerFillsTheWindowsPixels) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  engine::sdl::WindowOptions options;
+  engine::WindowOptions options;
   options.width = 160;
   options.height = 100;
   options.forceSoftware = true;

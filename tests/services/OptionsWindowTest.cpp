@@ -98,7 +98,7 @@ TEST_F(OptionsWindowTest, TheWindowFitsTheDisplayAndBackIsOnTheScreen) {
   hands.At(13, [&] { PushButton(Middle("btnOptionsBack"), false); });
   hands.At(16, [&] { world.Engine().display.quitRequested = true; });
   world.Engine().AddSystem(&hands);
-  engine::sdl::WindowOptions options;
+  engine::WindowOptions options;
   options.width = big.window.width;
   options.height = big.window.height;
   options.targetFrameRate = 0;

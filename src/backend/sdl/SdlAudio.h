@@ -4,6 +4,7 @@
 // AudioStream, so all mixing stays in the engine. Without a device the game runs silent.
 
 #include "engine/audio/AudioStream.h"
+#include "engine/platform/DesktopDevices.h"
 
 namespace engine {
 class Engine;
@@ -11,7 +12,7 @@ class Engine;
 
 namespace engine::sdl {
 
-class SdlAudio {
+class SdlAudio : public SoundOutput {
  public:
   // Frames per device callback: about 12 ms.
   static constexpr int DEVICE_FRAMES = 512;
@@ -21,11 +22,11 @@ class SdlAudio {
   // Opens the default device and feeds it from engine.audio from the next frame on. On failure
   // logs a warning and stays silent; the game runs on.
   explicit SdlAudio(Engine& engine);
-  ~SdlAudio();
+  ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
 
-  bool IsOpen() const { return open_; }
+  bool IsOpen() const override { return open_; }
 
  private:
   // SDL's device callback, on the audio thread: must touch nothing but the stream.

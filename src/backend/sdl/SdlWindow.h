@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "backend/sdl/WindowOptions.h"
 #include "engine/core/Math.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/WindowOptions.h"
 
 namespace engine::sdl {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The desktop frame loop: poll events, run a frame, draw the world then the interface, present.
 
-#include "backend/sdl/WindowOptions.h"
+#include "engine/platform/WindowOptions.h"
 
 namespace engine {
 class Engine;

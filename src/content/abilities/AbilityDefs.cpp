@@ -110,7 +110,7 @@ SUVDef SUVDef::FromJson(const TemplateJson& json) {
 }
 
 AbilitiesDef AbilitiesDef::Load() {
-  const nlohmann::json root = LoadJson(FILE_NAME);
+  const nlohmann::json& root = LoadJson(FILE_NAME);
   if (!root.is_object()) throw std::runtime_error(std::string(FILE_NAME) + ": the file must hold one object");
   AbilitiesDef def;
   const TemplateJson top(root, FILE_NAME);

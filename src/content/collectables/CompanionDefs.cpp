@@ -128,7 +128,7 @@ FireworkDef FireworkDef::FromJson(const TemplateJson& json) {
 
 CompanionsDef CompanionsDef::Load() {
   CompanionsDef def;
-  const nlohmann::json file = LoadJson(FILE_NAME);
+  const nlohmann::json& file = LoadJson(FILE_NAME);
   ReadSection(file, "pig", def.pig);
   ReadSection(file, "stickgirl", def.stickgirl);
   if (const auto girl = file.find("stickgirl"); girl != file.end()) {

@@ -53,7 +53,7 @@ DropDef DropDef::FromJson(const TemplateJson& json) {
 
 DropsDef DropsDef::Load() {
   DropsDef def;
-  const nlohmann::json json = LoadJson(FILE_NAME);
+  const nlohmann::json& json = LoadJson(FILE_NAME);
   if (!json.is_object()) throw std::runtime_error(std::string(FILE_NAME) + ": the file must hold one object");
   const TemplateJson top(json, FILE_NAME);
   def.dropLayer = top.Layer("dropLayer", def.dropLayer);

@@ -82,7 +82,7 @@ EvilHornDef EvilHornDef::FromJson(const nlohmann::json& entry, const std::string
 }
 
 EvilHornDef EvilHornDef::Load() {
-  const nlohmann::json data = LoadJson(FILE);
+  const nlohmann::json& data = LoadJson(FILE);
   const std::string where = std::string(FILE) + " boss";
   const auto boss = data.find("boss");
   if (boss == data.end()) throw std::runtime_error(std::string(FILE) + ": \"boss\" is missing");

@@ -92,7 +92,7 @@ ZombieKindDef ZombieKindDef::FromJson(const nlohmann::json& entry, const std::st
 }
 
 std::vector<ZombieKindDef> ZombieKindDef::LoadAll() {
-  const nlohmann::json data = LoadJson(FILE);
+  const nlohmann::json& data = LoadJson(FILE);
   const std::string file(FILE);
   const auto list = data.find("kinds");
   if (list == data.end() || !list->is_array() || list->empty())

@@ -10,7 +10,7 @@ namespace content {
 
 GunsData GunsData::Load() {
   constexpr const char* FILE = "templates/guns.json";
-  const nlohmann::json json = LoadJson(FILE);
+  const nlohmann::json& json = LoadJson(FILE);
   if (!json.is_object()) throw std::runtime_error(std::string(FILE) + ": expected an object");
   const TemplateJson values(json, FILE);
   GunsData data;

@@ -236,7 +236,7 @@ const ThemeDef* SceneryDef::Find(const std::string& theme) const {
 
 SceneryDef SceneryDef::Load() {
   SceneryDef def;
-  const nlohmann::json file = LoadJson(FILE_NAME);
+  const nlohmann::json& file = LoadJson(FILE_NAME);
   const TemplateJson top(file, FILE_NAME);
   def.groundTop = top.Float("groundTop", def.groundTop);
   def.smoothing = top.Float("smoothing", def.smoothing);

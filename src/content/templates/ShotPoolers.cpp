@@ -84,7 +84,7 @@ UIPooler* BuildUIPooler(engine::Scene& scene) {
 }
 
 engine::GameObject* BuildWorldCanvas(engine::Scene& scene) {
-  const nlohmann::json json = LoadJson(TEXTS_FILE);
+  const nlohmann::json& json = LoadJson(TEXTS_FILE);
   const auto canvas = json.find("canvas");
   if (canvas == json.end()) return BuildCanvasWorld(scene);
   if (!canvas->is_object()) throw std::runtime_error(std::string(TEXTS_FILE) + " canvas must be an object");

@@ -145,7 +145,7 @@ std::vector<int> TemplateJson::Ints(std::string_view key, int low, int high) con
 
 void TemplateJson::ForEach(std::string_view file, std::string_view key,
                            const std::function<void(const TemplateJson&)>& read) {
-  const nlohmann::json json = LoadJson(file);
+  const nlohmann::json& json = LoadJson(file);
   const std::string name = std::string(file) + " " + std::string(key);
   const auto list = json.find(key);
   if (list == json.end() || !list->is_array())

@@ -7,6 +7,7 @@
 // stops being active and enabled. Behaviours with a lower ExecutionOrder() run first in every phase.
 
 #include "engine/core/Component.h"
+#include "engine/core/FramePhases.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scheduler.h"
 
@@ -28,11 +29,11 @@ class Behaviour : public Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  // Left as they are, these tell the scene that the behaviour has nothing to do in the phase (so an
-  // override must not call these base versions: that would take it out of the phase for good).
-  virtual void FixedUpdate() { idlePhases_ |= FIXED_UPDATE_PHASE; }
-  virtual void Update() { idlePhases_ |= UPDATE_PHASE; }
-  virtual void LateUpdate() { idlePhases_ |= LATE_UPDATE_PHASE; }
+  // Called only on behaviours whose class overrides them: the class is read when the behaviour is
+  // added (see PhasesOf), so a phase walks only what has something to do in it.
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
   virtual void OnDisable() {}
   // Physics callbacks, delivered after the step. They may change state and spawn from pools, but
   // must not build new objects.
@@ -74,13 +75,13 @@ class Behaviour : public Component {
   void ScheduleOn(T* self, void (T::*method)(), float delay, const char* name);
   Scheduler& GetScheduler() const;
 
-  // Bits of the frame phases: those found to be empty, those whose lists hold the behaviour.
-  static constexpr unsigned char FIXED_UPDATE_PHASE = 1, UPDATE_PHASE = 2, LATE_UPDATE_PHASE = 4;
+  friend class GameObject;
 
   bool started_ = false;
   bool startQueued_ = false;
   bool merged_ = false;  // the scene's phases may call it
-  unsigned char idlePhases_ = 0;
+  // Bits of FramePhase: those its class has work in (set when it is added), those whose lists hold it.
+  unsigned char phases_ = 0;
   unsigned char listedPhases_ = 0;
   long long id_ = 0;
 };

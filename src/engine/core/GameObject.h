@@ -4,13 +4,17 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
+#include "engine/core/FramePhases.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
 
+class Behaviour;
 class Scene;
 
 class GameObject {
@@ -31,6 +35,7 @@ class GameObject {
   T* AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
+    if constexpr (std::is_base_of_v<Behaviour, T>) raw->phases_ = PhasesOf<T>();
     Attach(std::move(component));
     return raw;
   }
@@ -38,14 +43,14 @@ class GameObject {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = As<T>(c.get())) return t;
     }
     return nullptr;
   }
   template <class T>
   void GetComponents(std::vector<T*>& out) const {
     for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = As<T>(c.get())) out.push_back(t);
     }
   }
   // This object, then its parents.
@@ -91,6 +96,16 @@ class GameObject {
   void RefreshActive();
   void OnParentChanged() { RefreshActive(); }
   void WakeComponents();
+  // The component as a T, or nullptr. A final class is found by its exact type, which costs a
+  // comparison where a cast walks the class tree (the interface asks up the hierarchy every look).
+  template <class T>
+  static T* As(Component* component) {
+    if constexpr (std::is_final_v<T>) {
+      return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+    } else {
+      return dynamic_cast<T*>(component);
+    }
+  }
 
   Scene* scene_;
   std::vector<std::unique_ptr<Component>> components_;

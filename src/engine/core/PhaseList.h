@@ -1,6 +1,6 @@
 #pragma once
-// The behaviours one phase of the frame calls, in run order: only the live ones, and only those whose
-// class has something to do in the phase. A frame walks a few hundred of these instead of every
+// The behaviours one phase of the frame calls, in run order: only the live, started ones, and only
+// those whose class has something to do in the phase. A frame walks a few hundred of these instead of every
 // behaviour of the scene, pooled and asleep ones included.
 
 #include <cstddef>

@@ -133,8 +133,7 @@ void RoutineRunner::Resume(std::size_t index) {
   if (h.done()) entries_[index].stopped = true;
 }
 
-void RoutineRunner::Step() {
-  if (entries_.empty()) return;
+void RoutineRunner::ResumeDue() {
   // Routines started during this step wait for the next one.
   const std::size_t count = entries_.size();
   for (std::size_t i = 0; i < count; ++i) {

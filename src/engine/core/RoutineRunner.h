@@ -22,7 +22,9 @@ class RoutineRunner {
   // Stops every routine of the owner (its object was deactivated, or it asked to).
   void StopAll(const Behaviour* owner);
   // Resumes the routines whose wait is over.
-  void Step();
+  void Step() {
+    if (!entries_.empty()) ResumeDue();
+  }
   // Moves the routines of an owner to another runner (objects that survive scene loads).
   void MoveTo(const Behaviour* owner, RoutineRunner& other);
 
@@ -36,6 +38,7 @@ class RoutineRunner {
     bool stopped;
   };
   bool Due(const Entry& e) const;
+  void ResumeDue();
   void Resume(std::size_t index);
   void Sweep();
 

@@ -121,46 +121,39 @@ void Scene::MergeNewBehaviours() {
 }
 
 void Scene::EnterPhases(Behaviour* b) {
-  if (!b->merged_ || !b->live_) return;
+  // Listed from its Start on, so a walk calls what it finds without asking.
+  if (!b->merged_ || !b->live_ || !b->started_) return;
   const auto enter = [b](PhaseList& list, unsigned char phase) {
-    if ((b->idlePhases_ | b->listedPhases_) & phase) return;
+    if (!(b->phases_ & phase) || (b->listedPhases_ & phase)) return;
     list.Insert(b);
     b->listedPhases_ |= phase;
   };
-  enter(fixedUpdaters_, Behaviour::FIXED_UPDATE_PHASE);
-  enter(updaters_, Behaviour::UPDATE_PHASE);
-  enter(lateUpdaters_, Behaviour::LATE_UPDATE_PHASE);
+  enter(fixedUpdaters_, FramePhase::FIXED_UPDATE);
+  enter(updaters_, FramePhase::UPDATE);
+  enter(lateUpdaters_, FramePhase::LATE_UPDATE);
 }
 
 void Scene::LeavePhases(Behaviour* b) {
   if (!b->listedPhases_) return;
-  if (b->listedPhases_ & Behaviour::FIXED_UPDATE_PHASE) fixedUpdaters_.Remove(b);
-  if (b->listedPhases_ & Behaviour::UPDATE_PHASE) updaters_.Remove(b);
-  if (b->listedPhases_ & Behaviour::LATE_UPDATE_PHASE) lateUpdaters_.Remove(b);
+  if (b->listedPhases_ & FramePhase::FIXED_UPDATE) fixedUpdaters_.Remove(b);
+  if (b->listedPhases_ & FramePhase::UPDATE) updaters_.Remove(b);
+  if (b->listedPhases_ & FramePhase::LATE_UPDATE) lateUpdaters_.Remove(b);
   b->listedPhases_ = 0;
 }
 
 template <class Call>
-void Scene::RunPhase(PhaseList& list, unsigned char phase, Call call) {
+void Scene::RunPhase(PhaseList& list, Call call) {
   if (!pending_.empty()) FlushPending();
   if (!newBehaviours_.empty()) MergeNewBehaviours();
-  if (list.Empty()) return;
-  list.Walk([&list, phase, &call](Behaviour* b) {
-    if (!b->live_ || !b->started_) return;
-    call(b);
-    // The base class's empty phase marked itself: the behaviour leaves the list for good.
-    if ((b->idlePhases_ & phase) && (b->listedPhases_ & phase)) {
-      list.Remove(b);
-      b->listedPhases_ &= static_cast<unsigned char>(~phase);
-    }
-  });
+  // Every listed behaviour is live and started, and its class has work in the phase.
+  list.Walk(call);
 }
 
-void Scene::RunFixedUpdate() {
-  RunPhase(fixedUpdaters_, Behaviour::FIXED_UPDATE_PHASE, [](Behaviour* b) { b->FixedUpdate(); });
+void Scene::WalkFixedUpdate() {
+  RunPhase(fixedUpdaters_, [](Behaviour* b) { b->FixedUpdate(); });
 }
 
-void Scene::RunStart() {
+void Scene::StartQueued() {
   if (!pending_.empty()) FlushPending();
   if (!newBehaviours_.empty()) MergeNewBehaviours();
   // Starts queued by Start itself run in the same phase; the bound stops a chain that never ends.
@@ -173,6 +166,7 @@ void Scene::RunStart() {
       if (b->live_ && !b->started_) {
         b->started_ = true;
         b->Start();
+        EnterPhases(b);
       }
     }
     startBatch_.clear();
@@ -181,16 +175,16 @@ void Scene::RunStart() {
   }
 }
 
-void Scene::RunUpdate() {
-  RunPhase(updaters_, Behaviour::UPDATE_PHASE, [](Behaviour* b) { b->Update(); });
+void Scene::WalkUpdate() {
+  RunPhase(updaters_, [](Behaviour* b) { b->Update(); });
 }
 
-void Scene::RunLateUpdate() {
-  RunPhase(lateUpdaters_, Behaviour::LATE_UPDATE_PHASE, [](Behaviour* b) { b->LateUpdate(); });
+void Scene::WalkLateUpdate() {
+  RunPhase(lateUpdaters_, [](Behaviour* b) { b->LateUpdate(); });
 }
 
-PhysicsWorld& Scene::Physics() {
-  if (!physics_) physics_ = std::make_unique<PhysicsWorld>(*this);
+PhysicsWorld& Scene::MakePhysics() {
+  physics_ = std::make_unique<PhysicsWorld>(*this);
   return *physics_;
 }
 

@@ -45,13 +45,22 @@ class Scene {
   void FindAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
   const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects_; }
 
-  // The frame's phases, in the order the engine calls them.
-  void RunFixedUpdate();
-  void RunStart();
-  void RunUpdate();
+  // The frame's phases, in the order the engine calls them. A phase with nothing to wake and nobody
+  // listed returns at the check.
+  void RunFixedUpdate() {
+    if (!NothingNew() || !fixedUpdaters_.Empty()) WalkFixedUpdate();
+  }
+  void RunStart() {
+    if (!NothingNew() || !startQueue_.empty()) StartQueued();
+  }
+  void RunUpdate() {
+    if (!NothingNew() || !updaters_.Empty()) WalkUpdate();
+  }
   void RunScheduled() { scheduler_.Step(); }
   void RunRoutines() { routines_.Step(); }
-  void RunLateUpdate();
+  void RunLateUpdate() {
+    if (!NothingNew() || !lateUpdaters_.Empty()) WalkLateUpdate();
+  }
   void CollectDestroyed() {
     if (!destroyed_.empty()) FreeDestroyed();
   }
@@ -61,7 +70,7 @@ class Scene {
   Scheduler& GetScheduler() { return scheduler_; }
   RoutineRunner& GetRoutines() { return routines_; }
   // The scene's physics world, made on first use.
-  PhysicsWorld& Physics();
+  PhysicsWorld& Physics() { return physics_ ? *physics_ : MakePhysics(); }
   bool HasPhysics() const { return physics_ != nullptr; }
 
   // Called when the scene unloads (scene-wide instances clear themselves here).
@@ -80,8 +89,15 @@ class Scene {
   // Keeps the phase lists to the live, merged behaviours with something to do in each phase.
   void EnterPhases(Behaviour* behaviour);
   void LeavePhases(Behaviour* behaviour);
+  // No object waits to wake and no behaviour to be merged into the phases.
+  bool NothingNew() const { return pending_.empty() && newBehaviours_.empty(); }
+  PhysicsWorld& MakePhysics();
+  void WalkFixedUpdate();
+  void StartQueued();
+  void WalkUpdate();
+  void WalkLateUpdate();
   template <class Call>
-  void RunPhase(PhaseList& list, unsigned char phase, Call call);
+  void RunPhase(PhaseList& list, Call call);
   void CollectSubtree(GameObject* root, std::vector<GameObject*>& out) const;
 
   Engine& engine_;

@@ -13,8 +13,7 @@ void Scheduler::Push(const Entry& e) {
   std::push_heap(entries_.begin(), entries_.end(), Later);
 }
 
-void Scheduler::Step() {
-  if (entries_.empty()) return;
+void Scheduler::RunDue() {
   const double now = Now();
   due_.clear();
   // Taken off the heap earliest first: the order they run in.

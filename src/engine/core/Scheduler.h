@@ -39,7 +39,9 @@ class Scheduler {
   }
 
   // Runs every operation that is due, earliest first.
-  void Step();
+  void Step() {
+    if (!entries_.empty()) RunDue();
+  }
   // Hands the operations of an owner to another scheduler (objects that survive scene loads).
   void MoveTo(const Behaviour* owner, Scheduler& other);
   // Forgets the operations of an owner that is going away.
@@ -56,6 +58,7 @@ class Scheduler {
     void (*call)(Behaviour*, const unsigned char*) = nullptr;
   };
   double Now() const;
+  void RunDue();
   // entries_ is a heap with the earliest operation on top: a frame with nothing due looks at one.
   static bool Later(const Entry& a, const Entry& b) {
     return a.due != b.due ? a.due > b.due : a.sequence > b.sequence;

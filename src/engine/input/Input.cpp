@@ -6,14 +6,18 @@
 namespace engine {
 
 void Input::BeginFrame() {
-  std::erase_if(touches_, [](const Touch& t) {
-    return t.phase == TouchPhase::ENDED || t.phase == TouchPhase::CANCELED;
-  });
-  for (Touch& t : touches_) {
-    t.phase = TouchPhase::STATIONARY;
-    t.deltaPosition = {};
-    t.began = false;
+  if (!touches_.empty()) {
+    std::erase_if(touches_, [](const Touch& t) {
+      return t.phase == TouchPhase::ENDED || t.phase == TouchPhase::CANCELED;
+    });
+    for (Touch& t : touches_) {
+      t.phase = TouchPhase::STATIONARY;
+      t.deltaPosition = {};
+      t.began = false;
+    }
   }
+  if (!edges_) return;
+  edges_ = false;
   down_.fill(false);
   up_.fill(false);
   padDown_.fill(false);
@@ -70,12 +74,12 @@ void Input::MarkOverInterface(int fingerId) {
 }
 
 void Input::KeyDown(Key key) {
-  if (!held_[Index(key)]) down_[Index(key)] = true;
+  if (!held_[Index(key)]) down_[Index(key)] = edges_ = true;
   held_[Index(key)] = true;
 }
 
 void Input::KeyUp(Key key) {
-  if (held_[Index(key)]) up_[Index(key)] = true;
+  if (held_[Index(key)]) up_[Index(key)] = edges_ = true;
   held_[Index(key)] = false;
 }
 
@@ -91,7 +95,7 @@ void Input::SetPadConnected(bool connected) {
   if (connected) return;
   // A pad pulled out lets go of everything it held.
   for (std::size_t b = 0; b < padHeld_.size(); ++b) {
-    if (padHeld_[b]) padUp_[b] = true;
+    if (padHeld_[b]) padUp_[b] = edges_ = true;
     padHeld_[b] = false;
   }
   axes_.fill(0.f);
@@ -99,13 +103,13 @@ void Input::SetPadConnected(bool connected) {
 
 void Input::PadButtonDown(PadButton button) {
   const auto i = static_cast<std::size_t>(button);
-  if (!padHeld_[i]) padDown_[i] = true;
+  if (!padHeld_[i]) padDown_[i] = edges_ = true;
   padHeld_[i] = true;
 }
 
 void Input::PadButtonUp(PadButton button) {
   const auto i = static_cast<std::size_t>(button);
-  if (padHeld_[i]) padUp_[i] = true;
+  if (padHeld_[i]) padUp_[i] = edges_ = true;
   padHeld_[i] = false;
 }
 

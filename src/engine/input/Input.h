@@ -163,6 +163,7 @@ class Input {
   std::array<bool, static_cast<std::size_t>(PadButton::COUNT)> padDown_{};
   std::array<bool, static_cast<std::size_t>(PadButton::COUNT)> padUp_{};
   std::array<float, static_cast<std::size_t>(PadAxis::COUNT)> axes_{};
+  bool edges_ = false;  // a key or pad button went down or up this frame: the next frame clears them
 };
 
 }  // namespace engine

@@ -218,13 +218,14 @@ void PhysicsWorld::Forget(Collider2D* collider) {
 }
 
 void PhysicsWorld::Step(float dt) {
-  PushMoved();
+  if (!moved_.empty() || !toPush_.empty() || !toReshape_.empty()) PushMoved();
   // Box2D sweeps every moving body against the static ones while continuous physics is on; bodies
   // collide discretely unless one that is live asks to be swept.
   world_->SetContinuousPhysics(liveBullets_ > 0);
   world_->Step(dt, 8, 3);
-  PullMoving();
-  Dispatch();
+  // A world at rest (nothing awake, nothing swept) has nothing to read back.
+  if (liveBullets_ > 0 || !mayMove_.empty()) PullMoving();
+  if (!events_.empty()) Dispatch();
 }
 
 namespace {
@@ -236,7 +237,6 @@ bool EarlierLive(const Collider2D* a, const Collider2D* b) { return a->LiveOrder
 }  // namespace
 
 void PhysicsWorld::PushMoved() {
-  if (moved_.empty() && toPush_.empty() && toReshape_.empty()) return;
   if (moved_.size() * SORT_BELOW_ONE_IN > bodies_.size() + colliders_.size()) {
     // Most things moved (a crowd on the march): walking every body and collider in order is cheaper
     // than sorting out which; what did not move has nothing to do.
@@ -310,7 +310,6 @@ void PhysicsWorld::PullMoving() {
 }
 
 void PhysicsWorld::Dispatch() {
-  if (events_.empty()) return;
   dispatching_.swap(events_);
   events_.clear();
   for (std::size_t i = 0; i < dispatching_.size(); ++i) {

@@ -22,7 +22,8 @@ int Channel(float v) {
 // shorter ones are stored four at a time, the last four overlapping the ones before (the same colour).
 constexpr int LIBRARY_FILL = 64;
 
-void FillSpan(std::uint32_t* row, int x0, int x1, std::uint32_t colour) {
+// Inlined: most spans are short, and the call would cost as much as the stores.
+[[gnu::always_inline]] inline void FillSpan(std::uint32_t* row, int x0, int x1, std::uint32_t colour) {
   static_assert(sizeof(wchar_t) == sizeof(std::uint32_t));
   const int n = x1 - x0;
   if (n >= LIBRARY_FILL) {

@@ -65,6 +65,9 @@ class ScreenView {
   // Sprites drawn this frame and elements that show, in the scenes' order.
   const std::vector<Sprite>& Sprites() const { return sprites_; }
   const std::vector<Element>& Elements() const { return elements_; }
+  // The most sprites a look can give until the scenes change (every sprite they hold), so a reader's
+  // lists sized to it never grow in play.
+  std::size_t MostSprites() const { return knownSprites_.size(); }
   // Where a sprite of Sprites() shows; an element's rectangle on the window (empty while scaled flat).
   const Place& PlaceOf(const Sprite& sprite) const;
   Rect RectOf(const Element& element) const;

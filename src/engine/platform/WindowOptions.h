@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace engine::sdl {
+namespace engine {
 
 struct WindowOptions {
   std::string title = "Stick Siege";
@@ -16,4 +16,4 @@ struct WindowOptions {
   long long maxFrames = 0;     // stop after this many frames (0: when the window closes)
 };
 
-}  // namespace engine::sdl
+}  // namespace engine
