@@ -563,5 +563,20 @@ TEST(SoftwareWindow, TheRasterizerFillsTheWindowsPixels) {
   EXPECT_EQ(pixel(50, 50), (std::array<int, 3>{0, 0, 255}));
 }
 
+// Mesa's CPU drivers call themselves accelerated OpenGL; the window takes our rasterizer over them.
+TEST(SoftwareWindow, OpenGlDriversThatDrawOnTheCpuAreToldApart) {
+  struct Case {
+    const char* glRenderer;
+    bool onTheCpu;
+  };
+  for (const Case& c :
+       {Case{"llvmpipe (LLVM 15.0.6, 256 bits)", true}, Case{"softpipe", true}, Case{"Mesa X11 swrast", true},
+        Case{"Software Rasterizer", true}, Case{"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        Case{"NVIDIA GeForce RTX 3060/PCIe/SSE2", false}, Case{"AMD Radeon RX 6600 (radeonsi)", false},
+        Case{"", false}}) {
+    EXPECT_EQ(engine::sdl::SdlWindow::IsCpuGlRenderer(c.glRenderer), c.onTheCpu) << c.glRenderer;
+  }
+}
+
 }  // namespace
 #endif

@@ -6,6 +6,31 @@
 
 namespace engine::sdl {
 
+namespace {
+
+constexpr unsigned GL_RENDERER_STRING = 0x1F01;  // GL_RENDERER
+
+// The OpenGL driver's own name of the renderer SDL made, or empty when it is not an OpenGL one.
+std::string_view GlRendererOf(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return {};
+  if (std::string_view(info.name).rfind("opengl", 0) != 0) return {};
+  using GetString = const unsigned char* (*)(unsigned);
+  auto* getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (!getString) return {};
+  const unsigned char* name = getString(GL_RENDERER_STRING);
+  return name ? std::string_view(reinterpret_cast<const char*>(name)) : std::string_view{};
+}
+
+}  // namespace
+
+bool SdlWindow::IsCpuGlRenderer(std::string_view glRenderer) {
+  for (const std::string_view cpu : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
+    if (glRenderer.find(cpu) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::string& error) {
   std::unique_ptr<SdlWindow> w(new SdlWindow());
   // Touch and mouse stay apart: the engine makes its own touch of the mouse.
@@ -41,6 +66,11 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
     Uint32 rendererFlags = SDL_RENDERER_ACCELERATED;
     if (options.vsync) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
     w->renderer_ = SDL_CreateRenderer(w->window_, -1, rendererFlags);
+    // A GPU-less machine's OpenGL draws on the CPU as well, only slower than our rasterizer.
+    if (w->renderer_ && IsCpuGlRenderer(GlRendererOf(w->renderer_))) {
+      SDL_DestroyRenderer(w->renderer_);
+      w->renderer_ = nullptr;
+    }
   }
   if (!w->renderer_) {
     w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Math.h"
 #include "engine/platform/Platform.h"
@@ -47,6 +48,10 @@ class SdlWindow {
   bool HasVsync() const { return vsync_; }
   // The renderer's name, for the log.
   std::string RendererName() const;
+  // Whether an OpenGL renderer string names a driver that draws on the CPU (Mesa's llvmpipe,
+  // softpipe, swrast): SDL calls those accelerated, yet our own rasterizer paints faster than
+  // SDL's geometry through them.
+  static bool IsCpuGlRenderer(std::string_view glRenderer);
 
  private:
   SdlWindow() = default;
