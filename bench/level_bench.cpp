@@ -300,20 +300,21 @@ int main(int argc, char** argv) {
       ->UseRealTime()
       ->Iterations(3);
   benchmark::RegisterBenchmark("BusiestFrame", BM_BusiestFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
-  benchmark::RegisterBenchmark("CrowdedBusiestLevel", BM_CrowdedBusiestLevel)
-      ->Arg(100)
-      ->Arg(300)
-      ->Arg(1000)
-      ->Arg(3000)
-      ->Unit(benchmark::kMillisecond)
-      ->UseRealTime();
-  benchmark::RegisterBenchmark("CrowdedBusiestLevelOnTheGround", BM_CrowdedBusiestLevelOnTheGround)
-      ->Arg(100)
-      ->Arg(300)
-      ->Arg(1000)
-      ->Arg(3000)
-      ->Unit(benchmark::kMillisecond)
-      ->UseRealTime();
+  struct Crowded {
+    const char* name;
+    void (*run)(benchmark::State&);
+  };
+  for (const Crowded& crowded :
+       {Crowded{"CrowdedBusiestLevel", BM_CrowdedBusiestLevel},
+        Crowded{"CrowdedBusiestLevelOnTheGround", BM_CrowdedBusiestLevelOnTheGround}}) {
+    benchmark::RegisterBenchmark(crowded.name, crowded.run)
+        ->Arg(100)
+        ->Arg(300)
+        ->Arg(1000)
+        ->Arg(3000)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+  }
   benchmark::RegisterBenchmark("AutoplayedLevel", BM_AutoplayedLevel)
       ->DenseRange(1, content::LAST_LEVEL_SCENE - 1)
       ->Unit(benchmark::kMillisecond)
