@@ -60,7 +60,7 @@ void Transform::SetLocalPosition(Vector3 p) {
 
 void Transform::SetLocalEulerAngles(Vector3 degrees) {
   localEuler_ = degrees;
-  localRotation_ = Quaternion::Euler(degrees);
+  rotationFromEuler_ = true;
   MarkDirty();
 }
 
@@ -70,7 +70,7 @@ void Transform::SetLocalScale(Vector3 s) {
 }
 
 void Transform::ComputeWorld() const {
-  const Affine local = Affine::Compose(localPosition_, localRotation_, localScale_);
+  const Affine local = Affine::Compose(localPosition_, LocalRotation(), localScale_);
   world_ = parent_ ? parent_->World() * local : local;
   dirty_ = false;
 }
@@ -87,12 +87,13 @@ const Affine& Transform::WorldInverse() const {
 void Transform::SetPosition(Vector3 p) { SetLocalPosition(parent_ ? parent_->WorldInverse().Point(p) : p); }
 
 Quaternion Transform::Rotation() const {
-  return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+  return parent_ ? parent_->Rotation() * LocalRotation() : LocalRotation();
 }
 
 void Transform::SetRotation(const Quaternion& q) {
   const Quaternion local = parent_ ? parent_->Rotation().Inverse() * q : q;
   localRotation_ = local;
+  rotationFromEuler_ = false;
   localEuler_ = local.EulerAngles();
   MarkDirty();
 }
@@ -149,6 +150,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
   if (keepWorldPose) {
     localPosition_ = parent_ ? parent_->WorldInverse().Point(world.t) : world.t;
     localRotation_ = parent_ ? parent_->Rotation().Inverse() * rotation : rotation;
+    rotationFromEuler_ = false;
     localEuler_ = localRotation_.EulerAngles();
     const Vector3 ps = parent_ ? parent_->LossyScale() : Vector3::One();
     auto div = [](float a, float b) { return std::fabs(b) > 1e-12f ? a / b : a; };

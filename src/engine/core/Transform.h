@@ -107,10 +107,19 @@ class Transform final : public Component {
   void MarkDirty();
   void ComputeWorld() const;
   void DetachFromParent();
+  // The local rotation, made from the Euler angles the first time it is needed after they were set:
+  // a limb an animator turns every frame costs no sine and cosine while nobody asks where it is.
+  const Quaternion& LocalRotation() const {
+    if (rotationFromEuler_) {
+      localRotation_ = Quaternion::Euler(localEuler_);
+      rotationFromEuler_ = false;
+    }
+    return localRotation_;
+  }
 
   Vector3 localPosition_{};
   Vector3 localEuler_{};
-  Quaternion localRotation_{};
+  mutable Quaternion localRotation_{};
   Vector3 localScale_{1.f, 1.f, 1.f};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
@@ -118,6 +127,7 @@ class Transform final : public Component {
   mutable Affine worldInverse_{};
   mutable bool dirty_ = true;
   mutable bool inverseDirty_ = true;
+  mutable bool rotationFromEuler_ = false;  // localRotation_ is still to be made from localEuler_
   std::uint64_t changeStamp_ = 1;
   std::uint32_t physicsUsers_ = 0;
   bool physicsListed_ = false;
