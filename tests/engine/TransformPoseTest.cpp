@@ -1,0 +1,111 @@
+// A transform's pose as its readers see it, however its local rotation was last set, and where the
+// transforms of a figure lie in memory.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "TestWorld.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Transform.h"
+
+namespace {
+
+using engine::Quaternion;
+using engine::Transform;
+using engine::Vector3;
+
+struct Marker final : engine::Behaviour {};
+
+bool SameBits(const Quaternion& a, const Quaternion& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameBits(const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+struct TurnCase {
+  const char* name;
+  std::vector<Vector3> turns;  // set one after another, nobody reading in between
+};
+
+class TransformTurns : public ::testing::TestWithParam<TurnCase> {};
+
+// Whatever the turns before it, a transform reads as one given only the last turn, to the bit.
+TEST_P(TransformTurns, ReadAsTheLastTurnGivenAlone) {
+  TestWorld world;
+  engine::Scene& s = world.Load(2, [](engine::Scene&) {});
+  engine::GameObject* root = s.CreateObject("Root");
+  root->transform->SetPosition({3.f, 1.f, 0.f});
+  engine::GameObject* limb = s.CreateObject("Limb", root->transform);
+  engine::GameObject* hand = s.CreateObject("Hand", limb->transform);
+  hand->transform->SetLocalPosition({0.f, -1.f, 0.f});
+  engine::GameObject* alone = s.CreateObject("Alone", root->transform);
+  engine::GameObject* aloneHand = s.CreateObject("AloneHand", alone->transform);
+  aloneHand->transform->SetLocalPosition({0.f, -1.f, 0.f});
+
+  (void)hand->transform->Position();  // read once, so the turns below must be seen
+  for (const Vector3& turn : GetParam().turns) limb->transform->SetLocalEulerAngles(turn);
+  alone->transform->SetLocalEulerAngles(GetParam().turns.back());
+
+  EXPECT_TRUE(SameBits(limb->transform->Rotation(), alone->transform->Rotation()));
+  EXPECT_TRUE(SameBits(hand->transform->Position(), aloneHand->transform->Position()));
+  EXPECT_TRUE(SameBits(hand->transform->Right(), aloneHand->transform->Right()));
+  EXPECT_TRUE(SameBits(limb->transform->LocalEulerAngles(), GetParam().turns.back()));
+  EXPECT_EQ(limb->transform->WorldAngleZ(), alone->transform->WorldAngleZ());
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, TransformTurns,
+                         ::testing::Values(TurnCase{"OneTurnAboutZ", {{0.f, 0.f, 37.f}}},
+                                           TurnCase{"ManyTurnsAboutZ", {{0.f, 0.f, 10.f}, {0.f, 0.f, -80.f}, {0.f, 0.f, 212.f}}},
+                                           TurnCase{"TurnsAboutEveryAxis", {{0.f, 0.f, 5.f}, {20.f, 30.f, 40.f}}},
+                                           TurnCase{"BackToNoTurn", {{15.f, 0.f, 45.f}, {0.f, 0.f, 0.f}}}),
+                         [](const ::testing::TestParamInfo<TurnCase>& turn) { return turn.param.name; });
+
+// A rotation given as a quaternion is kept as given, even just after Euler angles were set: it is not
+// made again from the angles it is read back as.
+TEST(TransformTurn, ARotationSetAfterEulerAnglesIsKeptAsGiven) {
+  TestWorld world;
+  engine::Scene& s = world.Load(2, [](engine::Scene&) {});
+  engine::GameObject* limb = s.CreateObject("Limb");
+  const Quaternion given = Quaternion::Euler({0.f, 0.f, 33.3f}) * Quaternion::Euler({0.f, 0.f, 0.7f});
+  limb->transform->SetLocalEulerAngles({0.f, 0.f, 90.f});
+  limb->transform->SetRotation(given);
+  EXPECT_TRUE(SameBits(limb->transform->Rotation(), given));
+
+}
+
+// The parts of a figure, made one after another, lie side by side: a walk over the figure reads
+// neighbouring memory. Objects of an earlier scene give their room to the next one's.
+TEST(TransformStorage, AFiguresPartsMadeOneAfterAnotherLieSideBySide) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "under the address sanitizer every transform is allocated alone";
+#else
+  TestWorld world;
+  constexpr int PARTS = 16;
+  std::vector<std::uintptr_t> places;
+  world.Load(2, [&places](engine::Scene& s) {
+    Transform* parent = nullptr;
+    for (int i = 0; i < PARTS; ++i) {
+      engine::GameObject* part = s.CreateObject("Part", parent);
+      part->AddComponent<Marker>();  // other allocations come in between
+      places.push_back(reinterpret_cast<std::uintptr_t>(part->transform));
+      parent = i % 3 == 0 ? part->transform : parent;
+    }
+  });
+  const auto [low, high] = std::minmax_element(places.begin(), places.end());
+  EXPECT_LT(*high - *low, PARTS * ((sizeof(Transform) + 63) / 64 * 64));
+  for (std::uintptr_t place : places) EXPECT_EQ(place % 64, 0u) << "a transform starts a cache line";
+
+  std::vector<std::uintptr_t> again;
+  world.Load(3, [&again](engine::Scene& s) {
+    for (int i = 0; i < PARTS; ++i)
+      again.push_back(reinterpret_cast<std::uintptr_t>(s.CreateObject("Part")->transform));
+  });
+  std::sort(places.begin(), places.end());
+  for (std::uintptr_t place : again) {
+    EXPECT_TRUE(std::binary_search(places.begin(), places.end(), place)) << "the new scene reuses the old room";
+  }
+#endif
+}
+
+}  // namespace
