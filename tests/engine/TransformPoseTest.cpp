@@ -14,6 +14,18 @@
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool ALONE = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool ALONE = true;
+#else
+constexpr bool ALONE = false;
+#endif
+#else
+constexpr bool ALONE = false;
+#endif
+
 using engine::Quaternion;
 using engine::Transform;
 using engine::Vector3;
@@ -74,12 +86,41 @@ TEST(TransformTurn, ARotationSetAfterEulerAnglesIsKeptAsGiven) {
 
 }
 
+// Moving the root reaches every transform below it, a long chain's far end too, and each one's stamp
+// moves, so the physics step sees them all.
+TEST(TransformMarking, MovingTheRootReachesEveryTransformBelowItHoweverDeep) {
+  TestWorld world;
+  engine::Scene& s = world.Load(2, [](engine::Scene&) {});
+  constexpr int DEPTH = 70;
+  std::vector<Transform*> below;
+  engine::GameObject* root = s.CreateObject("Root");
+  Transform* parent = root->transform;
+  for (int i = 0; i < DEPTH; ++i) {
+    Transform* link = s.CreateObject("Link", parent)->transform;
+    link->SetLocalPosition({0.f, 1.f, 0.f});
+    Transform* side = s.CreateObject("Side", link)->transform;
+    side->SetLocalPosition({1.f, 0.f, 0.f});
+    below.push_back(link);
+    below.push_back(side);
+    parent = link;
+  }
+  std::vector<Vector3> before;
+  std::vector<std::uint64_t> stamps;
+  for (Transform* t : below) {
+    before.push_back(t->Position());
+    stamps.push_back(t->ChangeStamp());
+  }
+  root->transform->SetPosition({5.f, 0.f, 0.f});
+  for (std::size_t i = 0; i < below.size(); ++i) {
+    EXPECT_EQ(below[i]->Position().x, before[i].x + 5.f) << "transform " << i << " below the root";
+    EXPECT_NE(below[i]->ChangeStamp(), stamps[i]);
+  }
+}
+
 // The parts of a figure, made one after another, lie side by side: a walk over the figure reads
 // neighbouring memory. Objects of an earlier scene give their room to the next one's.
 TEST(TransformStorage, AFiguresPartsMadeOneAfterAnotherLieSideBySide) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "under the address sanitizer every transform is allocated alone";
-#else
+  if (ALONE) GTEST_SKIP() << "under the address sanitizer every transform is allocated alone";
   TestWorld world;
   constexpr int PARTS = 16;
   std::vector<std::uintptr_t> places;
@@ -105,7 +146,6 @@ TEST(TransformStorage, AFiguresPartsMadeOneAfterAnotherLieSideBySide) {
   for (std::uintptr_t place : again) {
     EXPECT_TRUE(std::binary_search(places.begin(), places.end(), place)) << "the new scene reuses the old room";
   }
-#endif
 }
 
 }  // namespace

@@ -66,6 +66,12 @@ TransformSlots& Slots() {
 // is still caught.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool SLOTTED = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool SLOTTED = false;
+#else
+constexpr bool SLOTTED = true;
+#endif
 #else
 constexpr bool SLOTTED = true;
 #endif
@@ -174,12 +180,12 @@ void* Transform::operator new(std::size_t size) {
   return SLOTTED ? Slots().Take() : ::operator new(size);
 }
 
-void Transform::operator delete(void* memory, std::size_t size) {
+void Transform::operator delete(void* memory, std::size_t /*size*/) {
   if (!memory) return;
   if (SLOTTED) {
     Slots().Give(memory);
   } else {
-    ::operator delete(memory, size);
+    ::operator delete(memory);
   }
 }
 
