@@ -133,7 +133,8 @@ struct Crowd {
     const engine::Vector3 there = walkers[at + 2]->transform->Position();
     spares[at]->transform->SetPosition({there.x, there.y + 0.6f});
     spares[at]->SetActive(true);
-    if (at % 2 == 1) spares[at]->GetComponent<engine::Rigidbody2D>()->SetVelocity({there.x < 0.f ? 6.f : -6.f, 0.f});
+    if (at % 2 == 1)
+      spares[at]->GetComponent<engine::Rigidbody2D>()->SetVelocity({there.x < 0.f ? 6.f : -6.f, 0.f});
   }
 };
 

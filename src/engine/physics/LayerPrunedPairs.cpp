@@ -125,7 +125,8 @@ class PrunedSearch {
       if (world_.leavesKnown) {
         for (int32 i = 0; i < moveCount; ++i) {
           const int32 proxy = moveBuffer[i];
-          if (proxy != b2BroadPhase::e_nullProxy) world_.leafLayers[static_cast<std::size_t>(proxy)] = LeafLayer(proxy);
+          if (proxy != b2BroadPhase::e_nullProxy)
+            world_.leafLayers[static_cast<std::size_t>(proxy)] = LeafLayer(proxy);
         }
         FillSubtreeLayers<false>(root);
       } else {
