@@ -66,12 +66,13 @@ TEST_P(TransformTurns, ReadAsTheLastTurnGivenAlone) {
   EXPECT_EQ(limb->transform->WorldAngleZ(), alone->transform->WorldAngleZ());
 }
 
-INSTANTIATE_TEST_SUITE_P(Turns, TransformTurns,
-                         ::testing::Values(TurnCase{"OneTurnAboutZ", {{0.f, 0.f, 37.f}}},
-                                           TurnCase{"ManyTurnsAboutZ", {{0.f, 0.f, 10.f}, {0.f, 0.f, -80.f}, {0.f, 0.f, 212.f}}},
-                                           TurnCase{"TurnsAboutEveryAxis", {{0.f, 0.f, 5.f}, {20.f, 30.f, 40.f}}},
-                                           TurnCase{"BackToNoTurn", {{15.f, 0.f, 45.f}, {0.f, 0.f, 0.f}}}),
-                         [](const ::testing::TestParamInfo<TurnCase>& turn) { return turn.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Turns, TransformTurns,
+    ::testing::Values(TurnCase{"OneTurnAboutZ", {{0.f, 0.f, 37.f}}},
+                      TurnCase{"ManyTurnsAboutZ", {{0.f, 0.f, 10.f}, {0.f, 0.f, -80.f}, {0.f, 0.f, 212.f}}},
+                      TurnCase{"TurnsAboutEveryAxis", {{0.f, 0.f, 5.f}, {20.f, 30.f, 40.f}}},
+                      TurnCase{"BackToNoTurn", {{15.f, 0.f, 45.f}, {0.f, 0.f, 0.f}}}),
+    [](const ::testing::TestParamInfo<TurnCase>& turn) { return turn.param.name; });
 
 // A rotation given as a quaternion is kept as given, even just after Euler angles were set: it is not
 // made again from the angles it is read back as.
@@ -83,7 +84,6 @@ TEST(TransformTurn, ARotationSetAfterEulerAnglesIsKeptAsGiven) {
   limb->transform->SetLocalEulerAngles({0.f, 0.f, 90.f});
   limb->transform->SetRotation(given);
   EXPECT_TRUE(SameBits(limb->transform->Rotation(), given));
-
 }
 
 // Moving the root reaches every transform below it, a long chain's far end too, and each one's stamp
@@ -144,7 +144,8 @@ TEST(TransformStorage, AFiguresPartsMadeOneAfterAnotherLieSideBySide) {
   });
   std::sort(places.begin(), places.end());
   for (std::uintptr_t place : again) {
-    EXPECT_TRUE(std::binary_search(places.begin(), places.end(), place)) << "the new scene reuses the old room";
+    EXPECT_TRUE(std::binary_search(places.begin(), places.end(), place))
+        << "the new scene reuses the old room";
   }
 }
 

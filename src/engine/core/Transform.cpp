@@ -29,7 +29,7 @@ class TransformSlots {
       return slot;
     }
     if (next_ == end_) {
-      auto* block = static_cast<std::byte*>(::operator new(SLOT * PER_BLOCK, std::align_val_t{LINE}));
+      auto* block = static_cast<std::byte*>(::operator new (SLOT* PER_BLOCK, std::align_val_t{LINE}));
       blocks_.push_back(block);
       next_ = block;
       end_ = block + SLOT * PER_BLOCK;
