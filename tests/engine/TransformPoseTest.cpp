@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include "TestWorld.h"
@@ -32,8 +32,13 @@ using engine::Vector3;
 
 struct Marker final : engine::Behaviour {};
 
-bool SameBits(const Quaternion& a, const Quaternion& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-bool SameBits(const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+std::uint32_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
+bool SameBits(const Quaternion& a, const Quaternion& b) {
+  return Bits(a.x) == Bits(b.x) && Bits(a.y) == Bits(b.y) && Bits(a.z) == Bits(b.z) && Bits(a.w) == Bits(b.w);
+}
+bool SameBits(const Vector3& a, const Vector3& b) {
+  return Bits(a.x) == Bits(b.x) && Bits(a.y) == Bits(b.y) && Bits(a.z) == Bits(b.z);
+}
 
 struct TurnCase {
   const char* name;
