@@ -47,9 +47,19 @@ void RasterQueue::Triangles(const DrawList& list, std::uint32_t first, std::uint
   for (std::size_t i = first; i + 3 <= end; i += 3) {
     const std::uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
     if (a >= vertices.size() || b >= vertices.size() || c >= vertices.size()) continue;
-    int top = 0, bottom = 0;
-    rasterizer_.Rows(vertices[a].position, vertices[b].position, vertices[c].position, top, bottom);
-    Add({Kind::TRIANGLE, clip, static_cast<std::uint32_t>(i)}, top, bottom);
+    TriangleRasterizer::Prepared& prepared = prepared_.emplace_back();
+    switch (rasterizer_.Prepare(vertices[a], vertices[b], vertices[c], prepared)) {
+      case TriangleRasterizer::Setup::NOTHING:
+        prepared_.pop_back();
+        break;
+      case TriangleRasterizer::Setup::PREPARED:
+        Add({Kind::PREPARED, clip, static_cast<std::uint32_t>(prepared_.size() - 1)}, prepared.y0, prepared.y1);
+        break;
+      case TriangleRasterizer::Setup::GENERAL:
+        Add({Kind::TRIANGLE, clip, static_cast<std::uint32_t>(i)}, prepared.y0, prepared.y1);
+        prepared_.pop_back();
+        break;
+    }
   }
 }
 
@@ -73,6 +83,7 @@ void RasterQueue::Flush() {
   usedBands_ = 0;
   empty_ = true;
   images_.clear();
+  prepared_.clear();
   clips_.clear();
   list_ = nullptr;
   rasterizer_.SetClipBox(last);
@@ -101,6 +112,9 @@ void RasterQueue::PaintBand(int band) {
                                  vertices[indices[fill.item + 2]]);
         break;
       }
+      case Kind::PREPARED:
+        rasterizer_.FillPrepared(prepared_[fill.item]);
+        break;
       case Kind::IMAGE: {
         const ImageFill& image = images_[fill.item];
         rasterizer_.BlendImage(image.pixels, image.width, image.height, image.pitch, image.x, image.y,

@@ -260,6 +260,117 @@ void TriangleRasterizer::BlendImage(const std::uint32_t* pixels, int width, int 
   }
 }
 
+TriangleRasterizer::Setup TriangleRasterizer::Prepare(const DrawVertex& va, const DrawVertex& vb,
+                                                      const DrawVertex& vc, Prepared& prepared) {
+  // The same tests and the same arithmetic as FillTriangle, done once for every band.
+  if (!target_.pixels || clipX0_ >= clipX1_ || clipY0_ >= clipY1_) return Setup::NOTHING;
+  const Vector2 a = va.position, b = vb.position, c = vc.position;
+  const float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+  if (!(std::fabs(area) > 1e-6f)) return Setup::NOTHING;
+  const auto above = [](Vector2 l, Vector2 r) { return l.y < r.y || (l.y == r.y && l.x < r.x); };
+  Vector2 top = a, mid = b, bottom = c;
+  if (above(mid, top)) std::swap(top, mid);
+  if (above(bottom, mid)) std::swap(mid, bottom);
+  if (above(mid, top)) std::swap(top, mid);
+  const int y0 = std::max(clipY0_, FirstCentre(top.y));
+  const int y1 = std::min(clipY1_, FirstCentre(bottom.y));
+  if (y0 >= y1) return Setup::NOTHING;
+  const float minX = std::min(a.x, std::min(b.x, c.x));
+  const float maxX = std::max(a.x, std::max(b.x, c.x));
+  if (FirstCentre(maxX) <= clipX0_ || FirstCentre(minX) >= clipX1_) return Setup::NOTHING;
+  prepared.y0 = y0;
+  prepared.y1 = y1;
+  const bool uniform = va.color == vb.color && vb.color == vc.color;
+  if (!uniform) return Setup::GENERAL;
+  if (!(va.color == packedColour_)) {
+    packedColour_ = va.color;
+    packedWord_ = Pack(va.color);
+  }
+  if (packedWord_ >> 24 == 0) return Setup::NOTHING;
+  const FixedEdge longEdge(Edge(top, bottom));
+  if (longEdge.level) return Setup::GENERAL;
+  const int yMid = std::clamp(FirstCentre(mid.y), y0, y1);
+  prepared.upperBase = prepared.upperStep = prepared.lowerBase = prepared.lowerStep = 0;
+  if (y0 < yMid) {
+    const FixedEdge upper(Edge(top, mid));
+    if (upper.level) return Setup::GENERAL;
+    prepared.upperBase = upper.base;
+    prepared.upperStep = upper.step;
+  }
+  if (yMid < y1) {
+    const FixedEdge lower(Edge(mid, bottom));
+    if (lower.level) return Setup::GENERAL;
+    prepared.lowerBase = lower.base;
+    prepared.lowerStep = lower.step;
+  }
+  prepared.longBase = longEdge.base;
+  prepared.longStep = longEdge.step;
+  prepared.yMid = yMid;
+  prepared.colour = packedWord_;
+  prepared.longOnLeft =
+      (mid.x - top.x) * (bottom.y - top.y) - (mid.y - top.y) * (bottom.x - top.x) > 0.f;
+  return Setup::PREPARED;
+}
+
+namespace {
+
+// Rows [from, to) between two stepping 16.16 edges, filled or blended in one colour.
+template <bool OPAQUE>
+void PreparedRows(const TriangleRasterizer::Target& target, int clipX0, int clipX1, int from, int to,
+                  std::int64_t leftBase, std::int64_t leftStep, std::int64_t rightBase, std::int64_t rightStep,
+                  std::uint32_t colour) {
+  std::int64_t xl = leftBase + static_cast<std::int64_t>(from) * leftStep;
+  std::int64_t xr = rightBase + static_cast<std::int64_t>(from) * rightStep;
+  std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(from) * target.pitch;
+  for (int y = from; y < to; ++y, row += target.pitch, xl += leftStep, xr += rightStep) {
+    const auto x0 = static_cast<int>(std::max<std::int64_t>(clipX0, CentreAtOrRight(xl)));
+    const auto x1 = static_cast<int>(std::min<std::int64_t>(clipX1, CentreAtOrRight(xr)));
+    if (x0 >= x1) continue;
+    if constexpr (OPAQUE) {
+      FillSpan(row, x0, x1, colour);
+    } else {
+      BlendSpan(row, x0, x1, (colour >> 16) & 0xff, (colour >> 8) & 0xff, colour & 0xff, colour >> 24);
+    }
+  }
+}
+
+template <bool OPAQUE>
+void PreparedTriangle(const TriangleRasterizer::Target& target, const TriangleRasterizer::Box& clip,
+                      const TriangleRasterizer::Prepared& p) {
+  const int from = std::max(p.y0, clip.y0);
+  const int to = std::min(p.y1, clip.y1);
+  const int split = std::clamp(p.yMid, from, std::max(from, to));
+  if (from < split) {
+    if (p.longOnLeft) {
+      PreparedRows<OPAQUE>(target, clip.x0, clip.x1, from, split, p.longBase, p.longStep, p.upperBase,
+                           p.upperStep, p.colour);
+    } else {
+      PreparedRows<OPAQUE>(target, clip.x0, clip.x1, from, split, p.upperBase, p.upperStep, p.longBase,
+                           p.longStep, p.colour);
+    }
+  }
+  if (split < to) {
+    if (p.longOnLeft) {
+      PreparedRows<OPAQUE>(target, clip.x0, clip.x1, split, to, p.longBase, p.longStep, p.lowerBase,
+                           p.lowerStep, p.colour);
+    } else {
+      PreparedRows<OPAQUE>(target, clip.x0, clip.x1, split, to, p.lowerBase, p.lowerStep, p.longBase,
+                           p.longStep, p.colour);
+    }
+  }
+}
+
+}  // namespace
+
+void TriangleRasterizer::FillPrepared(const Prepared& prepared) {
+  if (!target_.pixels || clipX0_ >= clipX1_) return;
+  if (prepared.colour >> 24 == 255) {
+    PreparedTriangle<true>(target_, ClipBox(), prepared);
+  } else {
+    PreparedTriangle<false>(target_, ClipBox(), prepared);
+  }
+}
+
 void TriangleRasterizer::FillTriangle(const DrawVertex& va, const DrawVertex& vb, const DrawVertex& vc) {
   if (!target_.pixels || clipX0_ >= clipX1_ || clipY0_ >= clipY1_) return;
   const Vector2 a = va.position, b = vb.position, c = vc.position;
