@@ -16,33 +16,42 @@ std::uint32_t Expected(std::uint32_t src, std::uint32_t dst, std::uint32_t alpha
   return static_cast<std::uint32_t>(std::lround(exact));
 }
 
-// A translucent rectangle over a row of varied pixels, at every alpha: each pixel of the span (those
-// blended four at a time and the ones left over) rounds exactly.
+// A translucent rectangle over a row of varied pixels, at every alpha and for spans of every length
+// from a few offsets: each pixel of the span (those blended four at a time, two at a time and one at
+// a time) rounds exactly, and no pixel beside it changes.
 TEST(TriangleRasterizer, BlendedSpansRoundEveryChannelToNearest) {
-  constexpr int WIDTH = 23;  // five groups of four and three left over
+  constexpr int WIDTH = 23;  // up to five groups of four and three left over
   std::vector<std::uint32_t> pixels(WIDTH);
   engine::TriangleRasterizer rasterizer;
   rasterizer.SetTarget({pixels.data(), WIDTH, 1, WIDTH});
   for (std::uint32_t alpha = 1; alpha < 255; alpha += 3) {
-    for (int x = 0; x < WIDTH; ++x) {
-      const auto v = static_cast<std::uint32_t>(x * 37 + alpha * 11);
-      pixels[static_cast<std::size_t>(x)] =
-          0xff000000u | (v & 0xff) << 16 | ((v * 7) & 0xff) << 8 | ((v * 13) & 0xff);
-    }
-    const std::vector<std::uint32_t> before = pixels;
-    const std::uint32_t r = (alpha * 5) & 0xff, g = 255 - alpha, b = (alpha * 3 + 40) & 0xff;
-    engine::DrawList list;
-    list.AddRect({0, 0, static_cast<float>(WIDTH), 1},
-                 engine::Color::Bytes(static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
-                                      static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(alpha)));
-    rasterizer.Fill(list, 0, static_cast<std::uint32_t>(list.Indices().size()));
-    for (int x = 0; x < WIDTH; ++x) {
-      const std::uint32_t d = before[static_cast<std::size_t>(x)];
-      const std::uint32_t got = pixels[static_cast<std::size_t>(x)];
-      ASSERT_EQ(got >> 24, 0xffu);
-      ASSERT_EQ((got >> 16) & 0xff, Expected(r, (d >> 16) & 0xff, alpha)) << "alpha " << alpha << " x " << x;
-      ASSERT_EQ((got >> 8) & 0xff, Expected(g, (d >> 8) & 0xff, alpha)) << "alpha " << alpha << " x " << x;
-      ASSERT_EQ(got & 0xff, Expected(b, d & 0xff, alpha)) << "alpha " << alpha << " x " << x;
+    for (int from = 0; from < 3; ++from) {
+      for (int length = 0; from + length <= WIDTH; length += (length < 10 ? 1 : 5)) {
+        for (int x = 0; x < WIDTH; ++x) {
+          const auto v = static_cast<std::uint32_t>(x * 37 + alpha * 11);
+          pixels[static_cast<std::size_t>(x)] =
+              0xff000000u | (v & 0xff) << 16 | ((v * 7) & 0xff) << 8 | ((v * 13) & 0xff);
+        }
+        const std::vector<std::uint32_t> before = pixels;
+        const std::uint32_t r = (alpha * 5) & 0xff, g = 255 - alpha, b = (alpha * 3 + 40) & 0xff;
+        engine::DrawList list;
+        list.AddRect({static_cast<float>(from), 0, static_cast<float>(length), 1},
+                     engine::Color::Bytes(static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
+                                          static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(alpha)));
+        rasterizer.Fill(list, 0, static_cast<std::uint32_t>(list.Indices().size()));
+        for (int x = 0; x < WIDTH; ++x) {
+          const std::uint32_t d = before[static_cast<std::size_t>(x)];
+          const std::uint32_t got = pixels[static_cast<std::size_t>(x)];
+          if (x < from || x >= from + length) {
+            ASSERT_EQ(got, d) << "outside a span of " << length << " from " << from << ", pixel " << x;
+            continue;
+          }
+          ASSERT_EQ(got >> 24, 0xffu);
+          ASSERT_EQ((got >> 16) & 0xff, Expected(r, (d >> 16) & 0xff, alpha)) << "alpha " << alpha << " x " << x;
+          ASSERT_EQ((got >> 8) & 0xff, Expected(g, (d >> 8) & 0xff, alpha)) << "alpha " << alpha << " x " << x;
+          ASSERT_EQ(got & 0xff, Expected(b, d & 0xff, alpha)) << "alpha " << alpha << " x " << x;
+        }
+      }
     }
   }
 }

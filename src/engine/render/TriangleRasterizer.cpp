@@ -47,8 +47,14 @@ constexpr int LIBRARY_FILL = 64;
     if (at < end) _mm_storeu_si128(reinterpret_cast<__m128i*>(end - 4), four);
     return;
   }
-#endif
+  if (n <= 0) return;
+  // One to three pixels: the first, the last and the middle one (or one of those again).
+  row[x0] = colour;
+  row[x1 - 1] = colour;
+  row[x0 + (n > 2 ? 1 : 0)] = colour;
+#else
   for (int x = x0; x < x1; ++x) row[x] = colour;
+#endif
 }
 
 // Blends one channel of src over dst by alpha (0..255), rounding to nearest.
@@ -81,6 +87,20 @@ void BlendSpan(std::uint32_t* row, int x0, int x1, std::uint32_t r, std::uint32_
     const __m128i high = blend(_mm_unpackhi_epi8(d, zero));
     _mm_storeu_si128(at, _mm_or_si128(_mm_packus_epi16(low, high), opaque));
   }
+  // The last one to three pixels through the same lanes, loaded and stored two and one at a time.
+  if (x + 2 <= x1) {
+    auto* at = reinterpret_cast<__m128i*>(row + x);
+    const __m128i d = _mm_loadl_epi64(at);
+    const __m128i low = blend(_mm_unpacklo_epi8(d, zero));
+    _mm_storel_epi64(at, _mm_or_si128(_mm_packus_epi16(low, low), opaque));
+    x += 2;
+  }
+  if (x < x1) {
+    const __m128i d = _mm_cvtsi32_si128(static_cast<int>(row[x]));
+    const __m128i low = blend(_mm_unpacklo_epi8(d, zero));
+    row[x] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_or_si128(_mm_packus_epi16(low, low), opaque)));
+    return;
+  }
 #endif
   const std::uint32_t srcRb = (r << 16 | b) * a + 0x00800080u;
   const std::uint32_t srcG = (g << 8) * a + 0x00008000u;
@@ -98,8 +118,13 @@ void BlendSpan(std::uint32_t* row, int x0, int x1, std::uint32_t r, std::uint32_
 // order, so the two triangles that share an edge compute the same x on every row.
 struct Edge {
   float x0, y0, x1, y1, slope;
-  Edge(Vector2 p, Vector2 q) {
-    if (q.y < p.y || (q.y == p.y && q.x < p.x)) std::swap(p, q);
+  Edge(Vector2 p, Vector2 q) : Edge(p, q, q.y < p.y || (q.y == p.y && q.x < p.x)) {}
+  // p is q's upper end by the order above (a triangle's vertices sorted by height).
+  static Edge Downward(Vector2 p, Vector2 q) { return {p, q, false}; }
+
+ private:
+  Edge(Vector2 p, Vector2 q, bool swap) {
+    if (swap) std::swap(p, q);
     x0 = p.x;
     y0 = p.y;
     x1 = q.x;
@@ -287,18 +312,18 @@ TriangleRasterizer::Setup TriangleRasterizer::Prepare(const DrawVertex& va, cons
     packedWord_ = Pack(va.color);
   }
   if (packedWord_ >> 24 == 0) return Setup::NOTHING;
-  const FixedEdge longEdge(Edge(top, bottom));
+  const FixedEdge longEdge(Edge::Downward(top, bottom));
   if (longEdge.level) return Setup::GENERAL;
   const int yMid = std::clamp(FirstCentre(mid.y), y0, y1);
   prepared.upperBase = prepared.upperStep = prepared.lowerBase = prepared.lowerStep = 0;
   if (y0 < yMid) {
-    const FixedEdge upper(Edge(top, mid));
+    const FixedEdge upper(Edge::Downward(top, mid));
     if (upper.level) return Setup::GENERAL;
     prepared.upperBase = upper.base;
     prepared.upperStep = upper.step;
   }
   if (yMid < y1) {
-    const FixedEdge lower(Edge(mid, bottom));
+    const FixedEdge lower(Edge::Downward(mid, bottom));
     if (lower.level) return Setup::GENERAL;
     prepared.lowerBase = lower.base;
     prepared.lowerStep = lower.step;
