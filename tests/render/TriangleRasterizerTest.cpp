@@ -56,6 +56,59 @@ TEST(TriangleRasterizer, BlendedSpansRoundEveryChannelToNearest) {
   }
 }
 
+// An image (a rendered text: straight alpha, holes, every alpha) blended under a table of tints, from
+// offsets and widths that leave every count of pixels after the groups of four: each channel is
+// tinted and blended with rounding to nearest, a pixel that comes out transparent keeps the target's
+// word, and nothing beyond the image changes.
+TEST(TriangleRasterizer, BlendedImagesTintAndRoundEveryPixel) {
+  constexpr int WIDTH = 41, HEIGHT = 3;
+  const engine::Color tints[] = {engine::Color::White(),
+                                 {1.f, 1.f, 1.f, 0.5f},
+                                 {1.f, 0.8f, 0.3f, 1.f},
+                                 {0.2f, 0.6f, 1.f, 0.01f}};
+  std::vector<std::uint32_t> image(std::size_t{WIDTH} * HEIGHT);
+  for (std::size_t i = 0; i < image.size(); ++i) {
+    const auto v = static_cast<std::uint32_t>(i * 2654435761u);
+    const std::uint32_t alpha = i % 7 == 0 ? 0u : (i % 5 == 0 ? 255u : static_cast<std::uint32_t>(i * 13) & 0xff);
+    image[i] = alpha << 24 | (v & 0x00ffffffu);
+  }
+  std::vector<std::uint32_t> pixels(std::size_t{WIDTH} * HEIGHT);
+  engine::TriangleRasterizer rasterizer;
+  rasterizer.SetTarget({pixels.data(), WIDTH, HEIGHT, WIDTH});
+  for (const engine::Color& tint : tints) {
+    const auto channel = [](float c) { return static_cast<std::uint32_t>(std::lround(c * 255.f)); };
+    const std::uint32_t t[4] = {channel(tint.b), channel(tint.g), channel(tint.r), channel(tint.a)};
+    for (int x = 0; x < 4; ++x) {
+      for (int width = 1; x + width <= WIDTH; width += 3) {
+        for (std::size_t i = 0; i < pixels.size(); ++i)
+          pixels[i] = (i % 3 == 0 ? 0x00000000u : 0xff000000u) | static_cast<std::uint32_t>(i * 40503u) >> 8;
+        const std::vector<std::uint32_t> before = pixels;
+        rasterizer.BlendImage(image.data(), width, HEIGHT, WIDTH, x, 0, tint);
+        for (int row = 0; row < HEIGHT; ++row) {
+          for (int col = 0; col < WIDTH; ++col) {
+            const std::size_t at = static_cast<std::size_t>(row * WIDTH + col);
+            const std::uint32_t d = before[at];
+            std::uint32_t want = d;
+            if (col >= x && col < x + width) {
+              const std::uint32_t s = image[static_cast<std::size_t>(row * WIDTH + col - x)];
+              const std::uint32_t a = Expected(s >> 24, 0, t[3]);
+              if (a != 0) {
+                want = 0xff000000u;
+                for (int k = 0; k < 3; ++k) {
+                  const std::uint32_t tinted = Expected((s >> (8 * k)) & 0xff, 0, t[k]);
+                  want |= Expected(tinted, (d >> (8 * k)) & 0xff, a) << (8 * k);
+                }
+              }
+            }
+            ASSERT_EQ(pixels[at], want) << "tint alpha " << tint.a << ", image at " << x << " of width " << width
+                                        << ", pixel " << col << "," << row;
+          }
+        }
+      }
+    }
+  }
+}
+
 // An edge that is all but level and crosses a row's centre gives that row the span up to where it
 // crosses it, not a span cut short by a capped slope.
 TEST(TriangleRasterizer, AnAlmostLevelEdgeEndsItsRowWhereItCrossesIt) {

@@ -249,6 +249,28 @@ void TriangleRasterizer::BlendImage(const std::uint32_t* pixels, int width, int 
                       ta = static_cast<std::uint32_t>(Channel(tint.a));
   if (ta == 0) return;
   const bool white = tr == 255 && tg == 255 && tb == 255;
+#if defined(__SSE2__)
+  // Four pixels at a time in 16-bit lanes, the same roundings as below in one formula: tinting by
+  // white and opaque leaves a channel as it is, and blending by 255 gives the source, by 0 the
+  // destination (a pixel that ends up transparent is kept whole).
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i tints = _mm_set_epi16(static_cast<short>(ta), static_cast<short>(tr), static_cast<short>(tg),
+                                      static_cast<short>(tb), static_cast<short>(ta), static_cast<short>(tr),
+                                      static_cast<short>(tg), static_cast<short>(tb));
+  const __m128i half = _mm_set1_epi16(128);
+  const __m128i full = _mm_set1_epi16(255);
+  const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000u));
+  const auto mix = [&](__m128i v) { return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8); };
+  const auto blendHalf = [&](__m128i source, __m128i destination) {
+    const __m128i tinted = mix(_mm_add_epi16(_mm_mullo_epi16(source, tints), half));
+    __m128i alpha = _mm_shufflelo_epi16(tinted, _MM_SHUFFLE(3, 3, 3, 3));
+    alpha = _mm_shufflehi_epi16(alpha, _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128i v = _mm_add_epi16(
+        _mm_add_epi16(_mm_mullo_epi16(tinted, alpha), _mm_mullo_epi16(destination, _mm_sub_epi16(full, alpha))),
+        half);
+    return std::pair{tinted, mix(v)};
+  };
+#endif
   for (int row = y0; row < y1; ++row) {
     const std::uint32_t* src = pixels + static_cast<std::ptrdiff_t>(row - y) * pitch - x;
     std::uint32_t* dst = target_.pixels + static_cast<std::ptrdiff_t>(row) * target_.pitch;
@@ -257,8 +279,17 @@ void TriangleRasterizer::BlendImage(const std::uint32_t* pixels, int width, int 
       // Most of a text's box is fully transparent: skip it four pixels at a time.
       while (col + 4 <= x1) {
         const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + col));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(four, 24), _mm_setzero_si128())) != 0xffff)
-          break;
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(four, 24), zero)) == 0xffff) {
+          col += 4;
+          continue;
+        }
+        auto* at = reinterpret_cast<__m128i*>(dst + col);
+        const __m128i d = _mm_loadu_si128(at);
+        const auto [tintedLow, low] = blendHalf(_mm_unpacklo_epi8(four, zero), _mm_unpacklo_epi8(d, zero));
+        const auto [tintedHigh, high] = blendHalf(_mm_unpackhi_epi8(four, zero), _mm_unpackhi_epi8(d, zero));
+        const __m128i clear = _mm_cmpeq_epi32(_mm_srli_epi32(_mm_packus_epi16(tintedLow, tintedHigh), 24), zero);
+        const __m128i blended = _mm_or_si128(_mm_packus_epi16(low, high), opaque);
+        _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, blended)));
         col += 4;
       }
       if (col >= x1) break;
