@@ -57,6 +57,19 @@ constexpr int LIBRARY_FILL = 64;
 #endif
 }
 
+// Colours compared as == does (a channel that is not a number differs from everything), four
+// channels at once.
+bool SameColour(const Color& p, const Color& q) {
+#if defined(__SSE2__)
+  static_assert(sizeof(Color) == 4 * sizeof(float));
+  const __m128 a = _mm_loadu_ps(reinterpret_cast<const float*>(&p));
+  const __m128 b = _mm_loadu_ps(reinterpret_cast<const float*>(&q));
+  return _mm_movemask_ps(_mm_cmpeq_ps(a, b)) == 0xf;
+#else
+  return p == q;
+#endif
+}
+
 // Blends one channel of src over dst by alpha (0..255), rounding to nearest.
 std::uint32_t Mix(std::uint32_t src, std::uint32_t dst, std::uint32_t alpha) {
   const std::uint32_t v = src * alpha + dst * (255 - alpha) + 128;
@@ -336,9 +349,8 @@ TriangleRasterizer::Setup TriangleRasterizer::Prepare(const DrawVertex& va, cons
   if (FirstCentre(maxX) <= clipX0_ || FirstCentre(minX) >= clipX1_) return Setup::NOTHING;
   prepared.y0 = y0;
   prepared.y1 = y1;
-  const bool uniform = va.color == vb.color && vb.color == vc.color;
-  if (!uniform) return Setup::GENERAL;
-  if (!(va.color == packedColour_)) {
+  if (!SameColour(va.color, vb.color) || !SameColour(vb.color, vc.color)) return Setup::GENERAL;
+  if (!SameColour(va.color, packedColour_)) {
     packedColour_ = va.color;
     packedWord_ = Pack(va.color);
   }
@@ -372,9 +384,9 @@ namespace {
 
 // Rows [from, to) between two stepping 16.16 edges, filled or blended in one colour.
 template <bool OPAQUE>
-void PreparedRows(const TriangleRasterizer::Target& target, int clipX0, int clipX1, int from, int to,
-                  std::int64_t leftBase, std::int64_t leftStep, std::int64_t rightBase, std::int64_t rightStep,
-                  std::uint32_t colour) {
+[[gnu::always_inline]] inline void PreparedRows(const TriangleRasterizer::Target& target, int clipX0, int clipX1,
+                                                int from, int to, std::int64_t leftBase, std::int64_t leftStep,
+                                                std::int64_t rightBase, std::int64_t rightStep, std::uint32_t colour) {
   std::int64_t xl = leftBase + static_cast<std::int64_t>(from) * leftStep;
   std::int64_t xr = rightBase + static_cast<std::int64_t>(from) * rightStep;
   std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(from) * target.pitch;
@@ -390,29 +402,23 @@ void PreparedRows(const TriangleRasterizer::Target& target, int clipX0, int clip
   }
 }
 
+// Both halves of a prepared triangle inside the clip's rows, the edges picked for each side.
 template <bool OPAQUE>
 void PreparedTriangle(const TriangleRasterizer::Target& target, const TriangleRasterizer::Box& clip,
                       const TriangleRasterizer::Prepared& p) {
   const int from = std::max(p.y0, clip.y0);
   const int to = std::min(p.y1, clip.y1);
   const int split = std::clamp(p.yMid, from, std::max(from, to));
+  const bool l = p.longOnLeft;
   if (from < split) {
-    if (p.longOnLeft) {
-      PreparedRows<OPAQUE>(target, clip.x0, clip.x1, from, split, p.longBase, p.longStep, p.upperBase,
-                           p.upperStep, p.colour);
-    } else {
-      PreparedRows<OPAQUE>(target, clip.x0, clip.x1, from, split, p.upperBase, p.upperStep, p.longBase,
-                           p.longStep, p.colour);
-    }
+    PreparedRows<OPAQUE>(target, clip.x0, clip.x1, from, split, l ? p.longBase : p.upperBase,
+                         l ? p.longStep : p.upperStep, l ? p.upperBase : p.longBase, l ? p.upperStep : p.longStep,
+                         p.colour);
   }
   if (split < to) {
-    if (p.longOnLeft) {
-      PreparedRows<OPAQUE>(target, clip.x0, clip.x1, split, to, p.longBase, p.longStep, p.lowerBase,
-                           p.lowerStep, p.colour);
-    } else {
-      PreparedRows<OPAQUE>(target, clip.x0, clip.x1, split, to, p.lowerBase, p.lowerStep, p.longBase,
-                           p.longStep, p.colour);
-    }
+    PreparedRows<OPAQUE>(target, clip.x0, clip.x1, split, to, l ? p.longBase : p.lowerBase,
+                         l ? p.longStep : p.lowerStep, l ? p.lowerBase : p.longBase, l ? p.lowerStep : p.longStep,
+                         p.colour);
   }
 }
 
