@@ -9,6 +9,12 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define STICKSIEGE_WIDE_BLEND 1
+#else
+#define STICKSIEGE_WIDE_BLEND 0
+#endif
 
 namespace engine {
 namespace {
@@ -76,6 +82,34 @@ std::uint32_t Mix(std::uint32_t src, std::uint32_t dst, std::uint32_t alpha) {
   return (v + (v >> 8)) >> 8;
 }
 
+#if STICKSIEGE_WIDE_BLEND
+// Eight pixels at a time where the processor has 256-bit integer lanes (checked once, at run time):
+// the same lanes and roundings as BlendSpan's four. Returns where it stopped (fewer than eight left).
+__attribute__((target("avx2"))) int BlendEight(std::uint32_t* row, int x, int x1, __m128i source4,
+                                                __m128i keep4) {
+  const __m256i source = _mm256_broadcastsi128_si256(source4);
+  const __m256i keep = _mm256_broadcastsi128_si256(keep4);
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+  for (; x + 8 <= x1; x += 8) {
+    auto* at = reinterpret_cast<__m256i*>(row + x);
+    const __m256i d = _mm256_loadu_si256(at);
+    // No lambda here: it would not share the function's processor target.
+    __m256i low = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), keep), source);
+    low = _mm256_srli_epi16(_mm256_add_epi16(low, _mm256_srli_epi16(low, 8)), 8);
+    __m256i high = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), keep), source);
+    high = _mm256_srli_epi16(_mm256_add_epi16(high, _mm256_srli_epi16(high, 8)), 8);
+    _mm256_storeu_si256(at, _mm256_or_si256(_mm256_packus_epi16(low, high), opaque));
+  }
+  return x;
+}
+
+bool HasEightLanes() {
+  static const bool HAS = __builtin_cpu_supports("avx2");
+  return HAS;
+}
+#endif
+
 // Blends a colour over a span, rounding every channel exactly as Mix does. Four pixels at a time
 // go through 16-bit lanes (a channel times an alpha and the rounding fit in 16 bits); in the rest,
 // red and blue share one multiply and green takes another.
@@ -93,6 +127,9 @@ void BlendSpan(std::uint32_t* row, int x0, int x1, std::uint32_t r, std::uint32_
     __m128i v = _mm_add_epi16(_mm_mullo_epi16(d, keepLanes), source);
     return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
   };
+#if STICKSIEGE_WIDE_BLEND
+  if (x1 - x >= 8 && HasEightLanes()) x = BlendEight(row, x, x1, source, keepLanes);
+#endif
   for (; x + 4 <= x1; x += 4) {
     auto* at = reinterpret_cast<__m128i*>(row + x);
     const __m128i d = _mm_loadu_si128(at);
