@@ -47,8 +47,10 @@ TEST(TriangleRasterizer, BlendedSpansRoundEveryChannelToNearest) {
             continue;
           }
           ASSERT_EQ(got >> 24, 0xffu);
-          ASSERT_EQ((got >> 16) & 0xff, Expected(r, (d >> 16) & 0xff, alpha)) << "alpha " << alpha << " x " << x;
-          ASSERT_EQ((got >> 8) & 0xff, Expected(g, (d >> 8) & 0xff, alpha)) << "alpha " << alpha << " x " << x;
+          ASSERT_EQ((got >> 16) & 0xff, Expected(r, (d >> 16) & 0xff, alpha))
+              << "alpha " << alpha << " x " << x;
+          ASSERT_EQ((got >> 8) & 0xff, Expected(g, (d >> 8) & 0xff, alpha))
+              << "alpha " << alpha << " x " << x;
           ASSERT_EQ(got & 0xff, Expected(b, d & 0xff, alpha)) << "alpha " << alpha << " x " << x;
         }
       }
@@ -62,14 +64,13 @@ TEST(TriangleRasterizer, BlendedSpansRoundEveryChannelToNearest) {
 // word, and nothing beyond the image changes.
 TEST(TriangleRasterizer, BlendedImagesTintAndRoundEveryPixel) {
   constexpr int WIDTH = 41, HEIGHT = 3;
-  const engine::Color tints[] = {engine::Color::White(),
-                                 {1.f, 1.f, 1.f, 0.5f},
-                                 {1.f, 0.8f, 0.3f, 1.f},
-                                 {0.2f, 0.6f, 1.f, 0.01f}};
+  const engine::Color tints[] = {
+      engine::Color::White(), {1.f, 1.f, 1.f, 0.5f}, {1.f, 0.8f, 0.3f, 1.f}, {0.2f, 0.6f, 1.f, 0.01f}};
   std::vector<std::uint32_t> image(std::size_t{WIDTH} * HEIGHT);
   for (std::size_t i = 0; i < image.size(); ++i) {
     const auto v = static_cast<std::uint32_t>(i * 2654435761u);
-    const std::uint32_t alpha = i % 7 == 0 ? 0u : (i % 5 == 0 ? 255u : static_cast<std::uint32_t>(i * 13) & 0xff);
+    const std::uint32_t alpha =
+        i % 7 == 0 ? 0u : (i % 5 == 0 ? 255u : static_cast<std::uint32_t>(i * 13) & 0xff);
     image[i] = alpha << 24 | (v & 0x00ffffffu);
   }
   std::vector<std::uint32_t> pixels(std::size_t{WIDTH} * HEIGHT);
@@ -100,8 +101,8 @@ TEST(TriangleRasterizer, BlendedImagesTintAndRoundEveryPixel) {
                 }
               }
             }
-            ASSERT_EQ(pixels[at], want) << "tint alpha " << tint.a << ", image at " << x << " of width " << width
-                                        << ", pixel " << col << "," << row;
+            ASSERT_EQ(pixels[at], want) << "tint alpha " << tint.a << ", image at " << x << " of width "
+                                        << width << ", pixel " << col << "," << row;
           }
         }
       }

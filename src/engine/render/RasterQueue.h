@@ -59,8 +59,8 @@ class RasterQueue {
   std::vector<TriangleRasterizer::Box> clips_;
   std::vector<ImageFill> images_;
   std::vector<TriangleRasterizer::Prepared> prepared_;  // triangles set up once for all their bands
-  std::vector<std::vector<Fill>> bands_;  // each band's fills, in painting order
-  int usedBands_ = 0;                     // bands_ with anything in them are below this
+  std::vector<std::vector<Fill>> bands_;                // each band's fills, in painting order
+  int usedBands_ = 0;                                   // bands_ with anything in them are below this
   bool empty_ = true;
 };
 

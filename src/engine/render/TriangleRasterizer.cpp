@@ -86,7 +86,7 @@ std::uint32_t Mix(std::uint32_t src, std::uint32_t dst, std::uint32_t alpha) {
 // Eight pixels at a time where the processor has 256-bit integer lanes (checked once, at run time):
 // the same lanes and roundings as BlendSpan's four. Returns where it stopped (fewer than eight left).
 __attribute__((target("avx2"))) int BlendEight(std::uint32_t* row, int x, int x1, __m128i source4,
-                                                __m128i keep4) {
+                                               __m128i keep4) {
   const __m256i source = _mm256_broadcastsi128_si256(source4);
   const __m256i keep = _mm256_broadcastsi128_si256(keep4);
   const __m256i zero = _mm256_setzero_si256();
@@ -315,9 +315,9 @@ void TriangleRasterizer::BlendImage(const std::uint32_t* pixels, int width, int 
     const __m128i tinted = mix(_mm_add_epi16(_mm_mullo_epi16(source, tints), half));
     __m128i alpha = _mm_shufflelo_epi16(tinted, _MM_SHUFFLE(3, 3, 3, 3));
     alpha = _mm_shufflehi_epi16(alpha, _MM_SHUFFLE(3, 3, 3, 3));
-    const __m128i v = _mm_add_epi16(
-        _mm_add_epi16(_mm_mullo_epi16(tinted, alpha), _mm_mullo_epi16(destination, _mm_sub_epi16(full, alpha))),
-        half);
+    const __m128i v = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(tinted, alpha),
+                                                  _mm_mullo_epi16(destination, _mm_sub_epi16(full, alpha))),
+                                    half);
     return std::pair{tinted, mix(v)};
   };
 #endif
@@ -337,7 +337,8 @@ void TriangleRasterizer::BlendImage(const std::uint32_t* pixels, int width, int 
         const __m128i d = _mm_loadu_si128(at);
         const auto [tintedLow, low] = blendHalf(_mm_unpacklo_epi8(four, zero), _mm_unpacklo_epi8(d, zero));
         const auto [tintedHigh, high] = blendHalf(_mm_unpackhi_epi8(four, zero), _mm_unpackhi_epi8(d, zero));
-        const __m128i clear = _mm_cmpeq_epi32(_mm_srli_epi32(_mm_packus_epi16(tintedLow, tintedHigh), 24), zero);
+        const __m128i clear =
+            _mm_cmpeq_epi32(_mm_srli_epi32(_mm_packus_epi16(tintedLow, tintedHigh), 24), zero);
         const __m128i blended = _mm_or_si128(_mm_packus_epi16(low, high), opaque);
         _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, blended)));
         col += 4;
@@ -412,8 +413,7 @@ TriangleRasterizer::Setup TriangleRasterizer::Prepare(const DrawVertex& va, cons
   prepared.longStep = longEdge.step;
   prepared.yMid = yMid;
   prepared.colour = packedWord_;
-  prepared.longOnLeft =
-      (mid.x - top.x) * (bottom.y - top.y) - (mid.y - top.y) * (bottom.x - top.x) > 0.f;
+  prepared.longOnLeft = (mid.x - top.x) * (bottom.y - top.y) - (mid.y - top.y) * (bottom.x - top.x) > 0.f;
   return Setup::PREPARED;
 }
 
@@ -421,9 +421,10 @@ namespace {
 
 // Rows [from, to) between two stepping 16.16 edges, filled or blended in one colour.
 template <bool OPAQUE>
-[[gnu::always_inline]] inline void PreparedRows(const TriangleRasterizer::Target& target, int clipX0, int clipX1,
-                                                int from, int to, std::int64_t leftBase, std::int64_t leftStep,
-                                                std::int64_t rightBase, std::int64_t rightStep, std::uint32_t colour) {
+[[gnu::always_inline]] inline void PreparedRows(const TriangleRasterizer::Target& target, int clipX0,
+                                                int clipX1, int from, int to, std::int64_t leftBase,
+                                                std::int64_t leftStep, std::int64_t rightBase,
+                                                std::int64_t rightStep, std::uint32_t colour) {
   std::int64_t xl = leftBase + static_cast<std::int64_t>(from) * leftStep;
   std::int64_t xr = rightBase + static_cast<std::int64_t>(from) * rightStep;
   std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(from) * target.pitch;
@@ -449,13 +450,13 @@ void PreparedTriangle(const TriangleRasterizer::Target& target, const TriangleRa
   const bool l = p.longOnLeft;
   if (from < split) {
     PreparedRows<OPAQUE>(target, clip.x0, clip.x1, from, split, l ? p.longBase : p.upperBase,
-                         l ? p.longStep : p.upperStep, l ? p.upperBase : p.longBase, l ? p.upperStep : p.longStep,
-                         p.colour);
+                         l ? p.longStep : p.upperStep, l ? p.upperBase : p.longBase,
+                         l ? p.upperStep : p.longStep, p.colour);
   }
   if (split < to) {
     PreparedRows<OPAQUE>(target, clip.x0, clip.x1, split, to, l ? p.longBase : p.lowerBase,
-                         l ? p.longStep : p.lowerStep, l ? p.lowerBase : p.longBase, l ? p.lowerStep : p.longStep,
-                         p.colour);
+                         l ? p.longStep : p.lowerStep, l ? p.lowerBase : p.longBase,
+                         l ? p.lowerStep : p.longStep, p.colour);
   }
 }
 
