@@ -87,11 +87,12 @@ TEST(TriangleRasterizer, BlendedImagesTintAndRoundEveryPixel) {
         rasterizer.BlendImage(image.data(), width, HEIGHT, WIDTH, x, 0, tint);
         for (int row = 0; row < HEIGHT; ++row) {
           for (int col = 0; col < WIDTH; ++col) {
-            const std::size_t at = static_cast<std::size_t>(row * WIDTH + col);
+            const std::size_t at = static_cast<std::size_t>(row) * WIDTH + static_cast<std::size_t>(col);
             const std::uint32_t d = before[at];
             std::uint32_t want = d;
             if (col >= x && col < x + width) {
-              const std::uint32_t s = image[static_cast<std::size_t>(row * WIDTH + col - x)];
+              const std::uint32_t s =
+                  image[static_cast<std::size_t>(row) * WIDTH + static_cast<std::size_t>(col - x)];
               const std::uint32_t a = Expected(s >> 24, 0, t[3]);
               if (a != 0) {
                 want = 0xff000000u;
