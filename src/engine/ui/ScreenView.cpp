@@ -79,8 +79,11 @@ void ScreenView::Survey(const Scene* const* scenes, std::size_t count) {
   for (std::size_t i = 0; i < 2; ++i) {
     surveyed_[i] = i < count ? scenes[i] : nullptr;
     surveyedObjects_[i] = surveyed_[i] ? surveyed_[i]->Objects().size() : 0;
-    if (!surveyed_[i]) continue;
-    for (const auto& object : surveyed_[i]->Objects()) SurveyObject(*object);
+    const std::size_t before = knownSprites_.size();
+    if (surveyed_[i]) {
+      for (const auto& object : surveyed_[i]->Objects()) SurveyObject(*object);
+    }
+    surveyedSprites_[i] = knownSprites_.size() - before;
   }
   sprites_.reserve(knownSprites_.size());
   spritesKnown_.reserve(knownSprites_.size());
@@ -99,6 +102,7 @@ void ScreenView::SurveyObject(const GameObject& object) {
     if (typeid(component) == typeid(SpriteRenderer)) {
       KnownSprite known;
       known.sprite = static_cast<const SpriteRenderer*>(&component);
+      known.key = SpriteRoster::KeyOf(*known.sprite);
       known.figure = FigureOf(object);
       knownSprites_.push_back(known);
     } else if (const auto* g = dynamic_cast<const Graphic*>(&component)) {
@@ -152,18 +156,33 @@ void ScreenView::Look(Engine& engine) {
 }
 
 void ScreenView::LookAtSprites() {
-  for (KnownSprite& known : knownSprites_) {
-    const SpriteRenderer& sprite = *known.sprite;
-    if (!sprite.IsActiveAndEnabled() || !sprite.picture) continue;
-    const GameObject& object = *sprite.gameObject;
-    Sprite seen;
-    seen.name = object.name;
-    seen.tag = object.tag;
-    seen.figureName = known.figure->name;
-    seen.figureTag = known.figure->tag;
-    seen.figure = Number(known.figure);
-    sprites_.push_back(seen);
-    spritesKnown_.push_back(&known);
+  // Each scene's roster and its surveyed sprites are in the same order (the scene's): walking the
+  // roster finds the surveyed entries of its live sprites from where the last one was found, and
+  // touches no sprite that does not show. A sprite made since the survey is not known, as before.
+  const auto before = [](const KnownSprite& known, const SpriteRoster::Key& key) { return known.key < key; };
+  auto from = knownSprites_.begin();
+  for (std::size_t i = 0; i < 2; ++i) {
+    auto at = from;
+    const auto end = from + static_cast<std::ptrdiff_t>(surveyedSprites_[i]);
+    from = end;
+    if (!surveyed_[i]) continue;
+    for (const SpriteRoster::Entry& live : surveyed_[i]->LiveSprites().Live()) {
+      at = std::lower_bound(at, end, live.key, before);
+      if (at == end) break;
+      if (at->key != live.key || at->sprite != live.sprite) continue;
+      KnownSprite& known = *at++;
+      const SpriteRenderer& sprite = *known.sprite;
+      if (!sprite.picture) continue;
+      const GameObject& object = *sprite.gameObject;
+      Sprite seen;
+      seen.name = object.name;
+      seen.tag = object.tag;
+      seen.figureName = known.figure->name;
+      seen.figureTag = known.figure->tag;
+      seen.figure = Number(known.figure);
+      sprites_.push_back(seen);
+      spritesKnown_.push_back(&known);
+    }
   }
 }
 

@@ -14,6 +14,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Affine2.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/SpriteRoster.h"
 
 namespace engine {
 
@@ -93,6 +94,7 @@ class ScreenView {
 
  private:
   struct KnownSprite {
+    SpriteRoster::Key key;  // its place in its scene's order when surveyed
     const SpriteRenderer* sprite = nullptr;
     const GameObject* figure = nullptr;
     const Picture* boundsOf = nullptr;  // the picture whose bounds are kept
@@ -121,6 +123,7 @@ class ScreenView {
   Engine* engine_ = nullptr;
   const Scene* surveyed_[2] = {};
   std::size_t surveyedObjects_[2] = {};
+  std::size_t surveyedSprites_[2] = {};  // of knownSprites_, the first scene's then the second's
   std::vector<KnownSprite> knownSprites_;
   std::vector<KnownElement> knownElements_;
   std::vector<Sprite> sprites_;
