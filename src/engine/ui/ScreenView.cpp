@@ -69,6 +69,21 @@ bool Overlaps(const Rect& a, const Rect& b) {
   return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
 }
 
+// The first entry from at on whose key is not below key, in entries sorted by key. The live
+// sprites mostly stand together in the known ones (scenery, a figure's parts), so the search tries
+// the next entry first, then strides out 1, 2, 4... and searches the last stride by halves.
+template <class Iterator, class Key>
+Iterator Seek(Iterator at, Iterator end, const Key& key) {
+  if (at == end || !(at->key < key)) return at;
+  std::ptrdiff_t stride = 1;
+  while (end - at > stride && at[stride].key < key) {
+    at += stride;
+    stride *= 2;
+  }
+  const Iterator last = end - at > stride ? at + stride : end;
+  return std::partition_point(at + 1, last, [&key](const auto& entry) { return entry.key < key; });
+}
+
 std::uintptr_t Number(const GameObject* object) { return reinterpret_cast<std::uintptr_t>(object); }
 
 }  // namespace
@@ -157,9 +172,8 @@ void ScreenView::Look(Engine& engine) {
 
 void ScreenView::LookAtSprites() {
   // Each scene's roster and its surveyed sprites are in the same order (the scene's): walking the
-  // roster finds the surveyed entries of its live sprites from where the last one was found, and
-  // touches no sprite that does not show. A sprite made since the survey is not known, as before.
-  const auto before = [](const KnownSprite& known, const SpriteRoster::Key& key) { return known.key < key; };
+  // roster finds the surveyed entries of its live sprites one after the other, and touches no sprite
+  // that does not show. A sprite made since the survey is not known, as before.
   auto from = knownSprites_.begin();
   for (std::size_t i = 0; i < 2; ++i) {
     auto at = from;
@@ -167,7 +181,7 @@ void ScreenView::LookAtSprites() {
     from = end;
     if (!surveyed_[i]) continue;
     for (const SpriteRoster::Entry& live : surveyed_[i]->LiveSprites().Live()) {
-      at = std::lower_bound(at, end, live.key, before);
+      at = Seek(at, end, live.key);
       if (at == end) break;
       if (at->key != live.key || at->sprite != live.sprite) continue;
       KnownSprite& known = *at++;
