@@ -183,6 +183,20 @@ TEST_F(ScreenViewTest, SpritesComeInTheScenesOrderTheActiveSceneFirstAsTheyComeA
   EXPECT_EQ(names(), (std::vector<std::string>{"Walker", "Hand", "Later", "Kept"}));
 }
 
+TEST_F(ScreenViewTest, SpritesMadeFarApartAreFoundInTheScenesOrder) {
+  SpriteAt("Early", nullptr, {});
+  // Thousands of pictures made elsewhere in between (other scenes, long since gone).
+  for (int i = 0; i < 5000; ++i) engine::SpriteRenderer elsewhere;
+  engine::GameObject* late = SpriteAt("Late", nullptr, {});
+  SpriteAt("Hidden", nullptr, {})->SetActive(false);
+  late->AddComponent<engine::SpriteRenderer>(disc);
+  SpriteAt("Last", nullptr, {});
+  Look();
+  std::vector<std::string> names;
+  for (const ScreenView::Sprite& sprite : view.Sprites()) names.emplace_back(sprite.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Early", "Late", "Late", "Last"}));
+}
+
 TEST_F(ScreenViewTest, LookingAgainAtTheSameScenesAllocatesNothing) {
   for (int i = 0; i < 20; ++i) SpriteAt("Part", nullptr, {static_cast<float>(i) * 0.3f - 3.f, 0.f});
   ButtonAt("Btn", {0.f, 300.f}, "GO");

@@ -84,6 +84,8 @@ Iterator Seek(Iterator at, Iterator end, const Key& key) {
   return std::partition_point(at + 1, last, [&key](const auto& entry) { return entry.key < key; });
 }
 
+constexpr std::uint32_t NOT_KNOWN = 0xffffffffu;
+
 std::uintptr_t Number(const GameObject* object) { return reinterpret_cast<std::uintptr_t>(object); }
 
 }  // namespace
@@ -99,6 +101,7 @@ void ScreenView::Survey(const Scene* const* scenes, std::size_t count) {
       for (const auto& object : surveyed_[i]->Objects()) SurveyObject(*object);
     }
     surveyedSprites_[i] = knownSprites_.size() - before;
+    IndexByCreation(i, before, knownSprites_.size());
   }
   sprites_.reserve(knownSprites_.size());
   spritesKnown_.reserve(knownSprites_.size());
@@ -170,10 +173,48 @@ void ScreenView::Look(Engine& engine) {
   LookAtElements();
 }
 
+void ScreenView::IndexByCreation(std::size_t scene, std::size_t begin, std::size_t end) {
+  byCreation_[scene].clear();
+  if (begin == end) return;
+  std::uint64_t first = knownSprites_[begin].key.creation;
+  std::uint64_t last = first;
+  for (std::size_t k = begin; k < end; ++k) {
+    first = std::min(first, knownSprites_[k].key.creation);
+    last = std::max(last, knownSprites_[k].key.creation);
+  }
+  // Past a few times the sprites' count the table would cost more memory than it saves.
+  if (last - first >= 4 * (end - begin) + 1024) return;
+  firstCreation_[scene] = first;
+  byCreation_[scene].assign(static_cast<std::size_t>(last - first + 1), NOT_KNOWN);
+  for (std::size_t k = begin; k < end; ++k)
+    byCreation_[scene][static_cast<std::size_t>(knownSprites_[k].key.creation - first)] =
+        static_cast<std::uint32_t>(k);
+}
+
+ScreenView::KnownSprite* ScreenView::Known(std::size_t scene, const SpriteRoster::Entry& live,
+                                           std::vector<KnownSprite>::iterator& at,
+                                           std::vector<KnownSprite>::iterator end) {
+  KnownSprite* known = nullptr;
+  const std::vector<std::uint32_t>& table = byCreation_[scene];
+  if (!table.empty()) {
+    const std::uint64_t slot = live.key.creation - firstCreation_[scene];
+    if (live.key.creation < firstCreation_[scene] || slot >= table.size() || table[slot] == NOT_KNOWN)
+      return nullptr;
+    known = &knownSprites_[table[slot]];
+  } else {
+    at = Seek(at, end, live.key);
+    if (at == end) return nullptr;
+    known = &*at;
+  }
+  if (known->key != live.key || known->sprite != live.sprite) return nullptr;
+  if (table.empty()) ++at;
+  return known;
+}
+
 void ScreenView::LookAtSprites() {
-  // Each scene's roster and its surveyed sprites are in the same order (the scene's): walking the
-  // roster finds the surveyed entries of its live sprites one after the other, and touches no sprite
-  // that does not show. A sprite made since the survey is not known, as before.
+  // Each scene's roster holds its live sprites in the scene's order, which is the order of the
+  // survey: the look touches no sprite that does not show. A sprite made since the survey is not
+  // known, as before.
   auto from = knownSprites_.begin();
   for (std::size_t i = 0; i < 2; ++i) {
     auto at = from;
@@ -181,10 +222,9 @@ void ScreenView::LookAtSprites() {
     from = end;
     if (!surveyed_[i]) continue;
     for (const SpriteRoster::Entry& live : surveyed_[i]->LiveSprites().Live()) {
-      at = Seek(at, end, live.key);
-      if (at == end) break;
-      if (at->key != live.key || at->sprite != live.sprite) continue;
-      KnownSprite& known = *at++;
+      KnownSprite* found = Known(i, live, at, end);
+      if (!found) continue;
+      KnownSprite& known = *found;
       const SpriteRenderer& sprite = *known.sprite;
       if (!sprite.picture) continue;
       const GameObject& object = *sprite.gameObject;

@@ -116,6 +116,11 @@ class ScreenView {
   // Finds the scenes' sprites and elements again (when the scenes or their objects changed).
   void Survey(const Scene* const* scenes, std::size_t count);
   void SurveyObject(const GameObject& object);
+  void IndexByCreation(std::size_t scene, std::size_t begin, std::size_t end);
+  // The known entry of a live sprite of the scene, or nullptr (made since the survey). at and end
+  // bound the search where there is no table; at moves on past what it finds.
+  KnownSprite* Known(std::size_t scene, const SpriteRoster::Entry& live, std::vector<KnownSprite>::iterator& at,
+                     std::vector<KnownSprite>::iterator end);
   void LookAtSprites();
   void LookAtElements();
   void Locate(std::size_t index) const;
@@ -124,6 +129,11 @@ class ScreenView {
   const Scene* surveyed_[2] = {};
   std::size_t surveyedObjects_[2] = {};
   std::size_t surveyedSprites_[2] = {};  // of knownSprites_, the first scene's then the second's
+  // Each scene's known sprites by creation number (their index in knownSprites_, or NOT_KNOWN): a
+  // scene's sprites are mostly made together, so a table over their numbers finds each at once. Empty
+  // when they were made too far apart; the look then searches the known sprites in order.
+  std::uint64_t firstCreation_[2] = {};
+  std::vector<std::uint32_t> byCreation_[2];
   std::vector<KnownSprite> knownSprites_;
   std::vector<KnownElement> knownElements_;
   std::vector<Sprite> sprites_;
