@@ -191,26 +191,6 @@ void ScreenView::IndexByCreation(std::size_t scene, std::size_t begin, std::size
         static_cast<std::uint32_t>(k);
 }
 
-ScreenView::KnownSprite* ScreenView::Known(std::size_t scene, const SpriteRoster::Entry& live,
-                                           std::vector<KnownSprite>::iterator& at,
-                                           std::vector<KnownSprite>::iterator end) {
-  KnownSprite* known = nullptr;
-  const std::vector<std::uint32_t>& table = byCreation_[scene];
-  if (!table.empty()) {
-    const std::uint64_t slot = live.key.creation - firstCreation_[scene];
-    if (live.key.creation < firstCreation_[scene] || slot >= table.size() || table[slot] == NOT_KNOWN)
-      return nullptr;
-    known = &knownSprites_[table[slot]];
-  } else {
-    at = Seek(at, end, live.key);
-    if (at == end) return nullptr;
-    known = &*at;
-  }
-  if (known->key != live.key || known->sprite != live.sprite) return nullptr;
-  if (table.empty()) ++at;
-  return known;
-}
-
 void ScreenView::LookAtSprites() {
   // Each scene's roster holds its live sprites in the scene's order, which is the order of the
   // survey: the look touches no sprite that does not show. A sprite made since the survey is not
@@ -221,9 +201,21 @@ void ScreenView::LookAtSprites() {
     const auto end = from + static_cast<std::ptrdiff_t>(surveyedSprites_[i]);
     from = end;
     if (!surveyed_[i]) continue;
+    const std::vector<std::uint32_t>& table = byCreation_[i];
+    const std::uint64_t first = firstCreation_[i];
     for (const SpriteRoster::Entry& live : surveyed_[i]->LiveSprites().Live()) {
-      KnownSprite* found = Known(i, live, at, end);
-      if (!found) continue;
+      KnownSprite* found = nullptr;
+      if (!table.empty()) {
+        const std::uint64_t slot = live.key.creation - first;  // wraps round below the first
+        if (slot >= table.size() || table[slot] == NOT_KNOWN) continue;
+        found = &knownSprites_[table[slot]];
+      } else {
+        at = Seek(at, end, live.key);
+        if (at == end) break;
+        found = &*at;
+      }
+      if (found->key != live.key || found->sprite != live.sprite) continue;
+      if (table.empty()) ++at;
       KnownSprite& known = *found;
       const SpriteRenderer& sprite = *known.sprite;
       if (!sprite.picture) continue;

@@ -117,10 +117,6 @@ class ScreenView {
   void Survey(const Scene* const* scenes, std::size_t count);
   void SurveyObject(const GameObject& object);
   void IndexByCreation(std::size_t scene, std::size_t begin, std::size_t end);
-  // The known entry of a live sprite of the scene, or nullptr (made since the survey). at and end
-  // bound the search where there is no table; at moves on past what it finds.
-  KnownSprite* Known(std::size_t scene, const SpriteRoster::Entry& live, std::vector<KnownSprite>::iterator& at,
-                     std::vector<KnownSprite>::iterator end);
   void LookAtSprites();
   void LookAtElements();
   void Locate(std::size_t index) const;
