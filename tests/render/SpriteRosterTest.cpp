@@ -30,7 +30,8 @@ std::string NameOf(const SpriteRenderer& sprite) {
 
 std::vector<std::string> OnTheRoster(const engine::Scene& scene) {
   std::vector<std::string> names;
-  for (const engine::SpriteRoster::Entry& entry : scene.LiveSprites().Live()) names.push_back(NameOf(*entry.sprite));
+  for (const engine::SpriteRoster::Entry& entry : scene.LiveSprites().Live())
+    names.push_back(NameOf(*entry.sprite));
   return names;
 }
 
