@@ -1,36 +1,20 @@
-// A transform's pose as its readers see it, however its local rotation was last set, and where the
-// transforms of a figure lie in memory.
+// A transform's pose as its readers see it, however its local rotation was last set, and the marking
+// of what lies below a moved transform.
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <vector>
 
 #include "TestWorld.h"
-#include "engine/core/Behaviour.h"
 #include "engine/core/Transform.h"
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool ALONE = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool ALONE = true;
-#else
-constexpr bool ALONE = false;
-#endif
-#else
-constexpr bool ALONE = false;
-#endif
-
 using engine::Quaternion;
 using engine::Transform;
 using engine::Vector3;
-
-struct Marker final : engine::Behaviour {};
 
 std::uint32_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
 bool SameBits(const Quaternion& a, const Quaternion& b) {
@@ -119,38 +103,6 @@ TEST(TransformMarking, MovingTheRootReachesEveryTransformBelowItHoweverDeep) {
   for (std::size_t i = 0; i < below.size(); ++i) {
     EXPECT_EQ(below[i]->Position().x, before[i].x + 5.f) << "transform " << i << " below the root";
     EXPECT_NE(below[i]->ChangeStamp(), stamps[i]);
-  }
-}
-
-// The parts of a figure, made one after another, lie side by side: a walk over the figure reads
-// neighbouring memory. Objects of an earlier scene give their room to the next one's.
-TEST(TransformStorage, AFiguresPartsMadeOneAfterAnotherLieSideBySide) {
-  if (ALONE) GTEST_SKIP() << "under the address sanitizer every transform is allocated alone";
-  TestWorld world;
-  constexpr int PARTS = 16;
-  std::vector<std::uintptr_t> places;
-  world.Load(2, [&places](engine::Scene& s) {
-    Transform* parent = nullptr;
-    for (int i = 0; i < PARTS; ++i) {
-      engine::GameObject* part = s.CreateObject("Part", parent);
-      part->AddComponent<Marker>();  // other allocations come in between
-      places.push_back(reinterpret_cast<std::uintptr_t>(part->transform));
-      parent = i % 3 == 0 ? part->transform : parent;
-    }
-  });
-  const auto [low, high] = std::minmax_element(places.begin(), places.end());
-  EXPECT_LT(*high - *low, PARTS * ((sizeof(Transform) + 63) / 64 * 64));
-  for (std::uintptr_t place : places) EXPECT_EQ(place % 64, 0u) << "a transform starts a cache line";
-
-  std::vector<std::uintptr_t> again;
-  world.Load(3, [&again](engine::Scene& s) {
-    for (int i = 0; i < PARTS; ++i)
-      again.push_back(reinterpret_cast<std::uintptr_t>(s.CreateObject("Part")->transform));
-  });
-  std::sort(places.begin(), places.end());
-  for (std::uintptr_t place : again) {
-    EXPECT_TRUE(std::binary_search(places.begin(), places.end(), place))
-        << "the new scene reuses the old room";
   }
 }
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <mutex>
-#include <new>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -12,69 +10,6 @@
 namespace engine {
 namespace {
 std::uint64_t g_nextStamp = 2;
-
-// The blocks transforms are made in. A slot is a whole number of cache lines; a slot given back is
-// the next one taken. Blocks are kept for the run: a later scene's objects take the slots again.
-class TransformSlots {
- public:
-  static constexpr std::size_t LINE = 64;
-  static constexpr std::size_t SLOT = (sizeof(Transform) + LINE - 1) / LINE * LINE;
-  static constexpr std::size_t PER_BLOCK = 128;
-
-  void* Take() {
-    const std::lock_guard lock(mutex_);
-    if (free_) {
-      FreeSlot* slot = free_;
-      free_ = slot->next;
-      return slot;
-    }
-    if (next_ == end_) {
-      auto* block = static_cast<std::byte*>(::operator new (SLOT* PER_BLOCK, std::align_val_t{LINE}));
-      blocks_.push_back(block);
-      next_ = block;
-      end_ = block + SLOT * PER_BLOCK;
-    }
-    void* slot = next_;
-    next_ += SLOT;
-    return slot;
-  }
-  void Give(void* memory) {
-    const std::lock_guard lock(mutex_);
-    auto* slot = static_cast<FreeSlot*>(memory);
-    slot->next = free_;
-    free_ = slot;
-  }
-
- private:
-  struct FreeSlot {
-    FreeSlot* next;
-  };
-  std::mutex mutex_;
-  FreeSlot* free_ = nullptr;
-  std::byte* next_ = nullptr;
-  std::byte* end_ = nullptr;
-  std::vector<std::byte*> blocks_;
-};
-
-// Never destroyed: a transform may go after the statics do.
-TransformSlots& Slots() {
-  static auto* const SLOTS = new TransformSlots;
-  return *SLOTS;
-}
-
-// Under the address sanitizer every transform has an allocation of its own, so a use after its end
-// is still caught.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool SLOTTED = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool SLOTTED = false;
-#else
-constexpr bool SLOTTED = true;
-#endif
-#else
-constexpr bool SLOTTED = true;
-#endif
 
 float Det(const Affine& a) {
   return a.cx.x * (a.cy.y * a.cz.z - a.cz.y * a.cy.z) - a.cy.x * (a.cx.y * a.cz.z - a.cz.y * a.cx.z) +
@@ -173,20 +108,6 @@ Vector3 Transform::LossyScale() const {
   Vector3 s = localScale_;
   for (const Transform* p = parent_; p; p = p->parent_) s = Vector3::Scale(s, p->localScale_);
   return s;
-}
-
-void* Transform::operator new(std::size_t size) {
-  assert(size == sizeof(Transform));  // final: nothing larger is made here
-  return SLOTTED ? Slots().Take() : ::operator new(size);
-}
-
-void Transform::operator delete(void* memory, std::size_t /*size*/) {
-  if (!memory) return;
-  if (SLOTTED) {
-    Slots().Give(memory);
-  } else {
-    ::operator delete(memory);
-  }
 }
 
 Transform::~Transform() {

@@ -1,7 +1,6 @@
 #pragma once
 // Position, rotation and scale of a scene object, relative to its parent, with the children in order.
 
-#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -104,12 +103,6 @@ class Transform final : public Component {
   Transform& operator=(const Transform&) = delete;
   ~Transform() override;
 
-  // Transforms made on the heap lie side by side in blocks of their own, in the order they are
-  // made: the parts of a figure, built one after another, are neighbours in memory, so the walks
-  // over a crowd's figures every frame (marking, placing, posing) read few and adjacent lines.
-  static void* operator new(std::size_t size);
-  static void operator delete(void* memory, std::size_t size);
-
  private:
   void MarkDirty();
   void ComputeWorld() const;
@@ -124,22 +117,20 @@ class Transform final : public Component {
     return localRotation_;
   }
 
-  // What marking a hierarchy reads and writes comes first, beside the base's fields, then what
-  // placing it in the world reads: a walk over a figure touches the fewest cache lines.
+  Vector3 localPosition_{};
+  Vector3 localEuler_{};
+  mutable Quaternion localRotation_{};
+  Vector3 localScale_{1.f, 1.f, 1.f};
+  Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
-  std::uint64_t changeStamp_ = 1;
-  std::uint32_t physicsUsers_ = 0;
-  bool physicsListed_ = false;
+  mutable Affine world_{};
+  mutable Affine worldInverse_{};
   mutable bool dirty_ = true;
   mutable bool inverseDirty_ = true;
   mutable bool rotationFromEuler_ = false;  // localRotation_ is still to be made from localEuler_
-  Transform* parent_ = nullptr;
-  Vector3 localPosition_{};
-  Vector3 localScale_{1.f, 1.f, 1.f};
-  mutable Quaternion localRotation_{};
-  Vector3 localEuler_{};
-  mutable Affine world_{};
-  mutable Affine worldInverse_{};
+  std::uint64_t changeStamp_ = 1;
+  std::uint32_t physicsUsers_ = 0;
+  bool physicsListed_ = false;
 };
 
 }  // namespace engine
