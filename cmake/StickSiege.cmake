@@ -10,12 +10,10 @@ endif()
 
 # Unity builds: the .cpp files of one folder of a target compile as one unit, up to 16 at a time, so the
 # headers they share (the standard library, Box2D, GoogleTest, our own) are parsed once per unit, not once per
-# file; that was most of a file's compile. A unit is always part of one of the lint's batches (the files of a
-# folder and target, up to 32: tools/clang-tidy-changed), which must compile as one unit too; so two files of a
-# folder must not give file-local helpers the same name.
+# file; that was most of a file's compile. So two files of a folder must not give file-local helpers the same
+# name.
 option(STICKSIEGE_UNITY "Compile the .cpp files of a folder of a target as one unit" ON)
 set(STICKSIEGE_UNITY_SIZE 16)
-set(STICKSIEGE_LINT_BATCH_SIZE 32)
 
 # ss_unity(<target> <sources...>): the sources' unity units, folder by folder.
 function(ss_unity target)
@@ -39,26 +37,18 @@ function(ss_unity target)
     list(LENGTH files n)
     file(RELATIVE_PATH name ${PROJECT_SOURCE_DIR} ${folder})
     string(MAKE_C_IDENTIFIER "${name}" name)
-    # The lint's batches of this folder (the same split as tools/clang-tidy-changed), then each in units.
-    math(EXPR batches "(${n} + ${STICKSIEGE_LINT_BATCH_SIZE} - 1) / ${STICKSIEGE_LINT_BATCH_SIZE}")
-    math(EXPR last_batch "${batches} - 1")
-    foreach(b RANGE ${last_batch})
-      math(EXPR from "${b} * ${n} / ${batches}")
-      math(EXPR to "(${b} + 1) * ${n} / ${batches}")
-      math(EXPR m "${to} - ${from}")
-      math(EXPR units "(${m} + ${STICKSIEGE_UNITY_SIZE} - 1) / ${STICKSIEGE_UNITY_SIZE}")
-      math(EXPR last_unit "${units} - 1")
-      foreach(u RANGE ${last_unit})
-        math(EXPR first "${from} + ${u} * ${m} / ${units}")
-        math(EXPR after "${from} + (${u} + 1) * ${m} / ${units}")
-        math(EXPR last "${after} - 1")
-        set(unit_files)
-        foreach(i RANGE ${first} ${last})
-          list(GET files ${i} f)
-          list(APPEND unit_files ${f})
-        endforeach()
-        set_source_files_properties(${unit_files} PROPERTIES UNITY_GROUP "${name}_${b}_${u}")
+    # As even as they come: 20 files make two units of 10, not 16 and 4.
+    math(EXPR units "(${n} + ${STICKSIEGE_UNITY_SIZE} - 1) / ${STICKSIEGE_UNITY_SIZE}")
+    math(EXPR last_unit "${units} - 1")
+    foreach(u RANGE ${last_unit})
+      math(EXPR first "${u} * ${n} / ${units}")
+      math(EXPR last "(${u} + 1) * ${n} / ${units} - 1")
+      set(unit_files)
+      foreach(i RANGE ${first} ${last})
+        list(GET files ${i} f)
+        list(APPEND unit_files ${f})
       endforeach()
+      set_source_files_properties(${unit_files} PROPERTIES UNITY_GROUP "${name}_${u}")
     endforeach()
   endforeach()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
