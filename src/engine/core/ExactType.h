@@ -28,10 +28,11 @@ class ExactType {
   }
 
  private:
-  // A few slots by address: a collision only means the names are compared once more.
-  static constexpr std::size_t SLOTS = 16;
+  // Slots by address, scattered (the type_info objects lie side by side): a collision only means
+  // the names are compared once more.
+  static constexpr std::size_t SLOTS = 64;
   static std::size_t SlotOf(const std::type_info& type) {
-    return (reinterpret_cast<std::uintptr_t>(&type) >> 3) % SLOTS;
+    return ((reinterpret_cast<std::uintptr_t>(&type) >> 3) * std::uint64_t{0x9E3779B97F4A7C15}) >> 58;
   }
   static inline std::atomic<const std::type_info*> others_[SLOTS] = {};
 };
