@@ -96,8 +96,7 @@ class Scene {
   void StartQueued();
   void WalkUpdate();
   void WalkLateUpdate();
-  template <class Call>
-  void RunPhase(PhaseList& list, Call call);
+  void RunPhase(PhaseList& list);
   void CollectSubtree(GameObject* root, std::vector<GameObject*>& out) const;
 
   Engine& engine_;

@@ -204,6 +204,8 @@ const FilteredWorld* FilteredOne(const b2ContactManager* manager) {
 
 // The library's calls to find new contacts come here.
 void b2ContactManager::FindNewContacts() {
+  // Nothing moved (a world at rest): either search would find no pair and forget no move.
+  if (m_broadPhase.*MemberOf(MoveCountOfBroadPhase{}) == 0) return;
   const FilteredWorld* world = g_enabled ? FilteredOne(this) : nullptr;
   if (!world) {
     LibrarySearch()(this);
