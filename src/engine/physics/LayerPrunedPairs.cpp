@@ -59,6 +59,14 @@ struct FilteredWorld {
   const b2ContactFilter* filter;
   const unsigned* matrix;
   int layers;
+  // By tree node: the layer of the leaf there, as last read from its fixture. Box2D lists every
+  // proxy it makes or touches (a new fixture, a changed filter) among the moved ones, so a leaf
+  // not listed since the last search is the same fixture on the same layer; reading the fixtures
+  // of all the leaves at every step went out to memory once per leaf in a crowd.
+  std::vector<LayerBits> leafLayers;
+  // Whether leafLayers holds every leaf: not until our search has read them all once, and not
+  // after a search of the library's forgot the moves of a step.
+  bool leavesKnown = false;
 };
 
 std::vector<FilteredWorld>& Worlds() {
@@ -97,7 +105,7 @@ Scratch& TheScratch() {
 
 class PrunedSearch {
  public:
-  PrunedSearch(b2ContactManager& manager, const FilteredWorld& world, Scratch& scratch)
+  PrunedSearch(b2ContactManager& manager, FilteredWorld& world, Scratch& scratch)
       : manager_(manager),
         broadPhase_(manager.m_broadPhase),
         tree_(broadPhase_.*MemberOf(TreeOfBroadPhase{})),
@@ -111,8 +119,20 @@ class PrunedSearch {
     const int32 root = tree_.*MemberOf(RootOfTree{});
     scratch_.pairs.clear();
     if (moveCount > 0 && root != b2_nullNode) {
-      scratch_.subtree.resize(static_cast<std::size_t>(tree_.*MemberOf(NodeCapacityOfTree{})));
-      FillSubtreeLayers(root);
+      const auto capacity = static_cast<std::size_t>(tree_.*MemberOf(NodeCapacityOfTree{}));
+      scratch_.subtree.resize(capacity);
+      world_.leafLayers.resize(capacity);
+      if (world_.leavesKnown) {
+        for (int32 i = 0; i < moveCount; ++i) {
+          const int32 proxy = moveBuffer[i];
+          if (proxy != b2BroadPhase::e_nullProxy)
+            world_.leafLayers[static_cast<std::size_t>(proxy)] = LeafLayer(proxy);
+        }
+        FillSubtreeLayers<false>(root);
+      } else {
+        FillSubtreeLayers<true>(root);
+        world_.leavesKnown = true;
+      }
       for (int32 i = 0; i < moveCount; ++i) {
         const int32 proxy = moveBuffer[i];
         if (proxy == b2BroadPhase::e_nullProxy) continue;
@@ -136,17 +156,27 @@ class PrunedSearch {
 
   // The layers a proxy meets: its row of the matrix, and the fixtures of no row.
   LayerBits MetBy(int32 proxy) const {
-    const LayerBits own = LeafLayer(proxy);
+    const LayerBits own = world_.leafLayers[static_cast<std::size_t>(proxy)];
     if (own == ANY_LAYER) return ~LayerBits{0};
     const int layer = std::countr_zero(own);
     return LayerBits{world_.matrix[layer]} | ANY_LAYER;
   }
 
+  // Each node's layers, from the leaves' up; the leaves' own are read from their fixtures when
+  // not all of them are known, else from the world's record of them.
+  template <bool READ_LEAVES>
   LayerBits FillSubtreeLayers(int32 node) {
     const b2TreeNode& n = nodes_[node];
-    const LayerBits bits =
-        n.IsLeaf() ? LeafLayer(node) : FillSubtreeLayers(n.child1) | FillSubtreeLayers(n.child2);
-    scratch_.subtree[static_cast<std::size_t>(node)] = bits;
+    const auto at = static_cast<std::size_t>(node);
+    LayerBits bits = 0;
+    if (!n.IsLeaf()) {
+      bits = FillSubtreeLayers<READ_LEAVES>(n.child1) | FillSubtreeLayers<READ_LEAVES>(n.child2);
+    } else if (READ_LEAVES) {
+      bits = world_.leafLayers[at] = LeafLayer(node);
+    } else {
+      bits = world_.leafLayers[at];
+    }
+    scratch_.subtree[at] = bits;
     return bits;
   }
 
@@ -179,7 +209,7 @@ class PrunedSearch {
   b2BroadPhase& broadPhase_;
   b2DynamicTree& tree_;
   const b2TreeNode* nodes_;
-  const FilteredWorld& world_;
+  FilteredWorld& world_;
   Scratch& scratch_;
 };
 
@@ -192,10 +222,9 @@ bool KeepsLayersApart(const FilteredWorld& world) {
   return false;
 }
 
-const FilteredWorld* FilteredOne(const b2ContactManager* manager) {
-  for (const FilteredWorld& world : Worlds()) {
-    if (world.manager != manager) continue;
-    return manager->m_contactFilter == world.filter && KeepsLayersApart(world) ? &world : nullptr;
+FilteredWorld* Registered(const b2ContactManager* manager) {
+  for (FilteredWorld& world : Worlds()) {
+    if (world.manager == manager) return &world;
   }
   return nullptr;
 }
@@ -204,10 +233,14 @@ const FilteredWorld* FilteredOne(const b2ContactManager* manager) {
 
 // The library's calls to find new contacts come here.
 void b2ContactManager::FindNewContacts() {
-  // Nothing moved (a world at rest): either search would find no pair and forget no move.
+  // Nothing moved (a world at rest): either search would find no pair, forget no move and leave the
+  // record of the leaves' layers as it is.
   if (m_broadPhase.*MemberOf(MoveCountOfBroadPhase{}) == 0) return;
-  const FilteredWorld* world = g_enabled ? FilteredOne(this) : nullptr;
-  if (!world) {
+  FilteredWorld* world = Registered(this);
+  if (!g_enabled || !world || m_contactFilter != world->filter || !KeepsLayersApart(*world)) {
+    // The library's search forgets this step's moves: the record of the leaves' layers no longer
+    // follows every change.
+    if (world) world->leavesKnown = false;
     LibrarySearch()(this);
     return;
   }

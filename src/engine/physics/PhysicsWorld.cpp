@@ -153,6 +153,7 @@ bool PhysicsWorld::LayersCollide(int a, int b) const {
 
 namespace {
 bool EarlierMade(const Rigidbody2D* a, const Rigidbody2D* b) { return a->Order() < b->Order(); }
+bool EarlierLive(const Collider2D* a, const Collider2D* b) { return a->LiveOrder() < b->LiveOrder(); }
 }  // namespace
 
 void PhysicsWorld::AddBody(Rigidbody2D* body) {
@@ -162,10 +163,33 @@ void PhysicsWorld::AddBody(Rigidbody2D* body) {
   if (body->IsBullet()) ++liveBullets_;
 }
 
+namespace {
+// Takes one entry out of a list whose order does not count (it is sorted or walked in order where used).
+template <typename T>
+void TakeOut(std::vector<T*>& list, T* entry) {
+  const auto at = std::find(list.begin(), list.end(), entry);
+  if (at == list.end()) return;
+  *at = list.back();
+  list.pop_back();
+}
+
+// Takes an entry out of a list kept in the order of `earlier`, found by halving rather than by a
+// walk over the whole list (in a crowd every death would walk thousands).
+template <typename T, typename Earlier>
+bool TakeOutOfOrdered(std::vector<T*>& list, T* entry, Earlier earlier) {
+  const auto at = std::lower_bound(list.begin(), list.end(), entry, earlier);
+  if (at != list.end() && *at == entry) {
+    list.erase(at);
+    return true;
+  }
+  return std::erase(list, entry) > 0;
+}
+}  // namespace
+
 void PhysicsWorld::RemoveBody(Rigidbody2D* body) {
-  if (std::erase(bodies_, body) > 0 && body->IsBullet()) --liveBullets_;
-  if (body->listedToPush_) std::erase(toPush_, body);
-  if (body->listedMayMove_) std::erase(mayMove_, body);
+  if (TakeOutOfOrdered(bodies_, body, EarlierMade) && body->IsBullet()) --liveBullets_;
+  if (body->listedToPush_) TakeOut(toPush_, body);
+  if (body->listedMayMove_) TakeOut(mayMove_, body);
   body->listedToPush_ = body->listedMayMove_ = false;
 }
 
@@ -180,8 +204,8 @@ void PhysicsWorld::AddCollider(Collider2D* collider) {
 }
 
 void PhysicsWorld::RemoveCollider(Collider2D* collider) {
-  std::erase(colliders_, collider);
-  if (collider->listedToReshape_) std::erase(toReshape_, collider);
+  TakeOutOfOrdered(colliders_, collider, EarlierLive);
+  if (collider->listedToReshape_) TakeOut(toReshape_, collider);
   collider->listedToReshape_ = false;
 }
 
@@ -232,8 +256,6 @@ namespace {
 // Listed ones are sorted into the order of the whole list while they are fewer than one in this
 // many; past that, the whole list is walked (what was not listed has nothing to do).
 constexpr std::size_t SORT_BELOW_ONE_IN = 4;
-
-bool EarlierLive(const Collider2D* a, const Collider2D* b) { return a->LiveOrder() < b->LiveOrder(); }
 }  // namespace
 
 void PhysicsWorld::PushMoved() {
