@@ -4,7 +4,6 @@
 #include <dlfcn.h>
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -52,18 +51,20 @@ template struct Reach<NodeCapacityOfTree, &b2DynamicTree::m_nodeCapacity>;
 // Layers as bits; a fixture whose layer lies outside the rows meets everything, and so does any
 // subtree holding one.
 using LayerBits = std::uint64_t;
-constexpr LayerBits ANY_LAYER = LayerBits{1} << 32;
+constexpr int ANY_LAYER_BIT = 32;
+constexpr LayerBits ANY_LAYER = LayerBits{1} << ANY_LAYER_BIT;
 
 struct FilteredWorld {
   const b2ContactManager* manager;
   const b2ContactFilter* filter;
   const unsigned* matrix;
   int layers;
-  // By tree node: the layer of the leaf there, as last read from its fixture. Box2D lists every
-  // proxy it makes or touches (a new fixture, a changed filter) among the moved ones, so a leaf
-  // not listed since the last search is the same fixture on the same layer; reading the fixtures
-  // of all the leaves at every step went out to memory once per leaf in a crowd.
-  std::vector<LayerBits> leafLayers;
+  // By tree node: the layer of the leaf there (its bit's place, ANY_LAYER_BIT for any), as last
+  // read from its fixture. Box2D lists every proxy it makes or touches (a new fixture, a changed
+  // filter) among the moved ones, so a leaf not listed since the last search is the same fixture
+  // on the same layer; reading the fixtures of all the leaves at every step went out to memory
+  // once per leaf in a crowd. One byte a node keeps the record small beside what a step reads.
+  std::vector<std::uint8_t> leafLayers;
   // Whether leafLayers holds every leaf: not until our search has read them all once, and not
   // after a search of the library's forgot the moves of a step.
   bool leavesKnown = false;
@@ -148,17 +149,17 @@ class PrunedSearch {
   }
 
  private:
-  LayerBits LeafLayer(int32 node) const {
+  // The place of the bit of a leaf's layer, read from its fixture.
+  std::uint8_t LeafLayer(int32 node) const {
     const auto* proxy = static_cast<const b2FixtureProxy*>(nodes_[node].userData);
     const int layer = proxy->fixture->GetFilterData().groupIndex;
-    return layer >= 0 && layer < world_.layers ? LayerBits{1} << layer : ANY_LAYER;
+    return static_cast<std::uint8_t>(layer >= 0 && layer < world_.layers ? layer : ANY_LAYER_BIT);
   }
 
   // The layers a proxy meets: its row of the matrix, and the fixtures of no row.
   LayerBits MetBy(int32 proxy) const {
-    const LayerBits own = world_.leafLayers[static_cast<std::size_t>(proxy)];
-    if (own == ANY_LAYER) return ~LayerBits{0};
-    const int layer = std::countr_zero(own);
+    const std::uint8_t layer = world_.leafLayers[static_cast<std::size_t>(proxy)];
+    if (layer == ANY_LAYER_BIT) return ~LayerBits{0};
     return LayerBits{world_.matrix[layer]} | ANY_LAYER;
   }
 
@@ -171,10 +172,9 @@ class PrunedSearch {
     LayerBits bits = 0;
     if (!n.IsLeaf()) {
       bits = FillSubtreeLayers<READ_LEAVES>(n.child1) | FillSubtreeLayers<READ_LEAVES>(n.child2);
-    } else if (READ_LEAVES) {
-      bits = world_.leafLayers[at] = LeafLayer(node);
     } else {
-      bits = world_.leafLayers[at];
+      if (READ_LEAVES) world_.leafLayers[at] = LeafLayer(node);
+      bits = LayerBits{1} << world_.leafLayers[at];
     }
     scratch_.subtree[at] = bits;
     return bits;

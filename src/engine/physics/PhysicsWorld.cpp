@@ -256,6 +256,20 @@ namespace {
 // Listed ones are sorted into the order of the whole list while they are fewer than one in this
 // many; past that, the whole list is walked (what was not listed has nothing to do).
 constexpr std::size_t SORT_BELOW_ONE_IN = 4;
+
+// A walk over every body or collider of a crowd waits on memory for each one and its transform, in
+// an order the processor cannot guess: both are asked for a few places ahead of the one worked on.
+constexpr std::size_t FETCH_AHEAD = 4;
+
+template <typename T, typename Work>
+void WalkFetchingAhead(const std::vector<T*>& list, Work work) {
+  const std::size_t n = list.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i + 2 * FETCH_AHEAD < n) __builtin_prefetch(list[i + 2 * FETCH_AHEAD]);
+    if (i + FETCH_AHEAD < n) __builtin_prefetch(list[i + FETCH_AHEAD]->transform);
+    work(list[i]);
+  }
+}
 }  // namespace
 
 void PhysicsWorld::PushMoved() {
@@ -273,8 +287,8 @@ void PhysicsWorld::PushMoved() {
     toPush_.clear();
     for (Collider2D* c : toReshape_) c->listedToReshape_ = false;
     toReshape_.clear();
-    for (Rigidbody2D* b : bodies_) b->SyncToBody();
-    for (Collider2D* c : colliders_) c->SyncShape();
+    WalkFetchingAhead(bodies_, [](Rigidbody2D* b) { b->SyncToBody(); });
+    WalkFetchingAhead(colliders_, [](Collider2D* c) { c->SyncShape(); });
     return;
   }
   movedTaken_.swap(moved_);
@@ -292,18 +306,18 @@ void PhysicsWorld::PushMoved() {
   movedTaken_.clear();
   // In the order of making, as Box2D's results depend on the order of moves.
   if (toPush_.size() * SORT_BELOW_ONE_IN > bodies_.size()) {
-    for (Rigidbody2D* b : bodies_) b->SyncToBody();
+    WalkFetchingAhead(bodies_, [](Rigidbody2D* b) { b->SyncToBody(); });
   } else {
     std::sort(toPush_.begin(), toPush_.end(), EarlierMade);
-    for (Rigidbody2D* b : toPush_) b->SyncToBody();
+    WalkFetchingAhead(toPush_, [](Rigidbody2D* b) { b->SyncToBody(); });
   }
   for (Rigidbody2D* b : toPush_) b->listedToPush_ = false;
   toPush_.clear();
   if (toReshape_.size() * SORT_BELOW_ONE_IN > colliders_.size()) {
-    for (Collider2D* c : colliders_) c->SyncShape();
+    WalkFetchingAhead(colliders_, [](Collider2D* c) { c->SyncShape(); });
   } else {
     std::sort(toReshape_.begin(), toReshape_.end(), EarlierLive);
-    for (Collider2D* c : toReshape_) c->SyncShape();
+    WalkFetchingAhead(toReshape_, [](Collider2D* c) { c->SyncShape(); });
   }
   for (Collider2D* c : toReshape_) c->listedToReshape_ = false;
   toReshape_.clear();
@@ -315,15 +329,15 @@ void PhysicsWorld::PullMoving() {
   if (liveBullets_ > 0 || mayMove_.size() * SORT_BELOW_ONE_IN > bodies_.size()) {
     for (Rigidbody2D* b : mayMove_) b->listedMayMove_ = false;
     mayMove_.clear();
-    for (Rigidbody2D* b : bodies_) {
+    WalkFetchingAhead(bodies_, [this](Rigidbody2D* b) {
       b->SyncFromBody();
       if (b->Body()->IsAwake()) NoteMayMove(b);
-    }
+    });
     return;
   }
   if (mayMove_.empty()) return;
   std::sort(mayMove_.begin(), mayMove_.end(), EarlierMade);
-  for (Rigidbody2D* b : mayMove_) b->SyncFromBody();
+  WalkFetchingAhead(mayMove_, [](Rigidbody2D* b) { b->SyncFromBody(); });
   std::erase_if(mayMove_, [](Rigidbody2D* b) {
     if (b->Body() && b->Body()->IsAwake()) return false;
     b->listedMayMove_ = false;
