@@ -20,7 +20,7 @@ void PhaseList::Insert(Behaviour* behaviour, PhaseRunner runner) {
   if (walking_) {
     // Placed when the call returns, where the walk knows its place; the runner stops at once.
     arrivals_.push_back(entry);
-    bound_ = 0;
+    running_ = nullptr;
     return;
   }
   items_.insert(std::upper_bound(items_.begin(), items_.end(), entry, EntryRunsBefore), entry);
@@ -54,14 +54,14 @@ void PhaseList::Remove(Behaviour* behaviour) {
 void PhaseList::Walk() {
   assert(!walking_ && "a phase does not walk itself again from inside");
   walking_ = true;
-  bound_ = items_.size();
   std::size_t at = 0;
-  while (at < items_.size()) {
-    at = items_[at].run(*this, at);
+  while (at + 1 < items_.size()) {
+    running_ = items_[at].run;
+    at = running_(*this, at);
     if (!arrivals_.empty()) at = TakeArrivals(at);
   }
   walking_ = false;
-  bound_ = 0;
+  running_ = nullptr;
   if (removedDuringWalk_) {
     removedDuringWalk_ = false;
     std::erase_if(items_, [](const Entry& e) { return e.run == &SkipRemoved; });
@@ -77,7 +77,6 @@ std::size_t PhaseList::TakeArrivals(std::size_t at) {
     if (passed) ++at;
   }
   arrivals_.clear();
-  bound_ = items_.size();
   return at;
 }
 

@@ -8,6 +8,7 @@
 // that are of the same class. A walk of many behaviours of one class (a crowd's walkers, a pile of crates)
 // is then one tight loop, and the walk's place lives in that loop's registers, not in the list.
 
+#include <climits>
 #include <cstddef>
 #include <vector>
 
@@ -33,6 +34,7 @@ class PhaseList {
  public:
   PhaseList() {
     items_.reserve(256);
+    items_.push_back(END);
     arrivals_.reserve(16);
   }
 
@@ -42,7 +44,7 @@ class PhaseList {
   void Insert(Behaviour* behaviour, PhaseRunner runner);
   void Remove(Behaviour* behaviour);
 
-  bool Empty() const { return items_.empty(); }
+  bool Empty() const { return items_.size() == 1; }
 
   // Calls each in order while the list may change under the walk.
   void Walk();
@@ -68,24 +70,30 @@ class PhaseList {
   static Entry EntryOf(Behaviour* behaviour, PhaseRunner runner);
   // What an entry that left during a walk runs until the walk ends and the list closes up.
   static std::size_t SkipRemoved(PhaseList& /*list*/, std::size_t at) { return at + 1; }
+  // The last entry, always there: it runs after every other, so a search never passes it, and a
+  // runner stops at it as at any other class.
+  static std::size_t EndOfList(PhaseList& /*list*/, std::size_t at) { return at; }
+  static constexpr Entry END{nullptr, &EndOfList, LLONG_MAX, INT_MAX};
   // Places the behaviours that came during the call before `at`; returns where the walk goes on.
   std::size_t TakeArrivals(std::size_t at);
 
   std::vector<Entry> items_;
-  // While walking: those that came during the current call (placed once it returns), the bound the
-  // runners stop at (0 once one came), and whether an entry left.
+  // While walking: the runner of the class being called (null once one came, so that runner stops),
+  // those that came during the current call (placed once it returns), and whether an entry left.
+  PhaseRunner running_ = nullptr;
   std::vector<Entry> arrivals_;
-  std::size_t bound_ = 0;
   bool walking_ = false;
   bool removedDuringWalk_ = false;
 };
 
 template <class T, unsigned char PHASE>
 std::size_t PhaseList::Run(PhaseList& list, std::size_t at) {
-  const Entry* items = list.items_.data();
+  // The entries stay in place while the walk runs: those that come wait aside.
+  const Entry* const items = list.items_.data();
+  const Entry* entry = items + at;
   do {
     // T is the behaviour's own class, so the call needs no dispatch.
-    T* behaviour = static_cast<T*>(items[at].behaviour);
+    T* behaviour = static_cast<T*>(entry->behaviour);
     if constexpr (PHASE == FramePhase::FIXED_UPDATE) {
       behaviour->T::FixedUpdate();
     } else if constexpr (PHASE == FramePhase::UPDATE) {
@@ -93,10 +101,11 @@ std::size_t PhaseList::Run(PhaseList& list, std::size_t at) {
     } else {
       behaviour->T::LateUpdate();
     }
-    ++at;
-    // Stops at one that left (it runs SkipRemoved now) and when one came (the bound drops to 0).
-  } while (at < list.bound_ && items[at].run == &Run<T, PHASE>);
-  return at;
+    ++entry;
+    // Stops at another class, at one that left (it runs SkipRemoved now), at the end, and once one
+    // came (running_ is null then).
+  } while (entry->run == list.running_);
+  return static_cast<std::size_t>(entry - items);
 }
 
 template <class T>
