@@ -141,14 +141,11 @@ void Scene::LeavePhases(Behaviour* b) {
   b->listedPhases_ = 0;
 }
 
-void Scene::RunPhase(PhaseList& list) {
+void Scene::TakeNew() {
+  // What was built since the last phase wakes; what was added is merged (and listed once started).
   if (!pending_.empty()) FlushPending();
   if (!newBehaviours_.empty()) MergeNewBehaviours();
-  // Every listed behaviour is live and started, and its class has work in the phase.
-  list.Walk();
 }
-
-void Scene::WalkFixedUpdate() { RunPhase(fixedUpdaters_); }
 
 void Scene::StartQueued() {
   if (!pending_.empty()) FlushPending();
@@ -171,10 +168,6 @@ void Scene::StartQueued() {
     MergeNewBehaviours();
   }
 }
-
-void Scene::WalkUpdate() { RunPhase(updaters_); }
-
-void Scene::WalkLateUpdate() { RunPhase(lateUpdaters_); }
 
 PhysicsWorld& Scene::MakePhysics() {
   physics_ = std::make_unique<PhysicsWorld>(*this);
