@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/ExactType.h"
 #include "engine/core/FramePhases.h"
 #include "engine/core/PhaseList.h"
 #include "engine/core/Transform.h"
@@ -108,7 +109,7 @@ class GameObject {
   template <class T>
   static T* As(Component* component) {
     if constexpr (std::is_final_v<T>) {
-      return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+      return ExactType<T>::Of(typeid(*component)) ? static_cast<T*>(component) : nullptr;
     } else {
       return dynamic_cast<T*>(component);
     }

@@ -51,16 +51,19 @@ void UiSystem::Prepare(Engine& engine, Scene* active, Vector2 screenSize) {
   };
   if (!std::is_sorted(canvases_.begin(), canvases_.end(), below))
     std::sort(canvases_.begin(), canvases_.end(), below);
+  // One camera and one window for all world canvases: projected once.
   const Camera* camera = nullptr;
   bool cameraLooked = false;
+  Affine2 worldToPixels{};
   for (Canvas* canvas : canvases_) {
     canvas->SetScreenSize(screenSize);
     if (canvas->renderMode != RenderMode::WORLD_SPACE) continue;
     if (!cameraLooked) {
       camera = Camera::Main(engine);
       cameraLooked = true;
+      if (camera) worldToPixels = camera->WorldToScreen(screenSize);
     }
-    if (camera) canvas->SetWorldToPixels(camera->WorldToScreen(screenSize));
+    if (camera) canvas->SetWorldToPixels(worldToPixels);
   }
 }
 

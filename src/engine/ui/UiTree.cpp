@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <typeinfo>
 
+#include "engine/core/ExactType.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -52,7 +53,7 @@ RectTransform* UiTree::NotesKeeper(const GameObject& object) {
   const auto& components = object.Components();
   if (components.size() < 2) return nullptr;
   Component* second = components[1].get();
-  return typeid(*second) == typeid(RectTransform) ? static_cast<RectTransform*>(second) : nullptr;
+  return ExactType<RectTransform>::Of(typeid(*second)) ? static_cast<RectTransform*>(second) : nullptr;
 }
 
 std::size_t UiTree::CanvasNotesBelow(const Transform& root) {
