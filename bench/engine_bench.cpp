@@ -1,12 +1,15 @@
 // One engine frame of a scene with N active bodies that each carry a behaviour, next to a bare
 // Box2D world stepping the same bodies (goal: the engine at most 1.5 times the bare world), in three
 // settings: a falling pile, bodies that stay awake (drifting apart without gravity) and bodies that
-// sleep (resting apart on the ground). Reports heap allocations per frame.
+// sleep (resting apart on the ground). A second bare case does the behaviour's work too, in plain
+// loops, so the engine's own part can be read apart from the game's. Reports heap allocations per
+// frame.
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "AllocationCounter.h"
 #include "backend/headless/DesktopPlatform.h"
@@ -98,10 +101,8 @@ void EngineFrame(benchmark::State& state) {
   AwakeCount(state, eng.ActiveScene()->Physics().World());
 }
 
-void BareBox2D(benchmark::State& state) {
-  const int n = static_cast<int>(state.range(0));
-  const auto setting = static_cast<Setting>(state.range(1));
-  b2World world(setting == Setting::AWAKE ? b2Vec2(0.f, 0.f) : b2Vec2(0.f, -9.81f));
+// The bare world of the same bodies; `bodies` gets them in order.
+void BuildBareWorld(b2World& world, int n, Setting setting, std::vector<b2Body*>& bodies) {
   world.SetContinuousPhysics(false);  // as the engine steps bodies that do not ask to be swept
   b2BodyDef groundDef;
   b2Body* ground = world.CreateBody(&groundDef);
@@ -124,9 +125,52 @@ void BareBox2D(benchmark::State& state) {
     fixture.density = 4.f;  // a 0.5 × 0.5 box of mass 1
     fixture.friction = 0.4f;
     body->CreateFixture(&fixture);
+    bodies.push_back(body);
   }
+}
+
+b2Vec2 Gravity(Setting setting) { return setting == Setting::AWAKE ? b2Vec2(0.f, 0.f) : b2Vec2(0.f, -9.81f); }
+
+void BareBox2D(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const auto setting = static_cast<Setting>(state.range(1));
+  b2World world(Gravity(setting));
+  std::vector<b2Body*> bodies;
+  BuildBareWorld(world, n, setting, bodies);
   for (int i = 0; i < WARM_UP_FRAMES; ++i) world.Step(0.02f, 8, 3);
   for ([[maybe_unused]] auto _ : state) world.Step(0.02f, 8, 3);
+  AwakeCount(state, world);
+}
+
+// Wobble's work for one body of a game written straight on Box2D: its own object beside the body.
+struct BareWobble {
+  b2Body* body;
+  float phase = 0.f;
+};
+
+// The bare world with the same work per body as Wobble's, done the plain way: one loop over the
+// game's objects before the step and one after. BareBox2D does none of the game's work while the
+// engine's frame calls Wobble twice per body, so EngineFrame against this case is what the engine
+// itself adds; against BareBox2D it is the engine and the game's work together.
+void BareBox2DWithGameWork(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const auto setting = static_cast<Setting>(state.range(1));
+  b2World world(Gravity(setting));
+  std::vector<b2Body*> bodies;
+  BuildBareWorld(world, n, setting, bodies);
+  std::vector<BareWobble> wobbles;
+  wobbles.reserve(bodies.size());
+  for (b2Body* body : bodies) wobbles.push_back({body});
+  benchmark::DoNotOptimize(wobbles.data());  // the phases are kept, as the engine's are
+  const auto frame = [&world, &wobbles] {
+    for (BareWobble& w : wobbles) w.phase += 0.02f;
+    world.Step(0.02f, 8, 3);
+    for (BareWobble& w : wobbles) {
+      if (w.body->GetPosition().y < -50.f) w.body->SetTransform({0.f, 10.f}, 0.f);
+    }
+  };
+  for (int i = 0; i < WARM_UP_FRAMES; ++i) frame();
+  for ([[maybe_unused]] auto _ : state) frame();
   AwakeCount(state, world);
 }
 
@@ -138,6 +182,10 @@ BENCHMARK(EngineFrame)
     ->ArgsProduct({{10, 100, 1000}, {0, 1, 2}})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BareBox2D)
+    ->ArgNames({"bodies", "setting"})
+    ->ArgsProduct({{10, 100, 1000}, {0, 1, 2}})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BareBox2DWithGameWork)
     ->ArgNames({"bodies", "setting"})
     ->ArgsProduct({{10, 100, 1000}, {0, 1, 2}})
     ->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TestWorld.h"
@@ -141,6 +143,77 @@ TEST(Lifecycle, ObjectsSwitchedDuringAnUpdateRunOnlyIfTheyComeLaterAndAreStillOn
   EXPECT_EQ(r[1]->updates, 2) << "off objects stay out of the frame";
   EXPECT_EQ(r[2]->updates, 3);
 }
+
+// Six behaviours of one class in a row (a walk calls them in one run of their class), the third of
+// which switches some of them off or on during its Update: the calls of that walk, in order.
+class Peer final : public engine::Behaviour {
+ public:
+  explicit Peer(std::string n) : label(std::move(n)) {}
+  void Update() override {
+    g_calls.push_back(label);
+    const auto todo = std::move(switches);
+    switches.clear();
+    for (const auto& [peer, on] : todo) peer->gameObject->SetActive(on);
+  }
+  std::string label;
+  std::vector<std::pair<Peer*, bool>> switches;
+};
+
+struct PeerSwitchCase {
+  const char* name;
+  std::vector<int> offBefore;                  // switched off before the frame
+  std::vector<std::pair<int, bool>> switches;  // what the third one does in its Update
+  std::vector<std::string> called;             // that frame's Updates, in order
+};
+
+void PrintTo(const PeerSwitchCase& c, std::ostream* os) { *os << c.name; }
+
+class PeerSwitch : public testing::TestWithParam<PeerSwitchCase> {};
+
+TEST_P(PeerSwitch, AWalkThroughOneClassCallsExactlyWhatTheFullWalkWould) {
+  const PeerSwitchCase& c = GetParam();
+  TestWorld world;
+  std::vector<Peer*> peers;
+  world.Load(2, [&](engine::Scene& s) {
+    for (int i = 0; i < 6; ++i) {
+      const std::string name = "p" + std::to_string(i);
+      peers.push_back(s.CreateObject(name)->AddComponent<Peer>(name));
+    }
+  });
+  world.Frames(1);  // everyone has started
+  for (int i : c.offBefore) peers[static_cast<std::size_t>(i)]->gameObject->SetActive(false);
+  for (const auto& [i, on] : c.switches)
+    peers[2]->switches.emplace_back(peers[static_cast<std::size_t>(i)], on);
+  g_calls.clear();
+  world.Frames(1);
+  EXPECT_EQ(g_calls, c.called);
+  // The next walk sees the list as the switches left it.
+  std::vector<std::string> live;
+  for (Peer* p : peers) {
+    if (p->gameObject->ActiveSelf()) live.push_back(p->label);
+  }
+  g_calls.clear();
+  world.Frames(1);
+  EXPECT_EQ(g_calls, live);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lifecycle, PeerSwitch,
+    testing::Values(
+        PeerSwitchCase{"LaterOff", {}, {{4, false}}, {"p0", "p1", "p2", "p3", "p5"}},
+        PeerSwitchCase{"NextOff", {}, {{3, false}}, {"p0", "p1", "p2", "p4", "p5"}},
+        PeerSwitchCase{"EarlierOff", {}, {{1, false}}, {"p0", "p1", "p2", "p3", "p4", "p5"}},
+        PeerSwitchCase{"LaterOn", {4}, {{4, true}}, {"p0", "p1", "p2", "p3", "p4", "p5"}},
+        PeerSwitchCase{"EarlierOn", {1}, {{1, true}}, {"p0", "p2", "p3", "p4", "p5"}},
+        PeerSwitchCase{"LaterOffAndOn", {}, {{4, false}, {4, true}}, {"p0", "p1", "p2", "p3", "p4", "p5"}},
+        PeerSwitchCase{"ItselfOffAndOn", {}, {{2, false}, {2, true}}, {"p0", "p1", "p2", "p3", "p4", "p5"}},
+        PeerSwitchCase{"ItselfOff", {}, {{2, false}}, {"p0", "p1", "p2", "p3", "p4", "p5"}},
+        PeerSwitchCase{"SeveralBothWays",
+                       {3, 5},
+                       {{4, false}, {5, true}, {3, true}, {0, false}, {4, true}, {4, false}},
+                       {"p0", "p1", "p2", "p3", "p5"}},
+        PeerSwitchCase{"LastOffAndFirstOn", {0}, {{5, false}, {0, true}}, {"p1", "p2", "p3", "p4"}}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 // Counts its calls in two of the three phases; the class made from it adds nothing of its own.
 class Ticker : public engine::Behaviour {

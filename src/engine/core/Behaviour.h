@@ -15,6 +15,7 @@ namespace engine {
 
 class Collider2D;
 struct Collision2D;
+struct PhaseRunners;
 struct Time;
 class Random;
 class Log;
@@ -83,6 +84,8 @@ class Behaviour : public Component {
   // Bits of FramePhase: those its class has work in (set when it is added), those whose lists hold it.
   unsigned char phases_ = 0;
   unsigned char listedPhases_ = 0;
+  // Its class's calls of those phases (set with phases_).
+  const PhaseRunners* phaseRunners_ = nullptr;
   long long id_ = 0;
 };
 

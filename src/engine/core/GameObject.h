@@ -12,6 +12,7 @@
 
 #include "engine/core/ExactType.h"
 #include "engine/core/FramePhases.h"
+#include "engine/core/PhaseList.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -37,7 +38,10 @@ class GameObject {
   T* AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
-    if constexpr (std::is_base_of_v<Behaviour, T>) raw->phases_ = PhasesOf<T>();
+    if constexpr (std::is_base_of_v<Behaviour, T>) {
+      raw->phases_ = PhasesOf<T>();
+      raw->phaseRunners_ = &PHASE_RUNNERS_OF<T>;
+    }
     Attach(std::move(component));
     return raw;
   }

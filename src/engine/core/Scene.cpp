@@ -125,15 +125,15 @@ void Scene::MergeNewBehaviours() {
 
 void Scene::EnterPhases(Behaviour* b) {
   // Listed from its Start on, so a walk calls what it finds without asking.
-  if (!b->merged_ || !b->live_ || !b->started_) return;
-  const auto enter = [b](PhaseList& list, unsigned char phase) {
+  if (!b->phases_ || !b->merged_ || !b->live_ || !b->started_) return;
+  const auto enter = [b](PhaseList& list, unsigned char phase, PhaseRunner runner) {
     if (!(b->phases_ & phase) || (b->listedPhases_ & phase)) return;
-    list.Insert(b);
+    list.Insert(b, runner);
     b->listedPhases_ |= phase;
   };
-  enter(fixedUpdaters_, FramePhase::FIXED_UPDATE);
-  enter(updaters_, FramePhase::UPDATE);
-  enter(lateUpdaters_, FramePhase::LATE_UPDATE);
+  enter(fixedUpdaters_, FramePhase::FIXED_UPDATE, b->phaseRunners_->fixedUpdate);
+  enter(updaters_, FramePhase::UPDATE, b->phaseRunners_->update);
+  enter(lateUpdaters_, FramePhase::LATE_UPDATE, b->phaseRunners_->lateUpdate);
 }
 
 void Scene::LeavePhases(Behaviour* b) {
@@ -144,16 +144,10 @@ void Scene::LeavePhases(Behaviour* b) {
   b->listedPhases_ = 0;
 }
 
-template <class Call>
-void Scene::RunPhase(PhaseList& list, Call call) {
+void Scene::TakeNew() {
+  // What was built since the last phase wakes; what was added is merged (and listed once started).
   if (!pending_.empty()) FlushPending();
   if (!newBehaviours_.empty()) MergeNewBehaviours();
-  // Every listed behaviour is live and started, and its class has work in the phase.
-  list.Walk(call);
-}
-
-void Scene::WalkFixedUpdate() {
-  RunPhase(fixedUpdaters_, [](Behaviour* b) { b->FixedUpdate(); });
 }
 
 void Scene::StartQueued() {
@@ -176,14 +170,6 @@ void Scene::StartQueued() {
     FlushPending();
     MergeNewBehaviours();
   }
-}
-
-void Scene::WalkUpdate() {
-  RunPhase(updaters_, [](Behaviour* b) { b->Update(); });
-}
-
-void Scene::WalkLateUpdate() {
-  RunPhase(lateUpdaters_, [](Behaviour* b) { b->LateUpdate(); });
 }
 
 PhysicsWorld& Scene::MakePhysics() {

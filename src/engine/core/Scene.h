@@ -49,20 +49,14 @@ class Scene {
 
   // The frame's phases, in the order the engine calls them. A phase with nothing to wake and nobody
   // listed returns at the check.
-  void RunFixedUpdate() {
-    if (!NothingNew() || !fixedUpdaters_.Empty()) WalkFixedUpdate();
-  }
+  void RunFixedUpdate() { RunPhase(fixedUpdaters_); }
   void RunStart() {
     if (!NothingNew() || !startQueue_.empty()) StartQueued();
   }
-  void RunUpdate() {
-    if (!NothingNew() || !updaters_.Empty()) WalkUpdate();
-  }
+  void RunUpdate() { RunPhase(updaters_); }
   void RunScheduled() { scheduler_.Step(); }
   void RunRoutines() { routines_.Step(); }
-  void RunLateUpdate() {
-    if (!NothingNew() || !lateUpdaters_.Empty()) WalkLateUpdate();
-  }
+  void RunLateUpdate() { RunPhase(lateUpdaters_); }
   void CollectDestroyed() {
     if (!destroyed_.empty()) FreeDestroyed();
   }
@@ -97,12 +91,13 @@ class Scene {
   // No object waits to wake and no behaviour to be merged into the phases.
   bool NothingNew() const { return pending_.empty() && newBehaviours_.empty(); }
   PhysicsWorld& MakePhysics();
-  void WalkFixedUpdate();
+  // A phase wakes and lists what is new, then walks its list.
+  void RunPhase(PhaseList& list) {
+    if (!NothingNew()) TakeNew();
+    if (!list.Empty()) list.Walk();
+  }
+  void TakeNew();
   void StartQueued();
-  void WalkUpdate();
-  void WalkLateUpdate();
-  template <class Call>
-  void RunPhase(PhaseList& list, Call call);
   void CollectSubtree(GameObject* root, std::vector<GameObject*>& out) const;
   // Gives a moved object its place at the end of destination's order, its live sprites with it.
   void MoveSprites(GameObject* object, Scene& destination);

@@ -50,8 +50,7 @@ void SceneManager::LoadSceneImmediately(int buildIndex) {
   Switch(buildIndex);
 }
 
-void SceneManager::BeginFrame() {
-  if (!pending_) return;
+void SceneManager::AdvancePending() {
   if (!immediate_ && pending_->progress < 0.9f - 1e-6f) {
     pending_->progress = std::min(0.9f, pending_->progress + PROGRESS_PER_FRAME);
     return;

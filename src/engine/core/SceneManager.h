@@ -48,10 +48,13 @@ class SceneManager {
   void DontDestroyOnLoad(class GameObject* root);
 
   // Called by the engine at the start of every frame: advances a pending load.
-  void BeginFrame();
+  void BeginFrame() {
+    if (pending_) AdvancePending();
+  }
   bool IsLoading() const { return pending_ != nullptr; }
 
  private:
+  void AdvancePending();
   void Switch(int buildIndex);
   struct Entry {
     std::string name;

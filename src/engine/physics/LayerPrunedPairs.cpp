@@ -233,6 +233,9 @@ FilteredWorld* Registered(const b2ContactManager* manager) {
 
 // The library's calls to find new contacts come here.
 void b2ContactManager::FindNewContacts() {
+  // Nothing moved (a world at rest): either search would find no pair, forget no move and leave the
+  // record of the leaves' layers as it is.
+  if (m_broadPhase.*MemberOf(MoveCountOfBroadPhase{}) == 0) return;
   FilteredWorld* world = Registered(this);
   if (!g_enabled || !world || m_contactFilter != world->filter || !KeepsLayersApart(*world)) {
     // The library's search forgets this step's moves: the record of the leaves' layers no longer
