@@ -140,6 +140,17 @@ void BM_BusiestFrame(benchmark::State& state) {
   driver.reset();
 }
 
+// Frames timed in one run of a crowd case: the first this many after the warm-up, the same frames in
+// every run and at every size of crowd. Left to a minimum time, the count would follow the machine's
+// speed: a loaded machine timed only the first 13 frames of a big crowd, a quiet one a hundred or
+// more, and a small crowd a thousand and more, deep into the fight, so the sizes were not compared
+// on the same play.
+constexpr int CROWD_TIMED_FRAMES = 100;
+
+// One timed frame of a crowd case, a function of its own so that a profiler can count the timed
+// frames alone (callgrind's --toggle-collect names it).
+[[gnu::noinline]] void PlayCrowdFrame(AutoplayDriver& driver) { driver.Step(); }
+
 // The busiest level with range(0) more walkers: every wave and the crowd on at once, the bot
 // fighting. Frames are timed while the stickman stands; the crowd is set up again when he falls.
 // The crowd goes out from both sides 0.06 apart, so past a few hundred most of it starts beyond
@@ -164,7 +175,7 @@ void PlayCrowded(benchmark::State& state, bool onTheGround) {
       ++setUps;
       state.ResumeTiming();
     }
-    driver->Step();
+    PlayCrowdFrame(*driver);
     state.PauseTiming();
     standingSum += standing->Standing();
     ++frames;
@@ -313,7 +324,8 @@ int main(int argc, char** argv) {
         ->Arg(1000)
         ->Arg(3000)
         ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
+        ->UseRealTime()
+        ->Iterations(CROWD_TIMED_FRAMES);
   }
   benchmark::RegisterBenchmark("AutoplayedLevel", BM_AutoplayedLevel)
       ->DenseRange(1, content::LAST_LEVEL_SCENE - 1)

@@ -28,6 +28,8 @@ bool KeyboardController::Released(KeyAction action) const {
 
 void KeyboardController::Update() {
   pad_.Update(GetEngine().input);
+  // Nothing went down or up: there is no press to make and nothing to let go of.
+  if (!GetEngine().input.AnyKeyEdge() && !pad_.Changed()) return;
   engine::PointerEvent event;
   event.pointerId = KEYBOARD_POINTER;
   // Letting go always reaches the buttons; presses wait while a panel stops the game.

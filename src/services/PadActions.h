@@ -19,6 +19,8 @@ class PadActions {
   bool Held(KeyAction action) const { return held_[Index(action)]; }
   bool Down(KeyAction action) const { return held_[Index(action)] && !was_[Index(action)]; }
   bool Up(KeyAction action) const { return !held_[Index(action)] && was_[Index(action)]; }
+  // Some action went down or up at the last Update.
+  bool Changed() const { return held_ != was_; }
 
   static bool IsHeld(const engine::Input& input, KeyAction action);
 

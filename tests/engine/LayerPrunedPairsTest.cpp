@@ -53,6 +53,8 @@ engine::GameObject* Object(engine::Scene& s, const std::string& name, int layer,
 struct Crowd {
   std::vector<std::string> log;
   std::vector<engine::Rigidbody2D*> bodies;
+  std::vector<engine::GameObject*> walkers;
+  std::vector<engine::GameObject*> spares;  // built switched off, to come in for walkers that go
 
   void Build(engine::Scene& s) {
     engine::PhysicsWorld& physics = s.Physics();
@@ -78,6 +80,7 @@ struct Crowd {
       foot->AddComponent<engine::CircleCollider2D>(0.2f);
       foot->AddComponent<SharedLog>(log);
       bodies.push_back(body);
+      walkers.push_back(walker);
       for (int part = 0; part < 3; ++part) {
         engine::GameObject* box = Object(s, walker->name + "/box" + std::to_string(part), HIT_BOXES,
                                          {x, 0.5f + 0.4f * static_cast<float>(part)});
@@ -105,6 +108,33 @@ struct Crowd {
       crate->AddComponent<engine::BoxCollider2D>(engine::Vector2{0.4f, 0.4f});
       crate->AddComponent<SharedLog>(log);
     }
+    // Crates and shots that come in as walkers go, where the walkers stand: Box2D gives their
+    // proxies the places in its tree that the walkers' feet and hit boxes leave.
+    for (int i = 0; i < 8; ++i) {
+      const bool crate = i % 2 == 0;
+      engine::GameObject* spare = Object(s, "spare" + std::to_string(i), crate ? GROUND : SHOTS, {});
+      bodies.push_back(spare->AddComponent<engine::Rigidbody2D>());
+      if (crate) {
+        spare->AddComponent<engine::BoxCollider2D>(engine::Vector2{0.4f, 0.4f});
+      } else {
+        spare->GetComponent<engine::Rigidbody2D>()->SetGravityScale(0.f);
+        spare->AddComponent<engine::CircleCollider2D>(0.05f)->SetTrigger(true);
+      }
+      spare->AddComponent<SharedLog>(log);
+      spare->SetActive(false);
+      spares.push_back(spare);
+    }
+  }
+
+  // Walkers leave one by one, and in the same frame a spare comes in where another walker stands.
+  void SwapOne(int i) {
+    const auto at = static_cast<std::size_t>(i);
+    walkers[at]->SetActive(false);
+    const engine::Vector3 there = walkers[at + 2]->transform->Position();
+    spares[at]->transform->SetPosition({there.x, there.y + 0.6f});
+    spares[at]->SetActive(true);
+    if (at % 2 == 1)
+      spares[at]->GetComponent<engine::Rigidbody2D>()->SetVelocity({there.x < 0.f ? 6.f : -6.f, 0.f});
   }
 };
 
@@ -114,14 +144,23 @@ struct Outcome {
   std::size_t meetingsBeforeTheSwitch = 0;
 };
 
-Outcome Play(bool pruned) {
+// With swaps, walkers go and spares come in their place during the first frames.
+Outcome Play(bool pruned, bool swaps = false) {
   LayerPrunedPairs::SetEnabled(pruned);
   Outcome outcome;
   {
     TestWorld world;
     Crowd crowd;
     world.Load(2, [&](engine::Scene& s) { crowd.Build(s); });
-    world.Frames(60);
+    if (swaps) {
+      for (int i = 0; i < static_cast<int>(crowd.spares.size()); ++i) {
+        world.Frames(4);
+        crowd.SwapOne(i);
+      }
+      world.Frames(28);
+    } else {
+      world.Frames(60);
+    }
     outcome.meetingsBeforeTheSwitch = crowd.log.size();
     world.Scene().Physics().SetLayerCollision(HIT_BOXES, HIT_BOXES, true);
     world.Frames(60);
@@ -163,6 +202,17 @@ TEST(LayerPrunedPairs, TheSameContactsBeginAndEndInTheSameOrderAsWithTheLibrarys
   }
   EXPECT_GT(boxesInBoxes, 20u) << "hit boxes met one another once their layer met itself";
   EXPECT_EQ(pruned.meetingsBeforeTheSwitch, library.meetingsBeforeTheSwitch);
+  EXPECT_EQ(pruned.log, library.log);
+  EXPECT_EQ(pruned.places, library.places) << "the same steps to the last bit";
+}
+
+// Box2D puts a new proxy where a gone one was in its tree: what the search knows of the layers
+// there must follow (a crate in a walker's foot's place meets the other feet).
+TEST(LayerPrunedPairs, ProxiesTakingThePlacesOfGoneOnesMeetAsWithTheLibrarysSearch) {
+  const Outcome library = Play(false, true);
+  const Outcome pruned = Play(true, true);
+  EXPECT_GT(Count(library.log, "spare0 touch walker"), 0u) << "a spare crate lands on a walker's foot";
+  EXPECT_GT(Count(library.log, "spare1 enter walker"), 0u) << "a spare shot flies into hit boxes";
   EXPECT_EQ(pruned.log, library.log);
   EXPECT_EQ(pruned.places, library.places) << "the same steps to the last bit";
 }

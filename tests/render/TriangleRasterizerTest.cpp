@@ -16,33 +16,97 @@ std::uint32_t Expected(std::uint32_t src, std::uint32_t dst, std::uint32_t alpha
   return static_cast<std::uint32_t>(std::lround(exact));
 }
 
-// A translucent rectangle over a row of varied pixels, at every alpha: each pixel of the span (those
-// blended four at a time and the ones left over) rounds exactly.
+// A translucent rectangle over a row of varied pixels, at every alpha and for spans of every length
+// from a few offsets: each pixel of the span (those blended four at a time, two at a time and one at
+// a time) rounds exactly, and no pixel beside it changes.
 TEST(TriangleRasterizer, BlendedSpansRoundEveryChannelToNearest) {
-  constexpr int WIDTH = 23;  // five groups of four and three left over
+  constexpr int WIDTH = 23;  // up to five groups of four and three left over
   std::vector<std::uint32_t> pixels(WIDTH);
   engine::TriangleRasterizer rasterizer;
   rasterizer.SetTarget({pixels.data(), WIDTH, 1, WIDTH});
   for (std::uint32_t alpha = 1; alpha < 255; alpha += 3) {
-    for (int x = 0; x < WIDTH; ++x) {
-      const auto v = static_cast<std::uint32_t>(x * 37 + alpha * 11);
-      pixels[static_cast<std::size_t>(x)] =
-          0xff000000u | (v & 0xff) << 16 | ((v * 7) & 0xff) << 8 | ((v * 13) & 0xff);
+    for (int from = 0; from < 3; ++from) {
+      for (int length = 0; from + length <= WIDTH; length += (length < 10 ? 1 : 5)) {
+        for (int x = 0; x < WIDTH; ++x) {
+          const auto v = static_cast<std::uint32_t>(x * 37 + alpha * 11);
+          pixels[static_cast<std::size_t>(x)] =
+              0xff000000u | (v & 0xff) << 16 | ((v * 7) & 0xff) << 8 | ((v * 13) & 0xff);
+        }
+        const std::vector<std::uint32_t> before = pixels;
+        const std::uint32_t r = (alpha * 5) & 0xff, g = 255 - alpha, b = (alpha * 3 + 40) & 0xff;
+        engine::DrawList list;
+        list.AddRect({static_cast<float>(from), 0, static_cast<float>(length), 1},
+                     engine::Color::Bytes(static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
+                                          static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(alpha)));
+        rasterizer.Fill(list, 0, static_cast<std::uint32_t>(list.Indices().size()));
+        for (int x = 0; x < WIDTH; ++x) {
+          const std::uint32_t d = before[static_cast<std::size_t>(x)];
+          const std::uint32_t got = pixels[static_cast<std::size_t>(x)];
+          if (x < from || x >= from + length) {
+            ASSERT_EQ(got, d) << "outside a span of " << length << " from " << from << ", pixel " << x;
+            continue;
+          }
+          ASSERT_EQ(got >> 24, 0xffu);
+          ASSERT_EQ((got >> 16) & 0xff, Expected(r, (d >> 16) & 0xff, alpha))
+              << "alpha " << alpha << " x " << x;
+          ASSERT_EQ((got >> 8) & 0xff, Expected(g, (d >> 8) & 0xff, alpha))
+              << "alpha " << alpha << " x " << x;
+          ASSERT_EQ(got & 0xff, Expected(b, d & 0xff, alpha)) << "alpha " << alpha << " x " << x;
+        }
+      }
     }
-    const std::vector<std::uint32_t> before = pixels;
-    const std::uint32_t r = (alpha * 5) & 0xff, g = 255 - alpha, b = (alpha * 3 + 40) & 0xff;
-    engine::DrawList list;
-    list.AddRect({0, 0, static_cast<float>(WIDTH), 1},
-                 engine::Color::Bytes(static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
-                                      static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(alpha)));
-    rasterizer.Fill(list, 0, static_cast<std::uint32_t>(list.Indices().size()));
-    for (int x = 0; x < WIDTH; ++x) {
-      const std::uint32_t d = before[static_cast<std::size_t>(x)];
-      const std::uint32_t got = pixels[static_cast<std::size_t>(x)];
-      ASSERT_EQ(got >> 24, 0xffu);
-      ASSERT_EQ((got >> 16) & 0xff, Expected(r, (d >> 16) & 0xff, alpha)) << "alpha " << alpha << " x " << x;
-      ASSERT_EQ((got >> 8) & 0xff, Expected(g, (d >> 8) & 0xff, alpha)) << "alpha " << alpha << " x " << x;
-      ASSERT_EQ(got & 0xff, Expected(b, d & 0xff, alpha)) << "alpha " << alpha << " x " << x;
+  }
+}
+
+// An image (a rendered text: straight alpha, holes, every alpha) blended under a table of tints, from
+// offsets and widths that leave every count of pixels after the groups of four: each channel is
+// tinted and blended with rounding to nearest, a pixel that comes out transparent keeps the target's
+// word, and nothing beyond the image changes.
+TEST(TriangleRasterizer, BlendedImagesTintAndRoundEveryPixel) {
+  constexpr int WIDTH = 41, HEIGHT = 3;
+  const engine::Color tints[] = {
+      engine::Color::White(), {1.f, 1.f, 1.f, 0.5f}, {1.f, 0.8f, 0.3f, 1.f}, {0.2f, 0.6f, 1.f, 0.01f}};
+  std::vector<std::uint32_t> image(std::size_t{WIDTH} * HEIGHT);
+  for (std::size_t i = 0; i < image.size(); ++i) {
+    const auto v = static_cast<std::uint32_t>(i * 2654435761u);
+    const std::uint32_t alpha =
+        i % 7 == 0 ? 0u : (i % 5 == 0 ? 255u : static_cast<std::uint32_t>(i * 13) & 0xff);
+    image[i] = alpha << 24 | (v & 0x00ffffffu);
+  }
+  std::vector<std::uint32_t> pixels(std::size_t{WIDTH} * HEIGHT);
+  engine::TriangleRasterizer rasterizer;
+  rasterizer.SetTarget({pixels.data(), WIDTH, HEIGHT, WIDTH});
+  for (const engine::Color& tint : tints) {
+    const auto channel = [](float c) { return static_cast<std::uint32_t>(std::lround(c * 255.f)); };
+    const std::uint32_t t[4] = {channel(tint.b), channel(tint.g), channel(tint.r), channel(tint.a)};
+    for (int x = 0; x < 4; ++x) {
+      for (int width = 1; x + width <= WIDTH; width += 3) {
+        for (std::size_t i = 0; i < pixels.size(); ++i)
+          pixels[i] = (i % 3 == 0 ? 0x00000000u : 0xff000000u) | static_cast<std::uint32_t>(i * 40503u) >> 8;
+        const std::vector<std::uint32_t> before = pixels;
+        rasterizer.BlendImage(image.data(), width, HEIGHT, WIDTH, x, 0, tint);
+        for (int row = 0; row < HEIGHT; ++row) {
+          for (int col = 0; col < WIDTH; ++col) {
+            const std::size_t at = static_cast<std::size_t>(row) * WIDTH + static_cast<std::size_t>(col);
+            const std::uint32_t d = before[at];
+            std::uint32_t want = d;
+            if (col >= x && col < x + width) {
+              const std::uint32_t s =
+                  image[static_cast<std::size_t>(row) * WIDTH + static_cast<std::size_t>(col - x)];
+              const std::uint32_t a = Expected(s >> 24, 0, t[3]);
+              if (a != 0) {
+                want = 0xff000000u;
+                for (int k = 0; k < 3; ++k) {
+                  const std::uint32_t tinted = Expected((s >> (8 * k)) & 0xff, 0, t[k]);
+                  want |= Expected(tinted, (d >> (8 * k)) & 0xff, a) << (8 * k);
+                }
+              }
+            }
+            ASSERT_EQ(pixels[at], want) << "tint alpha " << tint.a << ", image at " << x << " of width "
+                                        << width << ", pixel " << col << "," << row;
+          }
+        }
+      }
     }
   }
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "HeapAllocations.h"
 #include "UiFixture.h"
@@ -153,6 +154,47 @@ TEST_F(ScreenViewTest, AFingerPressesOnlyAButtonThatNothingCoversAtItsMiddle) {
   EXPECT_TRUE(view.Reaches(*view.Find("Free")));
   EXPECT_FALSE(view.Reaches(*view.Find("Cooling")));
   EXPECT_FALSE(view.Reaches(*view.Find("Under")));
+}
+
+TEST_F(ScreenViewTest, SpritesComeInTheScenesOrderTheActiveSceneFirstAsTheyComeAndGo) {
+  engine::GameObject* kept = SpriteAt("Kept", nullptr, {});
+  engine::GameObject* walker = SpriteAt("Walker", nullptr, {1.f, 0.f});
+  SpriteAt("Hand", walker, {0.5f, 0.f});
+  walker->AddComponent<engine::SpriteRenderer>(disc);  // a second picture of the walker's
+  engine::GameObject* pooled = SpriteAt("Pooled", nullptr, {});
+  pooled->SetActive(false);
+  SpriteAt("Tree", nullptr, {-2.f, 0.f})->GetComponent<engine::SpriteRenderer>()->picture = nullptr;
+  Look();
+  const auto names = [this] {
+    std::vector<std::string> out;
+    for (const ScreenView::Sprite& sprite : view.Sprites()) out.emplace_back(sprite.name);
+    return out;
+  };
+  EXPECT_EQ(names(), (std::vector<std::string>{"Kept", "Walker", "Walker", "Hand"}));
+
+  world.Engine().sceneManager.DontDestroyOnLoad(kept);
+  pooled->SetActive(true);
+  walker->GetComponent<engine::SpriteRenderer>()->SetEnabled(false);
+  SpriteAt("Later", nullptr, {});
+  Look();
+  EXPECT_EQ(names(), (std::vector<std::string>{"Walker", "Hand", "Pooled", "Later", "Kept"}));
+  pooled->SetActive(false);
+  view.Look(world.Engine());
+  EXPECT_EQ(names(), (std::vector<std::string>{"Walker", "Hand", "Later", "Kept"}));
+}
+
+TEST_F(ScreenViewTest, SpritesMadeFarApartAreFoundInTheScenesOrder) {
+  SpriteAt("Early", nullptr, {});
+  // Thousands of pictures made elsewhere in between (other scenes, long since gone).
+  for (int i = 0; i < 5000; ++i) engine::SpriteRenderer elsewhere;
+  engine::GameObject* late = SpriteAt("Late", nullptr, {});
+  SpriteAt("Hidden", nullptr, {})->SetActive(false);
+  late->AddComponent<engine::SpriteRenderer>(disc);
+  SpriteAt("Last", nullptr, {});
+  Look();
+  std::vector<std::string> names;
+  for (const ScreenView::Sprite& sprite : view.Sprites()) names.emplace_back(sprite.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Early", "Late", "Late", "Last"}));
 }
 
 TEST_F(ScreenViewTest, LookingAgainAtTheSameScenesAllocatesNothing) {

@@ -1,6 +1,7 @@
 #pragma once
 // A scene object: a name, a tag, a layer, an active switch, a transform and its components.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -83,6 +84,8 @@ class GameObject {
   bool ActiveInHierarchy() const { return activeInHierarchy_; }
   bool CompareTag(std::string_view t) const { return tag == t; }
   Scene* GetScene() const { return scene_; }
+  // Its place among its scene's objects: an object made (or moved in) later has a larger one.
+  std::uint64_t SceneOrder() const { return sceneOrder_; }
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
   // A direct child by name (or a '/' path); nullptr when absent.
@@ -108,6 +111,7 @@ class GameObject {
   }
 
   Scene* scene_;
+  std::uint64_t sceneOrder_ = 0;
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;

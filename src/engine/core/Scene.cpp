@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cassert>
+#include <typeinfo>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace engine {
 Scene::Scene(Engine& engine, int buildIndex, std::string name)
@@ -40,6 +42,7 @@ Scene::~Scene() {
 GameObject* Scene::CreateObject(std::string name, Transform* parent) {
   objects_.push_back(std::make_unique<GameObject>(this, std::move(name)));
   GameObject* o = objects_.back().get();
+  o->sceneOrder_ = nextObjectOrder_++;
   if (parent) o->transform->SetParent(parent, false);
   pending_.push_back(o);
   return o;
@@ -223,6 +226,7 @@ void Scene::MoveObjectTo(GameObject* root, Scene& destination) {
     destination.objects_.push_back(std::move(*it));
     objects_.erase(it);
     o->scene_ = &destination;
+    MoveSprites(o, destination);
     // Tombstones, not erasure: this may run inside a flush or a phase that is walking these lists.
     if (auto p = std::find(pending_.begin(), pending_.end(), o); p != pending_.end()) {
       *p = nullptr;
@@ -240,6 +244,23 @@ void Scene::MoveObjectTo(GameObject* root, Scene& destination) {
       scheduler_.MoveTo(b, destination.scheduler_);
       routines_.MoveTo(b, destination.routines_);
     }
+  }
+}
+
+void Scene::MoveSprites(GameObject* object, Scene& destination) {
+  // A sprite's key on a roster holds its object's order: it leaves this roster under the old one.
+  // SpriteRenderer is final: an exact type test is enough.
+  for (const auto& owned : object->components_) {
+    const Component& component = *owned;
+    if (typeid(component) == typeid(SpriteRenderer) && component.live_)
+      liveSprites_.Remove(static_cast<const SpriteRenderer&>(component));
+  }
+  object->sceneOrder_ = destination.nextObjectOrder_++;
+  for (const auto& owned : object->components_) {
+    const Component& component = *owned;
+    if (typeid(component) != typeid(SpriteRenderer)) continue;
+    destination.liveSprites_.Expect();
+    if (component.live_) destination.liveSprites_.Add(static_cast<const SpriteRenderer&>(component));
   }
 }
 

@@ -2,6 +2,7 @@
 // A loaded scene: owns its objects, the order of their behaviours, their schedules, routines and
 // physics world. Objects are never destroyed during play, so pointers between them stay valid.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/core/PhaseList.h"
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/Scheduler.h"
+#include "engine/render/SpriteRoster.h"
 
 namespace engine {
 
@@ -72,6 +74,9 @@ class Scene {
   // The scene's physics world, made on first use.
   PhysicsWorld& Physics() { return physics_ ? *physics_ : MakePhysics(); }
   bool HasPhysics() const { return physics_ != nullptr; }
+  // The scene's live sprites in its order; the sprites keep it themselves.
+  SpriteRoster& LiveSprites() { return liveSprites_; }
+  const SpriteRoster& LiveSprites() const { return liveSprites_; }
 
   // Called when the scene unloads (scene-wide instances clear themselves here).
   void OnUnload(std::function<void()> callback) { unloadCallbacks_.push_back(std::move(callback)); }
@@ -99,6 +104,8 @@ class Scene {
   template <class Call>
   void RunPhase(PhaseList& list, Call call);
   void CollectSubtree(GameObject* root, std::vector<GameObject*>& out) const;
+  // Gives a moved object its place at the end of destination's order, its live sprites with it.
+  void MoveSprites(GameObject* object, Scene& destination);
 
   Engine& engine_;
   int buildIndex_;
@@ -115,6 +122,8 @@ class Scene {
   Scheduler scheduler_;
   RoutineRunner routines_;
   std::unique_ptr<PhysicsWorld> physics_;
+  SpriteRoster liveSprites_;
+  std::uint64_t nextObjectOrder_ = 0;
   std::vector<std::function<void()>> unloadCallbacks_;
   long long nextBehaviourId_ = 1;
   bool tearingDown_ = false;

@@ -138,6 +138,8 @@ class Input {
   bool GetKey(Key key) const { return held_[Index(key)]; }
   bool GetKeyDown(Key key) const { return down_[Index(key)]; }
   bool GetKeyUp(Key key) const { return up_[Index(key)]; }
+  // Some key or pad button went down or up this frame (else every GetKeyDown and GetKeyUp is false).
+  bool AnyKeyEdge() const { return edges_; }
   Vector2 ScreenSize() const { return screenSize_; }
   // The first key that went down this frame, in the order of Key (rebinding listens to it).
   std::optional<Key> FirstKeyDown() const;

@@ -4,7 +4,6 @@
 #include <dlfcn.h>
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -52,13 +51,23 @@ template struct Reach<NodeCapacityOfTree, &b2DynamicTree::m_nodeCapacity>;
 // Layers as bits; a fixture whose layer lies outside the rows meets everything, and so does any
 // subtree holding one.
 using LayerBits = std::uint64_t;
-constexpr LayerBits ANY_LAYER = LayerBits{1} << 32;
+constexpr int ANY_LAYER_BIT = 32;
+constexpr LayerBits ANY_LAYER = LayerBits{1} << ANY_LAYER_BIT;
 
 struct FilteredWorld {
   const b2ContactManager* manager;
   const b2ContactFilter* filter;
   const unsigned* matrix;
   int layers;
+  // By tree node: the layer of the leaf there (its bit's place, ANY_LAYER_BIT for any), as last
+  // read from its fixture. Box2D lists every proxy it makes or touches (a new fixture, a changed
+  // filter) among the moved ones, so a leaf not listed since the last search is the same fixture
+  // on the same layer; reading the fixtures of all the leaves at every step went out to memory
+  // once per leaf in a crowd. One byte a node keeps the record small beside what a step reads.
+  std::vector<std::uint8_t> leafLayers;
+  // Whether leafLayers holds every leaf: not until our search has read them all once, and not
+  // after a search of the library's forgot the moves of a step.
+  bool leavesKnown = false;
 };
 
 std::vector<FilteredWorld>& Worlds() {
@@ -97,7 +106,7 @@ Scratch& TheScratch() {
 
 class PrunedSearch {
  public:
-  PrunedSearch(b2ContactManager& manager, const FilteredWorld& world, Scratch& scratch)
+  PrunedSearch(b2ContactManager& manager, FilteredWorld& world, Scratch& scratch)
       : manager_(manager),
         broadPhase_(manager.m_broadPhase),
         tree_(broadPhase_.*MemberOf(TreeOfBroadPhase{})),
@@ -111,8 +120,20 @@ class PrunedSearch {
     const int32 root = tree_.*MemberOf(RootOfTree{});
     scratch_.pairs.clear();
     if (moveCount > 0 && root != b2_nullNode) {
-      scratch_.subtree.resize(static_cast<std::size_t>(tree_.*MemberOf(NodeCapacityOfTree{})));
-      FillSubtreeLayers(root);
+      const auto capacity = static_cast<std::size_t>(tree_.*MemberOf(NodeCapacityOfTree{}));
+      scratch_.subtree.resize(capacity);
+      world_.leafLayers.resize(capacity);
+      if (world_.leavesKnown) {
+        for (int32 i = 0; i < moveCount; ++i) {
+          const int32 proxy = moveBuffer[i];
+          if (proxy != b2BroadPhase::e_nullProxy)
+            world_.leafLayers[static_cast<std::size_t>(proxy)] = LeafLayer(proxy);
+        }
+        FillSubtreeLayers<false>(root);
+      } else {
+        FillSubtreeLayers<true>(root);
+        world_.leavesKnown = true;
+      }
       for (int32 i = 0; i < moveCount; ++i) {
         const int32 proxy = moveBuffer[i];
         if (proxy == b2BroadPhase::e_nullProxy) continue;
@@ -128,25 +149,34 @@ class PrunedSearch {
   }
 
  private:
-  LayerBits LeafLayer(int32 node) const {
+  // The place of the bit of a leaf's layer, read from its fixture.
+  std::uint8_t LeafLayer(int32 node) const {
     const auto* proxy = static_cast<const b2FixtureProxy*>(nodes_[node].userData);
     const int layer = proxy->fixture->GetFilterData().groupIndex;
-    return layer >= 0 && layer < world_.layers ? LayerBits{1} << layer : ANY_LAYER;
+    return static_cast<std::uint8_t>(layer >= 0 && layer < world_.layers ? layer : ANY_LAYER_BIT);
   }
 
   // The layers a proxy meets: its row of the matrix, and the fixtures of no row.
   LayerBits MetBy(int32 proxy) const {
-    const LayerBits own = LeafLayer(proxy);
-    if (own == ANY_LAYER) return ~LayerBits{0};
-    const int layer = std::countr_zero(own);
+    const std::uint8_t layer = world_.leafLayers[static_cast<std::size_t>(proxy)];
+    if (layer == ANY_LAYER_BIT) return ~LayerBits{0};
     return LayerBits{world_.matrix[layer]} | ANY_LAYER;
   }
 
+  // Each node's layers, from the leaves' up; the leaves' own are read from their fixtures when
+  // not all of them are known, else from the world's record of them.
+  template <bool READ_LEAVES>
   LayerBits FillSubtreeLayers(int32 node) {
     const b2TreeNode& n = nodes_[node];
-    const LayerBits bits =
-        n.IsLeaf() ? LeafLayer(node) : FillSubtreeLayers(n.child1) | FillSubtreeLayers(n.child2);
-    scratch_.subtree[static_cast<std::size_t>(node)] = bits;
+    const auto at = static_cast<std::size_t>(node);
+    LayerBits bits = 0;
+    if (!n.IsLeaf()) {
+      bits = FillSubtreeLayers<READ_LEAVES>(n.child1) | FillSubtreeLayers<READ_LEAVES>(n.child2);
+    } else {
+      if (READ_LEAVES) world_.leafLayers[at] = LeafLayer(node);
+      bits = LayerBits{1} << world_.leafLayers[at];
+    }
+    scratch_.subtree[at] = bits;
     return bits;
   }
 
@@ -179,7 +209,7 @@ class PrunedSearch {
   b2BroadPhase& broadPhase_;
   b2DynamicTree& tree_;
   const b2TreeNode* nodes_;
-  const FilteredWorld& world_;
+  FilteredWorld& world_;
   Scratch& scratch_;
 };
 
@@ -192,10 +222,9 @@ bool KeepsLayersApart(const FilteredWorld& world) {
   return false;
 }
 
-const FilteredWorld* FilteredOne(const b2ContactManager* manager) {
-  for (const FilteredWorld& world : Worlds()) {
-    if (world.manager != manager) continue;
-    return manager->m_contactFilter == world.filter && KeepsLayersApart(world) ? &world : nullptr;
+FilteredWorld* Registered(const b2ContactManager* manager) {
+  for (FilteredWorld& world : Worlds()) {
+    if (world.manager == manager) return &world;
   }
   return nullptr;
 }
@@ -204,8 +233,11 @@ const FilteredWorld* FilteredOne(const b2ContactManager* manager) {
 
 // The library's calls to find new contacts come here.
 void b2ContactManager::FindNewContacts() {
-  const FilteredWorld* world = g_enabled ? FilteredOne(this) : nullptr;
-  if (!world) {
+  FilteredWorld* world = Registered(this);
+  if (!g_enabled || !world || m_contactFilter != world->filter || !KeepsLayersApart(*world)) {
+    // The library's search forgets this step's moves: the record of the leaves' layers no longer
+    // follows every change.
+    if (world) world->leavesKnown = false;
     LibrarySearch()(this);
     return;
   }

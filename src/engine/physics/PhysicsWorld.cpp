@@ -153,6 +153,7 @@ bool PhysicsWorld::LayersCollide(int a, int b) const {
 
 namespace {
 bool EarlierMade(const Rigidbody2D* a, const Rigidbody2D* b) { return a->Order() < b->Order(); }
+bool EarlierLive(const Collider2D* a, const Collider2D* b) { return a->LiveOrder() < b->LiveOrder(); }
 }  // namespace
 
 void PhysicsWorld::AddBody(Rigidbody2D* body) {
@@ -162,10 +163,33 @@ void PhysicsWorld::AddBody(Rigidbody2D* body) {
   if (body->IsBullet()) ++liveBullets_;
 }
 
+namespace {
+// Takes one entry out of a list whose order does not count (it is sorted or walked in order where used).
+template <typename T>
+void TakeOut(std::vector<T*>& list, T* entry) {
+  const auto at = std::find(list.begin(), list.end(), entry);
+  if (at == list.end()) return;
+  *at = list.back();
+  list.pop_back();
+}
+
+// Takes an entry out of a list kept in the order of `earlier`, found by halving rather than by a
+// walk over the whole list (in a crowd every death would walk thousands).
+template <typename T, typename Earlier>
+bool TakeOutOfOrdered(std::vector<T*>& list, T* entry, Earlier earlier) {
+  const auto at = std::lower_bound(list.begin(), list.end(), entry, earlier);
+  if (at != list.end() && *at == entry) {
+    list.erase(at);
+    return true;
+  }
+  return std::erase(list, entry) > 0;
+}
+}  // namespace
+
 void PhysicsWorld::RemoveBody(Rigidbody2D* body) {
-  if (std::erase(bodies_, body) > 0 && body->IsBullet()) --liveBullets_;
-  if (body->listedToPush_) std::erase(toPush_, body);
-  if (body->listedMayMove_) std::erase(mayMove_, body);
+  if (TakeOutOfOrdered(bodies_, body, EarlierMade) && body->IsBullet()) --liveBullets_;
+  if (body->listedToPush_) TakeOut(toPush_, body);
+  if (body->listedMayMove_) TakeOut(mayMove_, body);
   body->listedToPush_ = body->listedMayMove_ = false;
 }
 
@@ -180,8 +204,8 @@ void PhysicsWorld::AddCollider(Collider2D* collider) {
 }
 
 void PhysicsWorld::RemoveCollider(Collider2D* collider) {
-  std::erase(colliders_, collider);
-  if (collider->listedToReshape_) std::erase(toReshape_, collider);
+  TakeOutOfOrdered(colliders_, collider, EarlierLive);
+  if (collider->listedToReshape_) TakeOut(toReshape_, collider);
   collider->listedToReshape_ = false;
 }
 
@@ -233,7 +257,19 @@ namespace {
 // many; past that, the whole list is walked (what was not listed has nothing to do).
 constexpr std::size_t SORT_BELOW_ONE_IN = 4;
 
-bool EarlierLive(const Collider2D* a, const Collider2D* b) { return a->LiveOrder() < b->LiveOrder(); }
+// A walk over every body or collider of a crowd waits on memory for each one and its transform, in
+// an order the processor cannot guess: both are asked for a few places ahead of the one worked on.
+constexpr std::size_t FETCH_AHEAD = 4;
+
+template <typename T, typename Work>
+void WalkFetchingAhead(const std::vector<T*>& list, Work work) {
+  const std::size_t n = list.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i + 2 * FETCH_AHEAD < n) __builtin_prefetch(list[i + 2 * FETCH_AHEAD]);
+    if (i + FETCH_AHEAD < n) __builtin_prefetch(list[i + FETCH_AHEAD]->transform);
+    work(list[i]);
+  }
+}
 }  // namespace
 
 void PhysicsWorld::PushMoved() {
@@ -251,8 +287,8 @@ void PhysicsWorld::PushMoved() {
     toPush_.clear();
     for (Collider2D* c : toReshape_) c->listedToReshape_ = false;
     toReshape_.clear();
-    for (Rigidbody2D* b : bodies_) b->SyncToBody();
-    for (Collider2D* c : colliders_) c->SyncShape();
+    WalkFetchingAhead(bodies_, [](Rigidbody2D* b) { b->SyncToBody(); });
+    WalkFetchingAhead(colliders_, [](Collider2D* c) { c->SyncShape(); });
     return;
   }
   movedTaken_.swap(moved_);
@@ -270,18 +306,18 @@ void PhysicsWorld::PushMoved() {
   movedTaken_.clear();
   // In the order of making, as Box2D's results depend on the order of moves.
   if (toPush_.size() * SORT_BELOW_ONE_IN > bodies_.size()) {
-    for (Rigidbody2D* b : bodies_) b->SyncToBody();
+    WalkFetchingAhead(bodies_, [](Rigidbody2D* b) { b->SyncToBody(); });
   } else {
     std::sort(toPush_.begin(), toPush_.end(), EarlierMade);
-    for (Rigidbody2D* b : toPush_) b->SyncToBody();
+    WalkFetchingAhead(toPush_, [](Rigidbody2D* b) { b->SyncToBody(); });
   }
   for (Rigidbody2D* b : toPush_) b->listedToPush_ = false;
   toPush_.clear();
   if (toReshape_.size() * SORT_BELOW_ONE_IN > colliders_.size()) {
-    for (Collider2D* c : colliders_) c->SyncShape();
+    WalkFetchingAhead(colliders_, [](Collider2D* c) { c->SyncShape(); });
   } else {
     std::sort(toReshape_.begin(), toReshape_.end(), EarlierLive);
-    for (Collider2D* c : toReshape_) c->SyncShape();
+    WalkFetchingAhead(toReshape_, [](Collider2D* c) { c->SyncShape(); });
   }
   for (Collider2D* c : toReshape_) c->listedToReshape_ = false;
   toReshape_.clear();
@@ -293,15 +329,15 @@ void PhysicsWorld::PullMoving() {
   if (liveBullets_ > 0 || mayMove_.size() * SORT_BELOW_ONE_IN > bodies_.size()) {
     for (Rigidbody2D* b : mayMove_) b->listedMayMove_ = false;
     mayMove_.clear();
-    for (Rigidbody2D* b : bodies_) {
+    WalkFetchingAhead(bodies_, [this](Rigidbody2D* b) {
       b->SyncFromBody();
       if (b->Body()->IsAwake()) NoteMayMove(b);
-    }
+    });
     return;
   }
   if (mayMove_.empty()) return;
   std::sort(mayMove_.begin(), mayMove_.end(), EarlierMade);
-  for (Rigidbody2D* b : mayMove_) b->SyncFromBody();
+  WalkFetchingAhead(mayMove_, [](Rigidbody2D* b) { b->SyncFromBody(); });
   std::erase_if(mayMove_, [](Rigidbody2D* b) {
     if (b->Body() && b->Body()->IsAwake()) return false;
     b->listedMayMove_ = false;

@@ -10,21 +10,6 @@ void DrawList::Clear() {
   clearColor_ = Color::Black();
 }
 
-std::uint32_t DrawList::AddVertex(Vector2 position, Color color) {
-  vertices_.push_back({position, color});
-  return static_cast<std::uint32_t>(vertices_.size() - 1);
-}
-
-void DrawList::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-  if (commands_.empty() || commands_.back().kind != Kind::TRIANGLES) {
-    commands_.push_back({Kind::TRIANGLES, static_cast<std::uint32_t>(indices_.size()), 0, {}});
-  }
-  indices_.push_back(a);
-  indices_.push_back(b);
-  indices_.push_back(c);
-  commands_.back().count += 3;
-}
-
 void DrawList::AddRect(Rect rect, Color color) {
   const std::uint32_t v = AddVertex({rect.x, rect.y}, color);
   AddVertex({rect.x + rect.width, rect.y}, color);

@@ -64,9 +64,20 @@ class DrawList {
   // The colour the screen is cleared to before painting (the camera's background).
   void SetClearColor(Color color) { clearColor_ = color; }
   Color ClearColor() const { return clearColor_; }
-  // Adds a vertex; returns its number for AddTriangle.
-  std::uint32_t AddVertex(Vector2 position, Color color);
-  void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
+  // Adds a vertex; returns its number for AddTriangle. Inline with AddTriangle: the tessellator adds
+  // tens of thousands a frame.
+  std::uint32_t AddVertex(Vector2 position, Color color) {
+    vertices_.push_back({position, color});
+    return static_cast<std::uint32_t>(vertices_.size() - 1);
+  }
+  void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+    if (commands_.empty() || commands_.back().kind != Kind::TRIANGLES) {
+      commands_.push_back({Kind::TRIANGLES, static_cast<std::uint32_t>(indices_.size()), 0, {}});
+    }
+    const std::uint32_t triangle[3] = {a, b, c};
+    indices_.insert(indices_.end(), triangle, triangle + 3);
+    commands_.back().count += 3;
+  }
   // An axis-aligned filled rectangle in one colour.
   void AddRect(Rect rect, Color color);
   void AddText(TextDraw text);

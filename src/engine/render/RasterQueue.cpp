@@ -21,8 +21,8 @@ std::uint32_t RasterQueue::CurrentClip() {
 // list straight through.
 inline void RasterQueue::Add(Fill fill, int first, int last) {
   if (first >= last || first < 0) return;
-  const int from = first / BAND_ROWS;
-  const int to = (last - 1) / BAND_ROWS + 1;
+  const int from = static_cast<int>(static_cast<unsigned>(first) / BAND_ROWS);
+  const int to = static_cast<int>(static_cast<unsigned>(last - 1) / BAND_ROWS) + 1;
   if (static_cast<int>(bands_.size()) < to) bands_.resize(static_cast<std::size_t>(to));
   for (int band = from; band < to; ++band) bands_[static_cast<std::size_t>(band)].push_back(fill);
   usedBands_ = std::max(usedBands_, to);
@@ -47,9 +47,18 @@ void RasterQueue::Triangles(const DrawList& list, std::uint32_t first, std::uint
   for (std::size_t i = first; i + 3 <= end; i += 3) {
     const std::uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
     if (a >= vertices.size() || b >= vertices.size() || c >= vertices.size()) continue;
-    int top = 0, bottom = 0;
-    rasterizer_.Rows(vertices[a].position, vertices[b].position, vertices[c].position, top, bottom);
-    Add({Kind::TRIANGLE, clip, static_cast<std::uint32_t>(i)}, top, bottom);
+    TriangleRasterizer::Prepared prepared{};
+    switch (rasterizer_.Prepare(vertices[a], vertices[b], vertices[c], prepared)) {
+      case TriangleRasterizer::Setup::NOTHING:
+        break;
+      case TriangleRasterizer::Setup::PREPARED:
+        Add({Kind::PREPARED, clip, static_cast<std::uint32_t>(prepared_.size())}, prepared.y0, prepared.y1);
+        prepared_.push_back(prepared);
+        break;
+      case TriangleRasterizer::Setup::GENERAL:
+        Add({Kind::TRIANGLE, clip, static_cast<std::uint32_t>(i)}, prepared.y0, prepared.y1);
+        break;
+    }
   }
 }
 
@@ -73,6 +82,7 @@ void RasterQueue::Flush() {
   usedBands_ = 0;
   empty_ = true;
   images_.clear();
+  prepared_.clear();
   clips_.clear();
   list_ = nullptr;
   rasterizer_.SetClipBox(last);
@@ -101,6 +111,9 @@ void RasterQueue::PaintBand(int band) {
                                  vertices[indices[fill.item + 2]]);
         break;
       }
+      case Kind::PREPARED:
+        rasterizer_.FillPrepared(prepared_[fill.item]);
+        break;
       case Kind::IMAGE: {
         const ImageFill& image = images_[fill.item];
         rasterizer_.BlendImage(image.pixels, image.width, image.height, image.pitch, image.x, image.y,

@@ -3,7 +3,8 @@
 // recorded in painting order; Flush then paints every band of BAND_ROWS rows with all that touches it,
 // in the same order, so the band's pixels stay in the cache while later fills paint over and blend
 // with them. Every pixel gets the same fills in the same order as when painted straight through, and
-// rows are computed the same whichever band they fall in: the picture is the same, bit for bit.
+// rows are computed the same whichever band they fall in: the picture is the same, bit for bit. A
+// triangle in one colour is set up once, as it is recorded, for every band it crosses.
 // Reuses its memory: no allocation once warmed up.
 
 #include <cstdint>
@@ -34,11 +35,13 @@ class RasterQueue {
   bool Empty() const { return empty_; }
 
  private:
-  enum class Kind : std::uint8_t { CLEAR, TRIANGLE, IMAGE };
+  enum class Kind : std::uint8_t { CLEAR, TRIANGLE, PREPARED, IMAGE };
   struct Fill {
     Kind kind;
     std::uint32_t clip;  // into clips_
-    std::uint32_t item;  // the word (CLEAR), the first of three indices (TRIANGLE), into images_ (IMAGE)
+    // The word (CLEAR), the first of three indices (TRIANGLE), into prepared_ (PREPARED), into
+    // images_ (IMAGE).
+    std::uint32_t item;
   };
   struct ImageFill {
     const std::uint32_t* pixels;
@@ -55,8 +58,9 @@ class RasterQueue {
   const DrawList* list_ = nullptr;
   std::vector<TriangleRasterizer::Box> clips_;
   std::vector<ImageFill> images_;
-  std::vector<std::vector<Fill>> bands_;  // each band's fills, in painting order
-  int usedBands_ = 0;                     // bands_ with anything in them are below this
+  std::vector<TriangleRasterizer::Prepared> prepared_;  // triangles set up once for all their bands
+  std::vector<std::vector<Fill>> bands_;                // each band's fills, in painting order
+  int usedBands_ = 0;                                   // bands_ with anything in them are below this
   bool empty_ = true;
 };
 

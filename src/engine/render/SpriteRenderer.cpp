@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "engine/core/Scene.h"
+
 namespace engine {
 namespace {
 
@@ -14,5 +16,11 @@ std::uint64_t NextCreationNumber() {
 
 SpriteRenderer::SpriteRenderer(PictureRef spritePicture, int order)
     : picture(std::move(spritePicture)), sortingOrder(order), creationNumber_(NextCreationNumber()) {}
+
+void SpriteRenderer::OnBecameLive() { GetScene().LiveSprites().Add(*this); }
+
+void SpriteRenderer::OnBecameDead() { GetScene().LiveSprites().Remove(*this); }
+
+void SpriteRenderer::OnBuilt() { GetScene().LiveSprites().Expect(); }
 
 }  // namespace engine

@@ -22,6 +22,12 @@ class SpriteRenderer final : public Component {
   // Creation order among all sprites of the program: the tie-break of the drawing order.
   std::uint64_t CreationNumber() const { return creationNumber_; }
 
+ protected:
+  // A live sprite is on its scene's roster (SpriteRoster).
+  void OnBecameLive() override;
+  void OnBecameDead() override;
+  void OnBuilt() override;
+
  private:
   std::uint64_t creationNumber_;
 };

@@ -1,6 +1,7 @@
 #include "engine/render/Tessellator.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace engine {
@@ -25,6 +26,17 @@ int Tessellator::ArcSegments(float radiusPixels, float radians) {
   segments = std::max(segments, static_cast<int>(std::ceil(MIN_CIRCLE_SEGMENTS * fraction)));
   segments = std::min(segments, std::max(1, static_cast<int>(std::ceil(MAX_CIRCLE_SEGMENTS * fraction))));
   return std::max(segments, 1);
+}
+
+Tessellator::Arc Tessellator::ArcOf(float radiusPixels, float radians) {
+  const auto radiusBits = std::bit_cast<std::uint32_t>(radiusPixels);
+  const auto radiansBits = std::bit_cast<std::uint32_t>(radians);
+  ArcEntry& entry = arcs_[(radiusBits ^ (radiansBits >> 7) ^ (radiusBits >> 13)) % ARC_ENTRIES];
+  if (entry.known && entry.radiusBits == radiusBits && entry.radiansBits == radiansBits) return entry.arc;
+  const int segments = ArcSegments(radiusPixels, radians);
+  const float step = radians / static_cast<float>(segments);
+  entry = {true, radiusBits, radiansBits, {segments, std::cos(step), std::sin(step)}};
+  return entry.arc;
 }
 
 bool Tessellator::Culled(Vector2 min, Vector2 max) const {
@@ -89,10 +101,7 @@ void Tessellator::FillOutline(Color color, DrawList& out) {
 
 void Tessellator::Disc(Vector2 center, Vector2 axisX, Vector2 axisY, float radiusPixels, Color color,
                        DrawList& out) {
-  const int segments = ArcSegments(radiusPixels, 2.f * PI);
-  const float step = 2.f * PI / static_cast<float>(segments);
-  const float c = std::cos(step);
-  const float s = std::sin(step);
+  const auto [segments, c, s] = ArcOf(radiusPixels, 2.f * PI);
   Vector2 unit{1.f, 0.f};
   outline_.clear();
   for (int k = 0; k < segments; ++k) {
@@ -124,10 +133,7 @@ void Tessellator::Line(const Shape& shape, const Affine2& m, Color color, DrawLi
 
 void Tessellator::ArcFan(std::uint32_t center, Vector2 at, std::uint32_t first, Vector2 from, float radians,
                          std::uint32_t last, Color color, DrawList& out) {
-  const int segments = ArcSegments(from.Magnitude(), radians);
-  const float step = radians / static_cast<float>(segments);
-  const float c = std::cos(step);
-  const float s = std::sin(step);
+  const auto [segments, c, s] = ArcOf(from.Magnitude(), radians);
   Vector2 v = from;
   std::uint32_t previous = first;
   for (int k = 1; k < segments; ++k) {
@@ -193,10 +199,7 @@ void Tessellator::Ring(const Shape& shape, const Affine2& m, Color color, DrawLi
     Disc(center, m.cx * outer, m.cy * outer, onScreen, color, out);
     return;
   }
-  const int segments = ArcSegments(onScreen, 2.f * PI);
-  const float step = 2.f * PI / static_cast<float>(segments);
-  const float c = std::cos(step);
-  const float s = std::sin(step);
+  const auto [segments, c, s] = ArcOf(onScreen, 2.f * PI);
   Vector2 unit{1.f, 0.f};
   const std::uint32_t first = static_cast<std::uint32_t>(out.Vertices().size());
   for (int k = 0; k < segments; ++k) {
@@ -255,10 +258,7 @@ void Tessellator::RoundedRect(const Shape& shape, const Affine2& m, Color color,
     return;
   }
   // Corner arcs in picture units, mapped point by point (a skewed map still gives a convex shape).
-  const int segments = ArcSegments(onScreen, PI / 2.f);
-  const float step = (PI / 2.f) / static_cast<float>(segments);
-  const float cs = std::cos(step);
-  const float sn = std::sin(step);
+  const auto [segments, cs, sn] = ArcOf(onScreen, PI / 2.f);
   const Vector2 inner{half.x - radius, half.y - radius};
   const Vector2 centers[4] = {c + Vector2{inner.x, inner.y}, c + Vector2{-inner.x, inner.y},
                               c + Vector2{-inner.x, -inner.y}, c + Vector2{inner.x, -inner.y}};

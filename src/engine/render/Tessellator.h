@@ -3,6 +3,7 @@
 // rings, filled polygons and rounded rectangles. Curves get as many segments as their size on
 // screen needs, so small things stay cheap. Reuses its buffers: no allocation once warmed up.
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -36,6 +37,14 @@ class Tessellator {
   static int ArcSegments(float radiusPixels, float radians);
 
  private:
+  // An arc's segments and the cosine and sine of one segment's turn.
+  struct Arc {
+    int segments;
+    float cos, sin;
+  };
+  // ArcSegments and the turn's cosine and sine, remembered: the lines of a figure share their
+  // widths, so their caps and joins ask for the same arcs again and again.
+  Arc ArcOf(float radiusPixels, float radians);
   bool Culled(Vector2 min, Vector2 max) const;
   void Line(const Shape& shape, const Affine2& m, Color color, DrawList& out);
   void Polyline(float radius, Color color, DrawList& out);
@@ -54,6 +63,13 @@ class Tessellator {
   std::vector<Vector2> outline_;  // a convex outline being built
   std::vector<std::uint32_t> triangles_;
   EarClipper clipper_;
+  struct ArcEntry {
+    bool known = false;
+    std::uint32_t radiusBits = 0, radiansBits = 0;  // the question, bit for bit
+    Arc arc{};
+  };
+  static constexpr std::size_t ARC_ENTRIES = 64;
+  std::array<ArcEntry, ARC_ENTRIES> arcs_{};
   Rect cull_{};
   bool culling_ = false;
 };

@@ -9,6 +9,12 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define STICKSIEGE_WIDE_BLEND 1
+#else
+#define STICKSIEGE_WIDE_BLEND 0
+#endif
 
 namespace engine {
 namespace {
@@ -47,8 +53,27 @@ constexpr int LIBRARY_FILL = 64;
     if (at < end) _mm_storeu_si128(reinterpret_cast<__m128i*>(end - 4), four);
     return;
   }
-#endif
+  if (n <= 0) return;
+  // One to three pixels: the first, the last and the middle one (or one of those again).
+  row[x0] = colour;
+  row[x1 - 1] = colour;
+  row[x0 + (n > 2 ? 1 : 0)] = colour;
+#else
   for (int x = x0; x < x1; ++x) row[x] = colour;
+#endif
+}
+
+// Colours compared as == does (a channel that is not a number differs from everything), four
+// channels at once.
+bool SameColour(const Color& p, const Color& q) {
+#if defined(__SSE2__)
+  static_assert(sizeof(Color) == 4 * sizeof(float));
+  const __m128 a = _mm_loadu_ps(reinterpret_cast<const float*>(&p));
+  const __m128 b = _mm_loadu_ps(reinterpret_cast<const float*>(&q));
+  return _mm_movemask_ps(_mm_cmpeq_ps(a, b)) == 0xf;
+#else
+  return p == q;
+#endif
 }
 
 // Blends one channel of src over dst by alpha (0..255), rounding to nearest.
@@ -56,6 +81,34 @@ std::uint32_t Mix(std::uint32_t src, std::uint32_t dst, std::uint32_t alpha) {
   const std::uint32_t v = src * alpha + dst * (255 - alpha) + 128;
   return (v + (v >> 8)) >> 8;
 }
+
+#if STICKSIEGE_WIDE_BLEND
+// Eight pixels at a time where the processor has 256-bit integer lanes (checked once, at run time):
+// the same lanes and roundings as BlendSpan's four. Returns where it stopped (fewer than eight left).
+__attribute__((target("avx2"))) int BlendEight(std::uint32_t* row, int x, int x1, __m128i source4,
+                                               __m128i keep4) {
+  const __m256i source = _mm256_broadcastsi128_si256(source4);
+  const __m256i keep = _mm256_broadcastsi128_si256(keep4);
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+  for (; x + 8 <= x1; x += 8) {
+    auto* at = reinterpret_cast<__m256i*>(row + x);
+    const __m256i d = _mm256_loadu_si256(at);
+    // No lambda here: it would not share the function's processor target.
+    __m256i low = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), keep), source);
+    low = _mm256_srli_epi16(_mm256_add_epi16(low, _mm256_srli_epi16(low, 8)), 8);
+    __m256i high = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), keep), source);
+    high = _mm256_srli_epi16(_mm256_add_epi16(high, _mm256_srli_epi16(high, 8)), 8);
+    _mm256_storeu_si256(at, _mm256_or_si256(_mm256_packus_epi16(low, high), opaque));
+  }
+  return x;
+}
+
+bool HasEightLanes() {
+  static const bool HAS = __builtin_cpu_supports("avx2");
+  return HAS;
+}
+#endif
 
 // Blends a colour over a span, rounding every channel exactly as Mix does. Four pixels at a time
 // go through 16-bit lanes (a channel times an alpha and the rounding fit in 16 bits); in the rest,
@@ -74,12 +127,29 @@ void BlendSpan(std::uint32_t* row, int x0, int x1, std::uint32_t r, std::uint32_
     __m128i v = _mm_add_epi16(_mm_mullo_epi16(d, keepLanes), source);
     return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
   };
+#if STICKSIEGE_WIDE_BLEND
+  if (x1 - x >= 8 && HasEightLanes()) x = BlendEight(row, x, x1, source, keepLanes);
+#endif
   for (; x + 4 <= x1; x += 4) {
     auto* at = reinterpret_cast<__m128i*>(row + x);
     const __m128i d = _mm_loadu_si128(at);
     const __m128i low = blend(_mm_unpacklo_epi8(d, zero));
     const __m128i high = blend(_mm_unpackhi_epi8(d, zero));
     _mm_storeu_si128(at, _mm_or_si128(_mm_packus_epi16(low, high), opaque));
+  }
+  // The last one to three pixels through the same lanes, loaded and stored two and one at a time.
+  if (x + 2 <= x1) {
+    auto* at = reinterpret_cast<__m128i*>(row + x);
+    const __m128i d = _mm_loadl_epi64(at);
+    const __m128i low = blend(_mm_unpacklo_epi8(d, zero));
+    _mm_storel_epi64(at, _mm_or_si128(_mm_packus_epi16(low, low), opaque));
+    x += 2;
+  }
+  if (x < x1) {
+    const __m128i d = _mm_cvtsi32_si128(static_cast<int>(row[x]));
+    const __m128i low = blend(_mm_unpacklo_epi8(d, zero));
+    row[x] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_or_si128(_mm_packus_epi16(low, low), opaque)));
+    return;
   }
 #endif
   const std::uint32_t srcRb = (r << 16 | b) * a + 0x00800080u;
@@ -98,8 +168,13 @@ void BlendSpan(std::uint32_t* row, int x0, int x1, std::uint32_t r, std::uint32_
 // order, so the two triangles that share an edge compute the same x on every row.
 struct Edge {
   float x0, y0, x1, y1, slope;
-  Edge(Vector2 p, Vector2 q) {
-    if (q.y < p.y || (q.y == p.y && q.x < p.x)) std::swap(p, q);
+  Edge(Vector2 p, Vector2 q) : Edge(p, q, q.y < p.y || (q.y == p.y && q.x < p.x)) {}
+  // p is q's upper end by the order above (a triangle's vertices sorted by height).
+  static Edge Downward(Vector2 p, Vector2 q) { return {p, q, false}; }
+
+ private:
+  Edge(Vector2 p, Vector2 q, bool swap) {
+    if (swap) std::swap(p, q);
     x0 = p.x;
     y0 = p.y;
     x1 = q.x;
@@ -224,6 +299,28 @@ void TriangleRasterizer::BlendImage(const std::uint32_t* pixels, int width, int 
                       ta = static_cast<std::uint32_t>(Channel(tint.a));
   if (ta == 0) return;
   const bool white = tr == 255 && tg == 255 && tb == 255;
+#if defined(__SSE2__)
+  // Four pixels at a time in 16-bit lanes, the same roundings as below in one formula: tinting by
+  // white and opaque leaves a channel as it is, and blending by 255 gives the source, by 0 the
+  // destination (a pixel that ends up transparent is kept whole).
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i tints = _mm_set_epi16(static_cast<short>(ta), static_cast<short>(tr), static_cast<short>(tg),
+                                      static_cast<short>(tb), static_cast<short>(ta), static_cast<short>(tr),
+                                      static_cast<short>(tg), static_cast<short>(tb));
+  const __m128i half = _mm_set1_epi16(128);
+  const __m128i full = _mm_set1_epi16(255);
+  const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000u));
+  const auto mix = [&](__m128i v) { return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8); };
+  const auto blendHalf = [&](__m128i source, __m128i destination) {
+    const __m128i tinted = mix(_mm_add_epi16(_mm_mullo_epi16(source, tints), half));
+    __m128i alpha = _mm_shufflelo_epi16(tinted, _MM_SHUFFLE(3, 3, 3, 3));
+    alpha = _mm_shufflehi_epi16(alpha, _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128i v = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(tinted, alpha),
+                                                  _mm_mullo_epi16(destination, _mm_sub_epi16(full, alpha))),
+                                    half);
+    return std::pair{tinted, mix(v)};
+  };
+#endif
   for (int row = y0; row < y1; ++row) {
     const std::uint32_t* src = pixels + static_cast<std::ptrdiff_t>(row - y) * pitch - x;
     std::uint32_t* dst = target_.pixels + static_cast<std::ptrdiff_t>(row) * target_.pitch;
@@ -232,8 +329,18 @@ void TriangleRasterizer::BlendImage(const std::uint32_t* pixels, int width, int 
       // Most of a text's box is fully transparent: skip it four pixels at a time.
       while (col + 4 <= x1) {
         const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + col));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(four, 24), _mm_setzero_si128())) != 0xffff)
-          break;
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(four, 24), zero)) == 0xffff) {
+          col += 4;
+          continue;
+        }
+        auto* at = reinterpret_cast<__m128i*>(dst + col);
+        const __m128i d = _mm_loadu_si128(at);
+        const auto [tintedLow, low] = blendHalf(_mm_unpacklo_epi8(four, zero), _mm_unpacklo_epi8(d, zero));
+        const auto [tintedHigh, high] = blendHalf(_mm_unpackhi_epi8(four, zero), _mm_unpackhi_epi8(d, zero));
+        const __m128i clear =
+            _mm_cmpeq_epi32(_mm_srli_epi32(_mm_packus_epi16(tintedLow, tintedHigh), 24), zero);
+        const __m128i blended = _mm_or_si128(_mm_packus_epi16(low, high), opaque);
+        _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, blended)));
         col += 4;
       }
       if (col >= x1) break;
@@ -257,6 +364,110 @@ void TriangleRasterizer::BlendImage(const std::uint32_t* pixels, int width, int 
       dst[col] = 0xff000000u | Mix(r, (d >> 16) & 0xff, a) << 16 | Mix(g, (d >> 8) & 0xff, a) << 8 |
                  Mix(b, d & 0xff, a);
     }
+  }
+}
+
+TriangleRasterizer::Setup TriangleRasterizer::Prepare(const DrawVertex& va, const DrawVertex& vb,
+                                                      const DrawVertex& vc, Prepared& prepared) {
+  // The same tests and the same arithmetic as FillTriangle, done once for every band.
+  if (!target_.pixels || clipX0_ >= clipX1_ || clipY0_ >= clipY1_) return Setup::NOTHING;
+  const Vector2 a = va.position, b = vb.position, c = vc.position;
+  const float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+  if (!(std::fabs(area) > 1e-6f)) return Setup::NOTHING;
+  const auto above = [](Vector2 l, Vector2 r) { return l.y < r.y || (l.y == r.y && l.x < r.x); };
+  Vector2 top = a, mid = b, bottom = c;
+  if (above(mid, top)) std::swap(top, mid);
+  if (above(bottom, mid)) std::swap(mid, bottom);
+  if (above(mid, top)) std::swap(top, mid);
+  const int y0 = std::max(clipY0_, FirstCentre(top.y));
+  const int y1 = std::min(clipY1_, FirstCentre(bottom.y));
+  if (y0 >= y1) return Setup::NOTHING;
+  const float minX = std::min(a.x, std::min(b.x, c.x));
+  const float maxX = std::max(a.x, std::max(b.x, c.x));
+  if (FirstCentre(maxX) <= clipX0_ || FirstCentre(minX) >= clipX1_) return Setup::NOTHING;
+  prepared.y0 = y0;
+  prepared.y1 = y1;
+  if (!SameColour(va.color, vb.color) || !SameColour(vb.color, vc.color)) return Setup::GENERAL;
+  if (!SameColour(va.color, packedColour_)) {
+    packedColour_ = va.color;
+    packedWord_ = Pack(va.color);
+  }
+  if (packedWord_ >> 24 == 0) return Setup::NOTHING;
+  const FixedEdge longEdge(Edge::Downward(top, bottom));
+  if (longEdge.level) return Setup::GENERAL;
+  const int yMid = std::clamp(FirstCentre(mid.y), y0, y1);
+  prepared.upperBase = prepared.upperStep = prepared.lowerBase = prepared.lowerStep = 0;
+  if (y0 < yMid) {
+    const FixedEdge upper(Edge::Downward(top, mid));
+    if (upper.level) return Setup::GENERAL;
+    prepared.upperBase = upper.base;
+    prepared.upperStep = upper.step;
+  }
+  if (yMid < y1) {
+    const FixedEdge lower(Edge::Downward(mid, bottom));
+    if (lower.level) return Setup::GENERAL;
+    prepared.lowerBase = lower.base;
+    prepared.lowerStep = lower.step;
+  }
+  prepared.longBase = longEdge.base;
+  prepared.longStep = longEdge.step;
+  prepared.yMid = yMid;
+  prepared.colour = packedWord_;
+  prepared.longOnLeft = (mid.x - top.x) * (bottom.y - top.y) - (mid.y - top.y) * (bottom.x - top.x) > 0.f;
+  return Setup::PREPARED;
+}
+
+namespace {
+
+// Rows [from, to) between two stepping 16.16 edges, filled or blended in one colour.
+template <bool OPAQUE>
+[[gnu::always_inline]] inline void PreparedRows(const TriangleRasterizer::Target& target, int clipX0,
+                                                int clipX1, int from, int to, std::int64_t leftBase,
+                                                std::int64_t leftStep, std::int64_t rightBase,
+                                                std::int64_t rightStep, std::uint32_t colour) {
+  std::int64_t xl = leftBase + static_cast<std::int64_t>(from) * leftStep;
+  std::int64_t xr = rightBase + static_cast<std::int64_t>(from) * rightStep;
+  std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(from) * target.pitch;
+  for (int y = from; y < to; ++y, row += target.pitch, xl += leftStep, xr += rightStep) {
+    const auto x0 = static_cast<int>(std::max<std::int64_t>(clipX0, CentreAtOrRight(xl)));
+    const auto x1 = static_cast<int>(std::min<std::int64_t>(clipX1, CentreAtOrRight(xr)));
+    if (x0 >= x1) continue;
+    if constexpr (OPAQUE) {
+      FillSpan(row, x0, x1, colour);
+    } else {
+      BlendSpan(row, x0, x1, (colour >> 16) & 0xff, (colour >> 8) & 0xff, colour & 0xff, colour >> 24);
+    }
+  }
+}
+
+// Both halves of a prepared triangle inside the clip's rows, the edges picked for each side.
+template <bool OPAQUE>
+void PreparedTriangle(const TriangleRasterizer::Target& target, const TriangleRasterizer::Box& clip,
+                      const TriangleRasterizer::Prepared& p) {
+  const int from = std::max(p.y0, clip.y0);
+  const int to = std::min(p.y1, clip.y1);
+  const int split = std::clamp(p.yMid, from, std::max(from, to));
+  const bool l = p.longOnLeft;
+  if (from < split) {
+    PreparedRows<OPAQUE>(target, clip.x0, clip.x1, from, split, l ? p.longBase : p.upperBase,
+                         l ? p.longStep : p.upperStep, l ? p.upperBase : p.longBase,
+                         l ? p.upperStep : p.longStep, p.colour);
+  }
+  if (split < to) {
+    PreparedRows<OPAQUE>(target, clip.x0, clip.x1, split, to, l ? p.longBase : p.lowerBase,
+                         l ? p.longStep : p.lowerStep, l ? p.lowerBase : p.longBase,
+                         l ? p.lowerStep : p.longStep, p.colour);
+  }
+}
+
+}  // namespace
+
+void TriangleRasterizer::FillPrepared(const Prepared& prepared) {
+  if (!target_.pixels || clipX0_ >= clipX1_) return;
+  if (prepared.colour >> 24 == 255) {
+    PreparedTriangle<true>(target_, ClipBox(), prepared);
+  } else {
+    PreparedTriangle<false>(target_, ClipBox(), prepared);
   }
 }
 

@@ -35,17 +35,6 @@ class TriangleRasterizer {
   void Clear(Color color);
   // Sets every pixel inside the clip to word as it is (already in the target's format).
   void FillClip(std::uint32_t word);
-  // The rows a triangle covers inside the clip, [first, last); first >= last when none.
-  void Rows(Vector2 a, Vector2 b, Vector2 c, int& first, int& last) const {
-    const float high = std::min(a.y, std::min(b.y, c.y));
-    const float low = std::max(a.y, std::max(b.y, c.y));
-    if (!(high <= low)) {  // not a number
-      first = last = 0;
-      return;
-    }
-    first = std::max(clipY0_, FirstCentre(high));
-    last = std::min(clipY1_, FirstCentre(low));
-  }
   // The first pixel whose centre is at or right of x (centres sit at +0.5): ceil(x - 0.5), without
   // the library call that ceil is on plain x86-64. Far-off coordinates are clamped first, so the
   // conversion stays defined.
@@ -54,6 +43,25 @@ class TriangleRasterizer {
     const int i = static_cast<int>(v);
     return i + (v > static_cast<float>(i) ? 1 : 0);
   }
+  // A triangle in one colour set up once for painting any of its rows: its rows inside the clip it
+  // was set up with and its three edges in 16.16 at pixel-centre rows, x(row) = base + row * step.
+  struct Prepared {
+    std::int64_t longBase, longStep;    // top to bottom
+    std::int64_t upperBase, upperStep;  // top to middle (rows y0 to yMid)
+    std::int64_t lowerBase, lowerStep;  // middle to bottom (rows yMid to y1)
+    int y0, yMid, y1;
+    std::uint32_t colour;  // packed
+    bool longOnLeft;
+  };
+  enum class Setup : std::uint8_t {
+    NOTHING,   // no pixel of the clip is painted
+    PREPARED,  // set up in `prepared`: paint it with FillPrepared
+    GENERAL    // shaded, or an edge all but level: paint it with FillTriangle (rows y0 to y1 are set)
+  };
+  // Sets a triangle up against the current clip. FillPrepared then paints exactly what FillTriangle
+  // would, in any clip with the same columns and rows inside these.
+  Setup Prepare(const DrawVertex& va, const DrawVertex& vb, const DrawVertex& vc, Prepared& prepared);
+  void FillPrepared(const Prepared& prepared);
   // Fills the triangles whose indices are [first, first + count) of the list's indices.
   void Fill(const DrawList& list, std::uint32_t first, std::uint32_t count);
   void FillTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c);

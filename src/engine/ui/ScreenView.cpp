@@ -69,6 +69,23 @@ bool Overlaps(const Rect& a, const Rect& b) {
   return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
 }
 
+// The first entry from at on whose key is not below key, in entries sorted by key. The live
+// sprites mostly stand together in the known ones (scenery, a figure's parts), so the search tries
+// the next entry first, then strides out 1, 2, 4... and searches the last stride by halves.
+template <class Iterator, class Key>
+Iterator Seek(Iterator at, Iterator end, const Key& key) {
+  if (at == end || !(at->key < key)) return at;
+  std::ptrdiff_t stride = 1;
+  while (end - at > stride && at[stride].key < key) {
+    at += stride;
+    stride *= 2;
+  }
+  const Iterator last = end - at > stride ? at + stride : end;
+  return std::partition_point(at + 1, last, [&key](const auto& entry) { return entry.key < key; });
+}
+
+constexpr std::uint32_t NOT_KNOWN = 0xffffffffu;
+
 std::uintptr_t Number(const GameObject* object) { return reinterpret_cast<std::uintptr_t>(object); }
 
 }  // namespace
@@ -79,8 +96,12 @@ void ScreenView::Survey(const Scene* const* scenes, std::size_t count) {
   for (std::size_t i = 0; i < 2; ++i) {
     surveyed_[i] = i < count ? scenes[i] : nullptr;
     surveyedObjects_[i] = surveyed_[i] ? surveyed_[i]->Objects().size() : 0;
-    if (!surveyed_[i]) continue;
-    for (const auto& object : surveyed_[i]->Objects()) SurveyObject(*object);
+    const std::size_t before = knownSprites_.size();
+    if (surveyed_[i]) {
+      for (const auto& object : surveyed_[i]->Objects()) SurveyObject(*object);
+    }
+    surveyedSprites_[i] = knownSprites_.size() - before;
+    IndexByCreation(i, before, knownSprites_.size());
   }
   sprites_.reserve(knownSprites_.size());
   spritesKnown_.reserve(knownSprites_.size());
@@ -99,6 +120,7 @@ void ScreenView::SurveyObject(const GameObject& object) {
     if (typeid(component) == typeid(SpriteRenderer)) {
       KnownSprite known;
       known.sprite = static_cast<const SpriteRenderer*>(&component);
+      known.key = SpriteRoster::KeyOf(*known.sprite);
       known.figure = FigureOf(object);
       knownSprites_.push_back(known);
     } else if (const auto* g = dynamic_cast<const Graphic*>(&component)) {
@@ -151,19 +173,62 @@ void ScreenView::Look(Engine& engine) {
   LookAtElements();
 }
 
+void ScreenView::IndexByCreation(std::size_t scene, std::size_t begin, std::size_t end) {
+  byCreation_[scene].clear();
+  if (begin == end) return;
+  std::uint64_t first = knownSprites_[begin].key.creation;
+  std::uint64_t last = first;
+  for (std::size_t k = begin; k < end; ++k) {
+    first = std::min(first, knownSprites_[k].key.creation);
+    last = std::max(last, knownSprites_[k].key.creation);
+  }
+  // Past a few times the sprites' count the table would cost more memory than it saves.
+  if (last - first >= 4 * (end - begin) + 1024) return;
+  firstCreation_[scene] = first;
+  byCreation_[scene].assign(static_cast<std::size_t>(last - first + 1), NOT_KNOWN);
+  for (std::size_t k = begin; k < end; ++k)
+    byCreation_[scene][static_cast<std::size_t>(knownSprites_[k].key.creation - first)] =
+        static_cast<std::uint32_t>(k);
+}
+
 void ScreenView::LookAtSprites() {
-  for (KnownSprite& known : knownSprites_) {
-    const SpriteRenderer& sprite = *known.sprite;
-    if (!sprite.IsActiveAndEnabled() || !sprite.picture) continue;
-    const GameObject& object = *sprite.gameObject;
-    Sprite seen;
-    seen.name = object.name;
-    seen.tag = object.tag;
-    seen.figureName = known.figure->name;
-    seen.figureTag = known.figure->tag;
-    seen.figure = Number(known.figure);
-    sprites_.push_back(seen);
-    spritesKnown_.push_back(&known);
+  // Each scene's roster holds its live sprites in the scene's order, which is the order of the
+  // survey: the look touches no sprite that does not show. A sprite made since the survey is not
+  // known, as before.
+  auto from = knownSprites_.begin();
+  for (std::size_t i = 0; i < 2; ++i) {
+    auto at = from;
+    const auto end = from + static_cast<std::ptrdiff_t>(surveyedSprites_[i]);
+    from = end;
+    if (!surveyed_[i]) continue;
+    const std::vector<std::uint32_t>& table = byCreation_[i];
+    const std::uint64_t first = firstCreation_[i];
+    for (const SpriteRoster::Entry& live : surveyed_[i]->LiveSprites().Live()) {
+      KnownSprite* found = nullptr;
+      if (!table.empty()) {
+        const std::uint64_t slot = live.key.creation - first;  // wraps round below the first
+        if (slot >= table.size() || table[slot] == NOT_KNOWN) continue;
+        found = &knownSprites_[table[slot]];
+      } else {
+        at = Seek(at, end, live.key);
+        if (at == end) break;
+        found = &*at;
+      }
+      if (found->key != live.key || found->sprite != live.sprite) continue;
+      if (table.empty()) ++at;
+      KnownSprite& known = *found;
+      const SpriteRenderer& sprite = *known.sprite;
+      if (!sprite.picture) continue;
+      const GameObject& object = *sprite.gameObject;
+      Sprite seen;
+      seen.name = object.name;
+      seen.tag = object.tag;
+      seen.figureName = known.figure->name;
+      seen.figureTag = known.figure->tag;
+      seen.figure = Number(known.figure);
+      sprites_.push_back(seen);
+      spritesKnown_.push_back(&known);
+    }
   }
 }
 

@@ -14,6 +14,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Affine2.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/SpriteRoster.h"
 
 namespace engine {
 
@@ -93,6 +94,7 @@ class ScreenView {
 
  private:
   struct KnownSprite {
+    SpriteRoster::Key key;  // its place in its scene's order when surveyed
     const SpriteRenderer* sprite = nullptr;
     const GameObject* figure = nullptr;
     const Picture* boundsOf = nullptr;  // the picture whose bounds are kept
@@ -114,6 +116,7 @@ class ScreenView {
   // Finds the scenes' sprites and elements again (when the scenes or their objects changed).
   void Survey(const Scene* const* scenes, std::size_t count);
   void SurveyObject(const GameObject& object);
+  void IndexByCreation(std::size_t scene, std::size_t begin, std::size_t end);
   void LookAtSprites();
   void LookAtElements();
   void Locate(std::size_t index) const;
@@ -121,6 +124,12 @@ class ScreenView {
   Engine* engine_ = nullptr;
   const Scene* surveyed_[2] = {};
   std::size_t surveyedObjects_[2] = {};
+  std::size_t surveyedSprites_[2] = {};  // of knownSprites_, the first scene's then the second's
+  // Each scene's known sprites by creation number (their index in knownSprites_, or NOT_KNOWN): a
+  // scene's sprites are mostly made together, so a table over their numbers finds each at once. Empty
+  // when they were made too far apart; the look then searches the known sprites in order.
+  std::uint64_t firstCreation_[2] = {};
+  std::vector<std::uint32_t> byCreation_[2];
   std::vector<KnownSprite> knownSprites_;
   std::vector<KnownElement> knownElements_;
   std::vector<Sprite> sprites_;
