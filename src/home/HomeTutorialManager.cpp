@@ -17,7 +17,7 @@ void SetTutorialShown(const engine::Component* c, bool shown) {
   if (c) c->gameObject->SetActive(shown);
 }
 
-void PlayClick() {
+void PlayHomeTutorialClick() {
   if (SoundManager::Instance) SoundManager::Instance->PlaySoundEffect("button click");
 }
 
@@ -53,7 +53,7 @@ void HomeTutorialManager::ShowMessage() {
       if (textNext) textNext->color = engine::Color::Bytes(210, 210, 5);
     }
   }
-  PlayClick();
+  PlayHomeTutorialClick();
 }
 
 void HomeTutorialManager::CloseTutorial() {
@@ -63,5 +63,5 @@ void HomeTutorialManager::CloseTutorial() {
   }
   SetTutorialShown(imgTutorial, false);
   if (touchTutorial) touchTutorial->SetActive(false);
-  PlayClick();
+  PlayHomeTutorialClick();
 }

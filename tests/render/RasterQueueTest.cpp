@@ -15,8 +15,8 @@ using engine::DrawList;
 using engine::Rect;
 using engine::Vector2;
 
-constexpr int WIDTH = 97;
-constexpr int HEIGHT = 3 * engine::RasterQueue::BAND_ROWS + 11;  // the last band is cut short
+constexpr int TARGET_WIDTH = 97;
+constexpr int TARGET_HEIGHT = 3 * engine::RasterQueue::BAND_ROWS + 11;  // the last band is cut short
 constexpr std::uint32_t CLEAR_WORD = 0xff102030u;
 
 // A frame's worth of fills that cross the bands' edges: opaque and translucent triangles, a smoothly
@@ -44,12 +44,12 @@ DrawList Frame() {
 
 // Pixels to paint on, opaque and all different (or all `fill`).
 struct Target {
-  std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(std::size_t{WIDTH} * HEIGHT);
+  std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(std::size_t{TARGET_WIDTH} * TARGET_HEIGHT);
   engine::TriangleRasterizer rasterizer;
   explicit Target(std::uint32_t fill = 0u) {
     for (std::size_t i = 0; i < pixels.size(); ++i)
       pixels[i] = fill != 0u ? fill : 0xff000000u | static_cast<std::uint32_t>(i * 40503u);
-    rasterizer.SetTarget({pixels.data(), WIDTH, HEIGHT, WIDTH});
+    rasterizer.SetTarget({pixels.data(), TARGET_WIDTH, TARGET_HEIGHT, TARGET_WIDTH});
   }
 };
 
@@ -101,9 +101,9 @@ TEST(RasterQueue, PaintsTheSamePixelsAsFillingStraightThrough) {
   queue.Flush();
   EXPECT_TRUE(queue.Empty());
 
-  for (int y = 0; y < HEIGHT; ++y) {
-    for (int x = 0; x < WIDTH; ++x) {
-      const std::size_t at = static_cast<std::size_t>(y) * WIDTH + static_cast<std::size_t>(x);
+  for (int y = 0; y < TARGET_HEIGHT; ++y) {
+    for (int x = 0; x < TARGET_WIDTH; ++x) {
+      const std::size_t at = static_cast<std::size_t>(y) * TARGET_WIDTH + static_cast<std::size_t>(x);
       ASSERT_EQ(banded.pixels[at], straight.pixels[at]) << "pixel " << x << "," << y;
     }
   }
@@ -113,7 +113,7 @@ TEST(RasterQueue, PaintsTheSamePixelsAsFillingStraightThrough) {
 // after the flush.
 TEST(RasterQueue, AFlushedQueueKeepsItsClipAndForgetsWhatItPainted) {
   DrawList list;
-  list.AddRect({0, 0, WIDTH, HEIGHT}, {1, 1, 1, 0.5f});
+  list.AddRect({0, 0, TARGET_WIDTH, TARGET_HEIGHT}, {1, 1, 1, 0.5f});
   const auto count = static_cast<std::uint32_t>(list.Indices().size());
   const Rect clip{10.f, 40.f, 5.f, 5.f};
   Target target(0xff000000u);
@@ -125,7 +125,7 @@ TEST(RasterQueue, AFlushedQueueKeepsItsClipAndForgetsWhatItPainted) {
   queue.Triangles(list, 0, count);  // still clipped
   queue.Flush();
   const auto at = [&](const std::vector<std::uint32_t>& pixels, int x, int y) {
-    return pixels[static_cast<std::size_t>(y) * WIDTH + static_cast<std::size_t>(x)] & 0xffu;
+    return pixels[static_cast<std::size_t>(y) * TARGET_WIDTH + static_cast<std::size_t>(x)] & 0xffu;
   };
   EXPECT_EQ(at(once, 12, 42), 128u);
   EXPECT_EQ(at(target.pixels, 12, 42), 192u) << "blended twice: 128, then half-way on to 255";

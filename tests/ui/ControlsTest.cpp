@@ -8,8 +8,6 @@ namespace {
 
 using engine::Vector2;
 
-Vector2 Px(float x, float y) { return {960.f + x, 540.f - y}; }
-
 class Controls : public UiFixture {};
 
 TEST_F(Controls, DraggingASliderSetsItsValueAndCallsBack) {

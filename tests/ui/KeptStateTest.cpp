@@ -19,9 +19,6 @@ namespace {
 using engine::Vector2;
 using Log = std::vector<std::string>;
 
-// Canvas units to pixels at the reference resolution.
-Vector2 Px(float x, float y) { return {960.f + x, 540.f - y}; }
-
 // Writes the object under the pointer with every drag it takes.
 class HoverLog final : public engine::Component, public engine::PointerHandler {
  public:

@@ -12,9 +12,6 @@ namespace {
 using engine::Vector2;
 using Log = std::vector<std::string>;
 
-// Canvas units to pixels at the reference resolution.
-Vector2 Px(float x, float y) { return {960.f + x, 540.f - y}; }
-
 class PointerRouting : public UiFixture {};
 
 TEST_F(PointerRouting, GoesToTheTopMostReceiverUnderThePointer) {

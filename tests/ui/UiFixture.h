@@ -15,6 +15,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
+// Canvas units to pixels at the reference resolution.
+inline engine::Vector2 Px(float x, float y) { return {960.f + x, 540.f - y}; }
+
 // Writes every pointer event it takes as "<object>.<event>".
 class PointerLog final : public engine::Component, public engine::PointerHandler {
  public:

@@ -11,7 +11,7 @@
 namespace content {
 namespace {
 
-constexpr const char* FILE_NAME = "collectables/drops.json";
+constexpr const char* DROPS_FILE = "collectables/drops.json";
 constexpr std::array<std::string_view, 8> LOOKS = {"coin",  "bossGold", "pot",      "brain",
                                                    "wings", "medKit",   "antidote", "stimPack"};
 
@@ -53,12 +53,13 @@ DropDef DropDef::FromJson(const TemplateJson& json) {
 
 DropsDef DropsDef::Load() {
   DropsDef def;
-  const nlohmann::json& json = LoadJson(FILE_NAME);
-  if (!json.is_object()) throw std::runtime_error(std::string(FILE_NAME) + ": the file must hold one object");
-  const TemplateJson top(json, FILE_NAME);
+  const nlohmann::json& json = LoadJson(DROPS_FILE);
+  if (!json.is_object())
+    throw std::runtime_error(std::string(DROPS_FILE) + ": the file must hold one object");
+  const TemplateJson top(json, DROPS_FILE);
   def.dropLayer = top.Layer("dropLayer", def.dropLayer);
   def.pickUpLayer = top.Layer("pickUpLayer", def.pickUpLayer);
-  TemplateJson::ForEach(FILE_NAME, "drops", [&def](const TemplateJson& entry) {
+  TemplateJson::ForEach(DROPS_FILE, "drops", [&def](const TemplateJson& entry) {
     DropDef drop = DropDef::FromJson(entry);
     for (const DropDef& earlier : def.drops) {
       if (earlier.tag == drop.tag)

@@ -21,7 +21,7 @@ using engine::Vector2;
 
 constexpr int SPARKS = 4;  // sparkles of the trail
 
-Vector2 Polar(float radius, float degrees) {
+Vector2 RayPoint(float radius, float degrees) {
   const float a = degrees * engine::DEG_TO_RAD;
   return {radius * std::cos(a), radius * std::sin(a)};
 }
@@ -97,9 +97,9 @@ EffectArt MakeFireworkBurstArt(const EffectDef& def) {
   for (int i = 0; i < 16; ++i) {
     const float a = 22.5f * static_cast<float>(i);
     const Color c = colors[i % 4];
-    p->Line(Polar(r * 0.35f, a), Polar(r * 0.9f, a), r * 0.035f, c);
-    p->Circle(Polar(r * 0.95f, a), r * 0.05f, c);
-    p->Line(Polar(r * 0.15f, a + 11.25f), Polar(r * 0.5f, a + 11.25f), r * 0.025f, colors[(i + 2) % 4]);
+    p->Line(RayPoint(r * 0.35f, a), RayPoint(r * 0.9f, a), r * 0.035f, c);
+    p->Circle(RayPoint(r * 0.95f, a), r * 0.05f, c);
+    p->Line(RayPoint(r * 0.15f, a + 11.25f), RayPoint(r * 0.5f, a + 11.25f), r * 0.025f, colors[(i + 2) % 4]);
   }
   p->Circle({0.f, 0.f}, r * 0.12f, Color::Bytes(255, 255, 230));
   art.picture = p;

@@ -22,7 +22,7 @@ namespace {
 
 using engine::GameObject;
 
-constexpr const char* ART = "Art";
+constexpr const char* PIG_ART = "Art";
 constexpr float STRIDE = 28.f;       // degrees a leg swings either way
 constexpr float BOB = 0.035f;        // of the body, per stride
 constexpr float HALF_OFFSET = 0.4f;  // a half's landing circle from the break, in egg radii
@@ -37,11 +37,11 @@ engine::AnimatorControllerRef RunAnimation(const PigDef& def) {
   clip->AddRotation("LegBackFar", forward);
   clip->AddRotation("LegFrontFar", backward);
   clip->AddRotation("LegBackNear", backward);
-  clip->AddPosition(ART, {{0.f, {0.f, 0.f}},
-                          {t * 0.25f, {0.f, BOB}},
-                          {t * 0.5f, {0.f, 0.f}},
-                          {t * 0.75f, {0.f, BOB}},
-                          {t, {0.f, 0.f}}});
+  clip->AddPosition(PIG_ART, {{0.f, {0.f, 0.f}},
+                              {t * 0.25f, {0.f, BOB}},
+                              {t * 0.5f, {0.f, 0.f}},
+                              {t * 0.75f, {0.f, BOB}},
+                              {t, {0.f, 0.f}}});
   auto controller = std::make_shared<engine::AnimatorController>();
   controller->AddState("Run", clip);
   return controller;
@@ -83,7 +83,7 @@ PigController* BuildPig(engine::Scene& scene, const PigDef& def) {
   controller->limitPosX = def.limitPosX;
   AddLeg(scene, pig->transform, "LegFrontFar", PigPictures::FRONT_LEG_X + 0.05f, true, def);
   AddLeg(scene, pig->transform, "LegBackFar", PigPictures::BACK_LEG_X + 0.05f, true, def);
-  GameObject* art = scene.CreateObject(ART, pig->transform);
+  GameObject* art = scene.CreateObject(PIG_ART, pig->transform);
   art->AddComponent<engine::SpriteRenderer>(PigPictures::Body(def), def.sortingOrder);
   AddLeg(scene, pig->transform, "LegFrontNear", PigPictures::FRONT_LEG_X, false, def);
   AddLeg(scene, pig->transform, "LegBackNear", PigPictures::BACK_LEG_X, false, def);
@@ -96,7 +96,7 @@ BrokenEggArt MakeBrokenEggArt(const BrokenEggDef& def, const PigDef& pig) {
   BrokenEggArt art;
   art.picture = PigPictures::EggHalf(pig, def.upper);
   auto fade = std::make_shared<engine::AnimationClip>("Fade", false);
-  fade->AddColor(ART, {{0.f, engine::Color::White()}, {def.fadeDuration, {1.f, 1.f, 1.f, 0.f}}});
+  fade->AddColor(PIG_ART, {{0.f, engine::Color::White()}, {def.fadeDuration, {1.f, 1.f, 1.f, 0.f}}});
   auto controller = std::make_shared<engine::AnimatorController>();
   controller->AddBool(BrokenEggController::IS_FADING);
   controller->AddState("Whole");
@@ -120,7 +120,7 @@ engine::GameObject* BuildBrokenEggTemplate(engine::Scene& scene, const BrokenEgg
   auto* body = half->AddComponent<engine::Rigidbody2D>();
   auto* circle = half->AddComponent<engine::CircleCollider2D>(def.radius);
   circle->SetOffset({0.f, (def.upper ? 1.f : -1.f) * pig.eggRadius * HALF_OFFSET});
-  GameObject* picture = scene.CreateObject(ART, half->transform);
+  GameObject* picture = scene.CreateObject(PIG_ART, half->transform);
   picture->AddComponent<engine::SpriteRenderer>(use.picture, def.sortingOrder);
   auto* animator = half->AddComponent<engine::Animator>(use.controller);
   auto* controller = half->AddComponent<BrokenEggController>();

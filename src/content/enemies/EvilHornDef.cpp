@@ -11,6 +11,8 @@
 
 namespace content {
 namespace {
+// The boss's table helpers, named apart from the zombie kinds' (ZombieKindDef.cpp has its own of each).
+namespace horn {
 
 using Table = TunableTable<EvilHornDef>;
 using Row = Table::Row;
@@ -51,6 +53,7 @@ const Table& Tunables() {
   throw std::runtime_error(where + ": \"" + key + "\" must be " + what);
 }
 
+}  // namespace horn
 }  // namespace
 
 ZombieLook EvilHornDef::DefaultLook() {
@@ -70,14 +73,14 @@ ZombieLook EvilHornDef::DefaultLook() {
 }
 
 EvilHornDef EvilHornDef::FromJson(const nlohmann::json& entry, const std::string& where) {
-  Tunables().RefuseUnknownKeys(entry, where);
+  horn::Tunables().RefuseUnknownKeys(entry, where);
   const TemplateJson json(entry, where);
   EvilHornDef def;
-  Tunables().Read(json, def);
+  horn::Tunables().Read(json, def);
   def.look = ZombieLook::FromJson(json, def.look);
-  Tunables().Check(def, where);
-  if (def.look.weapon == "talons") Fail(where, "weapon", "\"claws\", \"club\" or \"cleaver\"");
-  if (def.look.wings != "none") Fail(where, "wings", "\"none\": the boss walks");
+  horn::Tunables().Check(def, where);
+  if (def.look.weapon == "talons") horn::Fail(where, "weapon", "\"claws\", \"club\" or \"cleaver\"");
+  if (def.look.wings != "none") horn::Fail(where, "wings", "\"none\": the boss walks");
   return def;
 }
 

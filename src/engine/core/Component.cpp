@@ -14,7 +14,9 @@ void Component::SetEnabled(bool enabled) {
 }
 
 void Component::UpdateLiveness() {
-  const bool shouldLive = enabled_ && gameObject && gameObject->ActiveInHierarchy() && awake_;
+  // Not on an object yet: it has never been live, and has nothing to leave.
+  if (gameObject == nullptr) return;
+  const bool shouldLive = enabled_ && gameObject->ActiveInHierarchy() && awake_;
   if (shouldLive == live_) return;
   live_ = shouldLive;
   if (live_) {

@@ -24,7 +24,8 @@ void Camera::OnBecameLive() {
   // Components are only ever added to an object, so the first camera on it stays the first.
   firstOnObject_ = false;
   for (const auto& component : gameObject->Components()) {
-    if (typeid(*component) != typeid(Camera)) continue;
+    const Component& held = *component;
+    if (typeid(held) != typeid(Camera)) continue;
     firstOnObject_ = component.get() == this;
     break;
   }

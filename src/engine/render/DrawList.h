@@ -74,8 +74,9 @@ class DrawList {
     if (commands_.empty() || commands_.back().kind != Kind::TRIANGLES) {
       commands_.push_back({Kind::TRIANGLES, static_cast<std::uint32_t>(indices_.size()), 0, {}});
     }
-    const std::uint32_t triangle[3] = {a, b, c};
-    indices_.insert(indices_.end(), triangle, triangle + 3);
+    indices_.push_back(a);
+    indices_.push_back(b);
+    indices_.push_back(c);
     commands_.back().count += 3;
   }
   // An axis-aligned filled rectangle in one colour.

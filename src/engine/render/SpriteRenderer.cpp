@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-std::uint64_t NextCreationNumber() {
+std::uint64_t NextSpriteNumber() {
   static std::atomic<std::uint64_t> next{1};
   return next.fetch_add(1, std::memory_order_relaxed);
 }
@@ -15,7 +15,7 @@ std::uint64_t NextCreationNumber() {
 }  // namespace
 
 SpriteRenderer::SpriteRenderer(PictureRef spritePicture, int order)
-    : picture(std::move(spritePicture)), sortingOrder(order), creationNumber_(NextCreationNumber()) {}
+    : picture(std::move(spritePicture)), sortingOrder(order), creationNumber_(NextSpriteNumber()) {}
 
 void SpriteRenderer::OnBecameLive() { GetScene().LiveSprites().Add(*this); }
 

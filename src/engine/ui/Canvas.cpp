@@ -31,7 +31,7 @@ RootCache& Roots() {
   return cache;
 }
 
-std::uint64_t NextCreationNumber() {
+std::uint64_t NextCanvasNumber() {
   static std::atomic<std::uint64_t> next{1};
   return next++;
 }
@@ -39,7 +39,7 @@ std::uint64_t NextCreationNumber() {
 }  // namespace
 
 Canvas::Canvas(RenderMode mode, int order)
-    : renderMode(mode), sortingOrder(order), creationNumber_(NextCreationNumber()) {
+    : renderMode(mode), sortingOrder(order), creationNumber_(NextCanvasNumber()) {
   ++Roots().madeOrFreed;
 }
 

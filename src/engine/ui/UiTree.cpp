@@ -80,7 +80,8 @@ void UiTree::Learn(UiTreeNode& notes, const Transform& node, std::uint64_t compo
   notes.node = &node;
   notes.componentCount = componentCount;
   for (const auto& component : node.gameObject->Components()) {
-    const std::type_info& type = typeid(*component);
+    const Component& held = *component;
+    const std::type_info& type = typeid(held);
     if (type == typeid(RectTransform)) notes.rect = static_cast<RectTransform*>(component.get());
     if (type == typeid(CanvasGroup)) {
       notes.lastGroup = static_cast<const CanvasGroup*>(component.get());
