@@ -367,24 +367,36 @@ void TriangleRasterizer::BlendImage(const std::uint32_t* pixels, int width, int 
   }
 }
 
+bool TriangleRasterizer::CoveredRows(const DrawVertex& va, const DrawVertex& vb, const DrawVertex& vc,
+                                     Rows& rows) const {
+  if (!target_.pixels || clipX0_ >= clipX1_ || clipY0_ >= clipY1_) return false;
+  const Vector2 a = va.position, b = vb.position, c = vc.position;
+  rows.area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+  if (!(std::fabs(rows.area) > 1e-6f)) return false;  // no area (or not a number)
+  // Vertices by height: top, middle, bottom (three compare-and-swaps).
+  const auto above = [](Vector2 l, Vector2 r) { return l.y < r.y || (l.y == r.y && l.x < r.x); };
+  rows.top = a;
+  rows.mid = b;
+  rows.bottom = c;
+  if (above(rows.mid, rows.top)) std::swap(rows.top, rows.mid);
+  if (above(rows.bottom, rows.mid)) std::swap(rows.mid, rows.bottom);
+  if (above(rows.mid, rows.top)) std::swap(rows.top, rows.mid);
+  rows.y0 = std::max(clipY0_, FirstCentre(rows.top.y));
+  rows.y1 = std::min(clipY1_, FirstCentre(rows.bottom.y));
+  if (rows.y0 >= rows.y1) return false;
+  // Wholly left or right of the clip: no span to fill.
+  const float minX = std::min(a.x, std::min(b.x, c.x));
+  const float maxX = std::max(a.x, std::max(b.x, c.x));
+  return FirstCentre(maxX) > clipX0_ && FirstCentre(minX) < clipX1_;
+}
+
 TriangleRasterizer::Setup TriangleRasterizer::Prepare(const DrawVertex& va, const DrawVertex& vb,
                                                       const DrawVertex& vc, Prepared& prepared) {
   // The same tests and the same arithmetic as FillTriangle, done once for every band.
-  if (!target_.pixels || clipX0_ >= clipX1_ || clipY0_ >= clipY1_) return Setup::NOTHING;
-  const Vector2 a = va.position, b = vb.position, c = vc.position;
-  const float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-  if (!(std::fabs(area) > 1e-6f)) return Setup::NOTHING;
-  const auto above = [](Vector2 l, Vector2 r) { return l.y < r.y || (l.y == r.y && l.x < r.x); };
-  Vector2 top = a, mid = b, bottom = c;
-  if (above(mid, top)) std::swap(top, mid);
-  if (above(bottom, mid)) std::swap(mid, bottom);
-  if (above(mid, top)) std::swap(top, mid);
-  const int y0 = std::max(clipY0_, FirstCentre(top.y));
-  const int y1 = std::min(clipY1_, FirstCentre(bottom.y));
-  if (y0 >= y1) return Setup::NOTHING;
-  const float minX = std::min(a.x, std::min(b.x, c.x));
-  const float maxX = std::max(a.x, std::max(b.x, c.x));
-  if (FirstCentre(maxX) <= clipX0_ || FirstCentre(minX) >= clipX1_) return Setup::NOTHING;
+  Rows rows;
+  if (!CoveredRows(va, vb, vc, rows)) return Setup::NOTHING;
+  const Vector2 top = rows.top, mid = rows.mid, bottom = rows.bottom;
+  const int y0 = rows.y0, y1 = rows.y1;
   prepared.y0 = y0;
   prepared.y1 = y1;
   if (!SameColour(va.color, vb.color) || !SameColour(vb.color, vc.color)) return Setup::GENERAL;
@@ -472,24 +484,12 @@ void TriangleRasterizer::FillPrepared(const Prepared& prepared) {
 }
 
 void TriangleRasterizer::FillTriangle(const DrawVertex& va, const DrawVertex& vb, const DrawVertex& vc) {
-  if (!target_.pixels || clipX0_ >= clipX1_ || clipY0_ >= clipY1_) return;
+  Rows rows;
+  if (!CoveredRows(va, vb, vc, rows)) return;
   const Vector2 a = va.position, b = vb.position, c = vc.position;
-  const float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-  if (!(std::fabs(area) > 1e-6f)) return;  // no area (or not a number)
-
-  // Vertices by height: top, middle, bottom (three compare-and-swaps).
-  const auto above = [](Vector2 l, Vector2 r) { return l.y < r.y || (l.y == r.y && l.x < r.x); };
-  Vector2 top = a, mid = b, bottom = c;
-  if (above(mid, top)) std::swap(top, mid);
-  if (above(bottom, mid)) std::swap(mid, bottom);
-  if (above(mid, top)) std::swap(top, mid);
-  const int y0 = std::max(clipY0_, FirstCentre(top.y));
-  const int y1 = std::min(clipY1_, FirstCentre(bottom.y));
-  if (y0 >= y1) return;
-  // Wholly left or right of the clip: no span to fill.
-  const float minX = std::min(a.x, std::min(b.x, c.x));
-  const float maxX = std::max(a.x, std::max(b.x, c.x));
-  if (FirstCentre(maxX) <= clipX0_ || FirstCentre(minX) >= clipX1_) return;
+  const float area = rows.area;
+  const Vector2 top = rows.top, mid = rows.mid, bottom = rows.bottom;
+  const int y0 = rows.y0, y1 = rows.y1;
 
   const bool uniform = va.color == vb.color && vb.color == vc.color;
   // Neighbouring triangles are mostly of one colour: pack it once for them all.

@@ -72,6 +72,15 @@ class TriangleRasterizer {
   static std::uint32_t Pack(Color color);
 
  private:
+  // A triangle's vertices by height and the rows of the clip it covers.
+  struct Rows {
+    Vector2 top, mid, bottom;
+    float area;  // twice the signed area
+    int y0, y1;
+  };
+  // False when the triangle paints no pixel of the clip (no target, no area, above, below or beside it).
+  bool CoveredRows(const DrawVertex& va, const DrawVertex& vb, const DrawVertex& vc, Rows& rows) const;
+
   Target target_{};
   int clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;  // half-open pixel box
   Color packedColour_{-1.f, -1.f, -1.f, -1.f};             // the colour last packed, and its word
